@@ -1,0 +1,18 @@
+#pragma once
+
+// The one spelling of every file of the data directory. Every program names its files only
+// through these, so a case-sensitive file system never holds two spellings of one file.
+namespace duebook::filenames {
+
+inline constexpr const char* kPayables = "PAY.DAT";
+inline constexpr const char* kPayablesAside = "PAY1.DAT";
+inline constexpr const char* kVendors = "VEND.DAT";
+inline constexpr const char* kVendorsScratch = "VEND1.DAT";
+inline constexpr const char* kHistory = "CHECKHST.DAT";
+inline constexpr const char* kConfig = "CONFIG.DAT";
+inline constexpr const char* kOption = "OPTION.DAT";
+inline constexpr const char* kPayablesTemplate = "pay.dtb";
+inline constexpr const char* kVendorsTemplate = "vend.dtb";
+inline constexpr const char* kHistoryTemplate = "checkhst.dtb";
+
+}  // namespace duebook::filenames

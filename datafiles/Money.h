@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace duebook {
+
+// An amount of money in whole cents. Sums and balances are kept in cents so that they stay
+// exact at every amount the formats can show.
+using Cents = std::int64_t;
+
+// The numeric value of an amount text (as NumericValue reads it), rounded to the cent, half
+// a cent away from zero. Exact: the digits are read as decimals, not through a binary real.
+Cents CentsValue(std::string_view text);
+
+// The four fixed-width amount formats. Each rounds to cents and right-aligns the number.
+enum class AmountFormat {
+  kFloatingDollar,       // "$$###.##":     8 positions, "$" right before the first digit
+  kFloatingDollarComma,  // "$$#,###.##":  10 positions, the same with a thousands comma
+  kFixedDollar,          // "$##,###.##":  10 positions, "$" first, the number in the other 9
+  kAsteriskDollar,       // "**$##,###.##": 12 positions, "$" before the first digit, "*" fill
+};
+
+// The amount in the format. A negative amount has its minus right before the "$" (or before
+// the digits in kFixedDollar). An amount too large for the format is shown as "%" followed
+// by the whole number in the format's style, wider than the format: 10000 in
+// kFloatingDollar is "%$10000.00".
+std::string FormatAmount(Cents amount, AmountFormat format);
+
+}  // namespace duebook

@@ -1,0 +1,136 @@
+#include "datafiles/Money.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "datafiles/TextFields.h"
+
+namespace duebook {
+namespace {
+
+TEST(CentsValueTest, ReadsTheLeadingNumberRoundedToTheCent) {
+  struct Case {
+    std::string text;
+    Cents cents;
+  };
+  const Case cases[] = {
+      {"12.5", 1250},
+      {"640", 64000},
+      {"  640.00    ", 64000},
+      {".5", 50},
+      {"1,250.00", 100},  // the comma ends the number
+      {"-3", -300},
+      {"+3.1", 310},
+      // Half a cent goes away from zero; only the third decimal decides.
+      {"12.345", 1235},
+      {"12.344", 1234},
+      {"12.3449999", 1234},
+      {"-12.345", -1235},
+      {"0.005", 1},
+      {"0.0049", 0},
+      // Exact where a single-precision real is not.
+      {"131072.01", 13107201},
+      {"9999999.99", 999999999},
+      {"", 0},
+      {"abc", 0},
+      {".", 0},
+      {"-", 0},
+      // An absurdly long number is held at the largest amount instead of overflowing.
+      {std::string(30, '9'), std::numeric_limits<Cents>::max()},
+      {"-" + std::string(30, '9'), -std::numeric_limits<Cents>::max()},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CentsValue(c.text), c.cents) << "text '" << c.text << "'";
+  }
+}
+
+TEST(CentsValueTest, AgreesWithNumericValueOnWholeCents) {
+  for (const char* text : {"12.5", "1,250.00", "  -7.25", "abc", "99999.99", "3.1x"}) {
+    EXPECT_DOUBLE_EQ(static_cast<double>(CentsValue(text)) / 100, NumericValue(text))
+        << "text '" << text << "'";
+  }
+}
+
+struct AmountCase {
+  Cents amount;
+  AmountFormat format;
+  const char* text;
+};
+
+void PrintTo(const AmountCase& c, std::ostream* out) {
+  *out << c.amount << " cents in format " << static_cast<int>(c.format);
+}
+
+class FormatAmountTest : public testing::TestWithParam<AmountCase> {};
+
+TEST_P(FormatAmountTest, WritesTheAmountInItsFormat) {
+  const AmountCase& c = GetParam();
+  EXPECT_EQ(FormatAmount(c.amount, c.format), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FloatingDollar, FormatAmountTest,
+    testing::Values(AmountCase{123456, AmountFormat::kFloatingDollar, "$1234.56"},
+                    AmountCase{500, AmountFormat::kFloatingDollar, "   $5.00"},
+                    AmountCase{1, AmountFormat::kFloatingDollar, "   $0.01"},
+                    AmountCase{0, AmountFormat::kFloatingDollar, "   $0.00"},
+                    AmountCase{999999, AmountFormat::kFloatingDollar, "$9999.99"},
+                    AmountCase{-1250, AmountFormat::kFloatingDollar, " -$12.50"},
+                    AmountCase{1000000, AmountFormat::kFloatingDollar, "%$10000.00"},
+                    // The minus takes a position, so the largest negative is shorter.
+                    AmountCase{-999999, AmountFormat::kFloatingDollar, "%-$9999.99"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    FloatingDollarComma, FormatAmountTest,
+    testing::Values(AmountCase{123456, AmountFormat::kFloatingDollarComma, " $1,234.56"},
+                    AmountCase{99999, AmountFormat::kFloatingDollarComma, "   $999.99"},
+                    AmountCase{9999999, AmountFormat::kFloatingDollarComma, "$99,999.99"},
+                    AmountCase{-1250, AmountFormat::kFloatingDollarComma, "   -$12.50"},
+                    AmountCase{10000000, AmountFormat::kFloatingDollarComma, "%$100,000.00"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    FixedDollar, FormatAmountTest,
+    testing::Values(AmountCase{64000, AmountFormat::kFixedDollar, "$   640.00"},
+                    AmountCase{1250, AmountFormat::kFixedDollar, "$    12.50"},
+                    AmountCase{0, AmountFormat::kFixedDollar, "$     0.00"},
+                    AmountCase{50, AmountFormat::kFixedDollar, "$     0.50"},
+                    AmountCase{123456, AmountFormat::kFixedDollar, "$ 1,234.56"},
+                    AmountCase{9999999, AmountFormat::kFixedDollar, "$99,999.99"},
+                    AmountCase{-1250, AmountFormat::kFixedDollar, "$   -12.50"},
+                    AmountCase{12345678, AmountFormat::kFixedDollar, "%$123,456.78"},
+                    AmountCase{-9999999, AmountFormat::kFixedDollar, "%$-99,999.99"},
+                    AmountCase{999999999, AmountFormat::kFixedDollar, "%$9,999,999.99"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    AsteriskDollar, FormatAmountTest,
+    testing::Values(AmountCase{123450, AmountFormat::kAsteriskDollar, "***$1,234.50"},
+                    AmountCase{0, AmountFormat::kAsteriskDollar, "*******$0.00"},
+                    AmountCase{13107201, AmountFormat::kAsteriskDollar, "*$131,072.01"},
+                    AmountCase{99999999, AmountFormat::kAsteriskDollar, "*$999,999.99"},
+                    AmountCase{-1250, AmountFormat::kAsteriskDollar, "*****-$12.50"},
+                    AmountCase{100000000, AmountFormat::kAsteriskDollar, "%$1,000,000.00"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Extremes, FormatAmountTest,
+    testing::Values(AmountCase{std::numeric_limits<Cents>::min(), AmountFormat::kFloatingDollar,
+                               "%-$92233720368547758.08"},
+                    AmountCase{std::numeric_limits<Cents>::max(), AmountFormat::kFixedDollar,
+                               "%$92,233,720,368,547,758.07"}));
+
+TEST(MoneyTest, LargeSumsStayExactToTheCent) {
+  // A single-precision real holds no cents at all above 131072; a register of many checks
+  // must still add up to the cent.
+  Cents total = 0;
+  for (int i = 0; i < 100000; ++i) total += CentsValue("131072.01") + CentsValue("0.01");
+  EXPECT_EQ(total, 1310720200000);
+  EXPECT_EQ(FormatAmount(total, AmountFormat::kFixedDollar), "%$13,107,202,000.00");
+  EXPECT_EQ(
+      FormatAmount(CentsValue("9999999.99") - CentsValue("0.01"), AmountFormat::kAsteriskDollar),
+      "%$9,999,999.98");
+}
+
+}  // namespace
+}  // namespace duebook

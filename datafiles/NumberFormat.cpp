@@ -1,0 +1,74 @@
+#include "datafiles/NumberFormat.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+namespace duebook {
+namespace {
+
+constexpr int kSignificantDigits = 7;
+// Decimal exponents written without the exponent form: .001 up to 9999999.
+constexpr int kSmallestFixedExponent = -3;
+constexpr int kLargestFixedExponent = kSignificantDigits - 1;
+
+// A positive single-precision value as its significant digits (rounded to seven, trailing
+// zeros removed) and the decimal exponent of the first of them: 12.5 is "125" and 1.
+struct Significand {
+  std::string digits;
+  int exponent = 0;
+};
+
+Significand SignificandOf(float magnitude) {
+  char buffer[32];
+  // Scientific form "d.dddddde+XX": the rounding to seven digits is done here, exactly.
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(magnitude),
+                            std::chars_format::scientific, kSignificantDigits - 1)
+                  .ptr;
+  std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+  std::size_t e = text.find('e');
+
+  Significand significand;
+  significand.digits = std::string(1, text[0]) + std::string(text.substr(2, e - 2));
+  significand.digits.erase(significand.digits.find_last_not_of('0') + 1);
+  std::string_view exponentDigits = text.substr(e + 2);
+  std::from_chars(exponentDigits.data(), exponentDigits.data() + exponentDigits.size(),
+                  significand.exponent);
+  if (text[e + 1] == '-') significand.exponent = -significand.exponent;
+  return significand;
+}
+
+std::string FixedForm(const Significand& s) {
+  if (s.exponent < 0) return "." + std::string(-s.exponent - 1, '0') + s.digits;
+  std::size_t wholeLength = static_cast<std::size_t>(s.exponent) + 1;
+  if (s.digits.size() <= wholeLength)
+    return s.digits + std::string(wholeLength - s.digits.size(), '0');
+  return s.digits.substr(0, wholeLength) + "." + s.digits.substr(wholeLength);
+}
+
+std::string ExponentForm(const Significand& s) {
+  std::string mantissa = s.digits.substr(0, 1);
+  if (s.digits.size() > 1) mantissa += "." + s.digits.substr(1);
+  int size = std::abs(s.exponent);
+  return mantissa + (s.exponent < 0 ? "E-" : "E+") + (size < 10 ? "0" : "") + std::to_string(size);
+}
+
+}  // namespace
+
+std::string NumberToText(double value) {
+  // Beyond the single-precision range the largest single value is shown.
+  constexpr double kLargestSingle = std::numeric_limits<float>::max();
+  float single = static_cast<float>(std::clamp(value, -kLargestSingle, kLargestSingle));
+  if (single == 0.0F) return " 0";
+  Significand s = SignificandOf(std::fabs(single));
+  bool fixed = s.exponent >= kSmallestFixedExponent && s.exponent <= kLargestFixedExponent;
+  return (single < 0.0F ? "-" : " ") + (fixed ? FixedForm(s) : ExponentForm(s));
+}
+
+std::string FormatNumber(double value) {
+  return NumberToText(value) + " ";
+}
+
+}  // namespace duebook

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace duebook {
+
+// A number as the system writes it into messages, screen lines and printed lines: a blank for
+// the sign (a minus when negative), the digits, and one trailing blank. The value is taken in
+// single precision: whole numbers show all their digits (" 53 ", " 1001 ", "-3 "); other
+// values show at most 7 significant digits without trailing zeros and without a leading zero
+// (" .5 ", " 12.5 ", " 3.333333 "); values too large or too small for that use the exponent
+// form (" 1E+07 ", " 1.234568E+07 ", " 1E-04 ").
+std::string FormatNumber(double value);
+
+// The same text without the trailing blank: a number converted to text for storage (a check
+// number is stored as " 1001").
+std::string NumberToText(double value);
+
+}  // namespace duebook

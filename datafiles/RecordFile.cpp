@@ -1,0 +1,52 @@
+#include "datafiles/RecordFile.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+#include "platform/PlatformError.h"
+
+namespace duebook {
+namespace {
+
+std::uint64_t OffsetOf(long n, std::size_t recordLength) {
+  return static_cast<std::uint64_t>(n - 1) * recordLength;
+}
+
+}  // namespace
+
+RecordFile::RecordFile(FileSystem& files, const std::string& name, std::size_t recordLength)
+    : name_(name), recordLength_(recordLength) {
+  if (recordLength == 0) throw std::invalid_argument("record length 0 for " + name);
+  file_ = files.Open(name);
+}
+
+long RecordFile::Count() {
+  return static_cast<long>(file_->Length() / recordLength_);
+}
+
+std::string RecordFile::Read(long n) {
+  if (n < 1) {
+    throw PlatformError(ErrorCode::IllegalFunctionCall,
+                        "read record " + std::to_string(n) + " of " + name_);
+  }
+  std::string record(recordLength_, '\0');
+  file_->ReadAt(OffsetOf(n, recordLength_), record.data(), recordLength_);
+  return record;
+}
+
+void RecordFile::Write(long n, std::string_view record) {
+  if (record.size() != recordLength_) {
+    throw std::invalid_argument(std::to_string(record.size()) + "-byte record for " + name_);
+  }
+  if (n < 1 || n > Count() + 1) {
+    throw PlatformError(ErrorCode::IllegalFunctionCall,
+                        "write record " + std::to_string(n) + " of " + name_);
+  }
+  file_->WriteAt(OffsetOf(n, recordLength_), record);
+}
+
+void RecordFile::Sync() {
+  file_->Sync();
+}
+
+}  // namespace duebook

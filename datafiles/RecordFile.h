@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/FileSystem.h"
+
+namespace duebook {
+
+// A random-access file of fixed-length records numbered from 1, with no header: record n
+// occupies bytes (n - 1) * length to n * length - 1. Every failure is a PlatformError.
+class RecordFile {
+ public:
+  // Opens name, creating an empty file when none exists. A record length of 0 is a
+  // programming error (std::invalid_argument).
+  RecordFile(FileSystem& files, const std::string& name, std::size_t recordLength);
+
+  const std::string& Name() const { return name_; }
+  std::size_t RecordLength() const { return recordLength_; }
+
+  // The number of whole records: the file length divided by the record length, taken afresh
+  // on every call. A partial last record is not counted.
+  long Count();
+
+  // The bytes of record n (n >= 1), recordLength of them; bytes beyond the end of the file
+  // read as zero bytes, so record 1 of an empty file is all zero bytes. A record number below
+  // 1 is refused with PlatformError(IllegalFunctionCall).
+  std::string Read(long n);
+
+  // Writes record n whole (n from 1 to Count() + 1; Count() + 1 appends, overwriting a
+  // partial last record). Any other n is refused with PlatformError(IllegalFunctionCall),
+  // since record numbers come from what the user typed and so reach the program's error trap;
+  // a record of any length but recordLength is a programming error (std::invalid_argument).
+  void Write(long n, std::string_view record);
+
+  // Makes every write so far durable.
+  void Sync();
+
+ private:
+  std::unique_ptr<RandomAccessFile> file_;
+  std::string name_;
+  std::size_t recordLength_;
+};
+
+}  // namespace duebook

@@ -1,0 +1,108 @@
+#include "datafiles/RecordFile.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/PlatformError.h"
+#include "platform/headless/FaultInjectingFileSystem.h"
+#include "platform/headless/TempDir.h"
+#include "platform/posix/PosixFileSystem.h"
+
+namespace duebook {
+namespace {
+
+constexpr const char* kName = "TEST.DAT";
+constexpr std::size_t kLength = 4;
+
+class RecordFileTest : public testing::Test {
+ protected:
+  TempDir dir;
+  PosixFileSystem files{dir.Path()};
+};
+
+TEST_F(RecordFileTest, OpeningCreatesAnEmptyFileWithNoRecords) {
+  RecordFile file(files, kName, kLength);
+  EXPECT_TRUE(dir.Exists(kName));
+  EXPECT_EQ(dir.ReadFile(kName), "");
+  EXPECT_EQ(file.Count(), 0);
+  EXPECT_EQ(file.Read(1), std::string(kLength, '\0'));
+}
+
+TEST_F(RecordFileTest, OpeningKeepsAnExistingFile) {
+  dir.WriteFile(kName, "AAAABBBB");
+  RecordFile file(files, kName, kLength);
+  EXPECT_EQ(file.Count(), 2);
+  EXPECT_EQ(file.Read(2), "BBBB");
+  EXPECT_EQ(file.Read(3), std::string(kLength, '\0'));
+}
+
+TEST_F(RecordFileTest, RecordNIsAtOffsetNMinusOneTimesTheLength) {
+  RecordFile file(files, kName, kLength);
+  file.Write(1, "AAAA");
+  file.Write(2, "BBBB");
+  file.Write(3, "CCCC");
+  file.Write(2, "bbbb");  // a rewrite in place
+  EXPECT_EQ(dir.ReadFile(kName), "AAAAbbbbCCCC");
+  EXPECT_EQ(file.Count(), 3);
+  EXPECT_EQ(file.Read(1), "AAAA");
+  EXPECT_EQ(file.Read(3), "CCCC");
+}
+
+TEST_F(RecordFileTest, APartialLastRecordIsNotCountedAndTheNextAppendOverwritesIt) {
+  dir.WriteFile(kName, "AAAABB");
+  RecordFile file(files, kName, kLength);
+  EXPECT_EQ(file.Count(), 1);
+  EXPECT_EQ(file.Read(2), std::string("BB\0\0", 4));
+  file.Write(file.Count() + 1, "CCCC");
+  EXPECT_EQ(dir.ReadFile(kName), "AAAACCCC");
+  EXPECT_EQ(file.Count(), 2);
+}
+
+TEST_F(RecordFileTest, CountIsTakenAfreshFromTheFile) {
+  RecordFile reader(files, kName, kLength);
+  RecordFile writer(files, kName, kLength);
+  EXPECT_EQ(reader.Count(), 0);
+  writer.Write(1, "AAAA");
+  EXPECT_EQ(reader.Count(), 1);
+  EXPECT_EQ(reader.Read(1), "AAAA");
+}
+
+TEST_F(RecordFileTest, RefusesRecordNumbersOutsideTheFile) {
+  dir.WriteFile(kName, "AAAA");
+  RecordFile file(files, kName, kLength);
+  for (long n : {0L, -1L, 3L, 100L}) {
+    try {
+      file.Write(n, "XXXX");
+      ADD_FAILURE() << "write of record " << n << " accepted";
+    } catch (const PlatformError& error) {
+      EXPECT_EQ(error.code(), ErrorCode::IllegalFunctionCall) << "record " << n;
+    }
+  }
+  EXPECT_THROW(file.Read(0), PlatformError);
+  EXPECT_EQ(dir.ReadFile(kName), "AAAA");
+}
+
+TEST_F(RecordFileTest, ARecordOfTheWrongLengthIsAProgrammingError) {
+  RecordFile file(files, kName, kLength);
+  EXPECT_THROW(file.Write(1, "AAA"), std::invalid_argument);
+  EXPECT_THROW(file.Write(1, "AAAAA"), std::invalid_argument);
+  EXPECT_EQ(dir.ReadFile(kName), "");
+  EXPECT_THROW(RecordFile zeroLength(files, kName, 0), std::invalid_argument);
+}
+
+TEST_F(RecordFileTest, FileSystemFailuresReachTheCallerAsPlatformErrors) {
+  FaultInjectingFileSystem faulty(files);
+  faulty.ProtectFile(kName, ErrorCode::PermissionDenied);
+  RecordFile file(faulty, kName, kLength);
+  try {
+    file.Write(1, "AAAA");
+    ADD_FAILURE() << "write to a protected file accepted";
+  } catch (const PlatformError& error) {
+    EXPECT_EQ(error.code(), ErrorCode::PermissionDenied);
+  }
+}
+
+}  // namespace
+}  // namespace duebook

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "datafiles/FileNames.h"
+#include "datafiles/RecordFile.h"
+
+namespace duebook {
+
+// The four record layouts. Every field is fixed-width text; a record is unpacked into its
+// field texts (full width, blanks included) after a read and packed whole before a write.
+// Packing pads or cuts each field; the reserved bytes are written back exactly as they were
+// read. Unpack reads a buffer shorter than the record as if zero bytes followed, as a read
+// beyond the end of a file gives them. docs/record-formats.md describes the layouts byte by
+// byte.
+
+// One bill of PAY.DAT (453 bytes).
+struct PayableRecord {
+  static constexpr std::size_t kLength = 453;
+  static constexpr std::size_t kReservedLength = 20;
+  static constexpr const char* kFileName = filenames::kPayables;
+
+  std::string vendorNumber;   // offset 0, width 5
+  std::string dueDate;        // 5, 8
+  std::string invoiceNumber;  // 13, 25
+  std::string vendorName;     // 38, 30
+  std::string address1;       // 68, 30
+  std::string address2;       // 98, 30
+  std::string city;           // 128, 22
+  std::string state;          // 150, 2
+  std::string zip;            // 152, 10
+  std::string amountDue;      // 162, 12
+  std::string accountNumber;  // 174, 30
+  std::string paymentAmount;  // 204, 12
+  std::string datePaid;       // 216, 10
+  std::string remittance1;    // 226, 50
+  std::string remittance2;    // 276, 50
+  std::string remittance3;    // 326, 50
+  std::string remittance4;    // 376, 50
+  std::string reserved = std::string(kReservedLength, '\0');  // 426, 20
+  std::string payCode;        // 446, 1
+  std::string checkNumber;    // 447, 6
+
+  static PayableRecord Unpack(std::string_view bytes);
+  std::string Pack() const;
+};
+
+// One paid bill of CHECKHST.DAT: the layout of a payable, in its own file.
+struct HistoryRecord : PayableRecord {
+  static constexpr const char* kFileName = filenames::kHistory;
+
+  HistoryRecord() = default;
+  explicit HistoryRecord(const PayableRecord& payable) : PayableRecord(payable) {}
+  static HistoryRecord Unpack(std::string_view bytes) {
+    return HistoryRecord(PayableRecord::Unpack(bytes));
+  }
+};
+
+// One vendor of VEND.DAT (180 bytes). The account number is stored last although every screen
+// shows it second.
+struct VendorRecord {
+  static constexpr std::size_t kLength = 180;
+  static constexpr const char* kFileName = filenames::kVendors;
+
+  std::string vendorNumber;   // 0, 5
+  std::string vendorName;     // 5, 30
+  std::string address1;       // 35, 30
+  std::string address2;       // 65, 30
+  std::string city;           // 95, 22
+  std::string state;          // 117, 2
+  std::string zip;            // 119, 10
+  std::string telephone;      // 129, 21
+  std::string accountNumber;  // 150, 30
+
+  static VendorRecord Unpack(std::string_view bytes);
+  std::string Pack() const;
+
+  // Marked deleted: the name starts with the seven upper-case letters "DELETED".
+  bool IsDeleted() const;
+  // The number the lookup matches: the numeric value of the vendor number from its second
+  // character on (V0012, v0012 and X12 are all 12).
+  double LookupNumber() const;
+};
+
+// Record 1 of CONFIG.DAT (118 bytes).
+struct ConfigRecord {
+  static constexpr std::size_t kLength = 118;
+  static constexpr std::size_t kReservedLength = 12;
+  static constexpr const char* kFileName = filenames::kConfig;
+
+  std::string colourSetting;    // 0, 3: "YES" or "NO "
+  std::string soundSetting;     // 3, 3
+  std::string addressLine1;     // 6, 25
+  std::string addressLine2;     // 31, 25
+  std::string addressLine3;     // 56, 25
+  std::string telephoneNumber;  // 81, 25
+  std::string reserved = std::string(kReservedLength, '\0');  // 106, 12
+
+  static ConfigRecord Unpack(std::string_view bytes);
+  std::string Pack() const;
+
+  // The common setting test: the field reads "YES" exactly.
+  bool ColourOn() const { return colourSetting == "YES"; }
+  bool SoundOn() const { return soundSetting == "YES"; }
+};
+
+// Record 1 of OPTION.DAT (4 bytes): where the instructions go.
+struct OptionRecord {
+  static constexpr std::size_t kLength = 4;
+  static constexpr const char* kFileName = filenames::kOption;
+
+  std::string printSetting;  // 0, 3: "YES" printer, "NO " screen
+  std::string unused = std::string(1, '\0');  // 3, 1: kept as read
+
+  static OptionRecord Unpack(std::string_view bytes);
+  std::string Pack() const;
+};
+
+// A record file opened with the length of its record type, so that no file is ever opened
+// with another record's length.
+template <typename Record>
+class TypedRecordFile {
+ public:
+  explicit TypedRecordFile(FileSystem& files) : file_(files, Record::kFileName, Record::kLength) {}
+
+  long Count() { return file_.Count(); }
+  Record Read(long n) { return Record::Unpack(file_.Read(n)); }
+  void Write(long n, const Record& record) { file_.Write(n, record.Pack()); }
+  void Append(const Record& record) { file_.Write(file_.Count() + 1, record.Pack()); }
+  void Sync() { file_.Sync(); }
+
+ private:
+  RecordFile file_;
+};
+
+using PayablesFile = TypedRecordFile<PayableRecord>;
+using HistoryFile = TypedRecordFile<HistoryRecord>;
+using VendorFile = TypedRecordFile<VendorRecord>;
+using ConfigFile = TypedRecordFile<ConfigRecord>;
+using OptionFile = TypedRecordFile<OptionRecord>;
+
+}  // namespace duebook

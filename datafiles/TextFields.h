@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace duebook {
+
+// A text stored in a fixed-width field: padded with blanks on the right, or cut at width.
+std::string FitField(std::string_view text, std::size_t width);
+
+// The value of the leading decimal number of a text: leading blanks skipped, then an optional
+// sign, digits and at most one decimal point; anything else ends the number; no digits give 0.
+// "1,250.00" is 1, "  12.5" is 12.5, "abc" is 0, "-3" is -3.
+double NumericValue(std::string_view text);
+
+// The text with the letters a to z turned to upper case; every other byte unchanged.
+std::string UpperCase(std::string_view text);
+
+}  // namespace duebook

@@ -1,0 +1,93 @@
+#include <vector>
+
+#include "datafiles/FileNames.h"
+#include "datafiles/NumberFormat.h"
+#include "mainmenu/MainMenuProgram.h"
+#include "platform/PlatformError.h"
+#include "toolkit/Cues.h"
+#include "toolkit/Prompts.h"
+#include "toolkit/ScreenText.h"
+
+namespace duebook {
+namespace {
+
+struct TemplateCopy {
+  int row;
+  const char* message;
+  const char* shownName;
+  const char* templateName;
+  const char* dataFileName;
+};
+
+const TemplateCopy kCopies[] = {
+    {12, "Deleting Pay.dat", "Pay.dat", filenames::kPayablesTemplate, filenames::kPayables},
+    {13, "Deleting Vend.dat", "Vend.dat", filenames::kVendorsTemplate, filenames::kVendors},
+    {14, "Deleting Checkhst.dat", "Checkhst.dat", filenames::kHistoryTemplate,
+     filenames::kHistory},
+};
+
+void DrawInitialisationScreen(MainMenuProgram& program) {
+  Console& console = program.console;
+  if (program.ReadConfig().ColourOn()) {
+    SetColours(console, 4, 7, 7);
+  } else {
+    SetColours(console, 15, 0, 0);
+  }
+  ClearScreen(console);
+  DrawStandardFrame(console, true);
+  CentreText(console, 3, "CLEAR/INITIALIZE/CREATE DATAFILES");
+}
+
+// Replaces each data file by its template. A copy that fails leaves its data file as it was
+// and is reported on that file's row; the others are still made.
+bool CopyTemplates(Console& console) {
+  bool allCopied = true;
+  for (const TemplateCopy& copy : kCopies) {
+    CentreText(console, copy.row, copy.message);
+    try {
+      console.platform().files.Copy(copy.templateName, copy.dataFileName);
+    } catch (const PlatformError& error) {
+      allCopied = false;
+      ClearAndCentre(console, copy.row,
+                     std::string(copy.shownName) + " NOT replaced: error" +
+                         FormatNumber(error.number()) + "- file kept as it was");
+    }
+  }
+  return allCopied;
+}
+
+}  // namespace
+
+void RunDatafileInitialisation(MainMenuProgram& program) {
+  Console& console = program.console;
+  DrawInitialisationScreen(program);
+  CentreText(console, kMessageLine, "Create (INITIALIZE-ERASE) Datafiles (y/n) -->");
+  if (!ConfirmSingleKey(console)) return;
+
+  PlayCueRegardless(console, Cue::kAlertBeep);
+  CentreText(console, kMessageLine, "Are you SURE you want to ERASE all Datafiles (y/n) -->");
+  if (!ConfirmSingleKey(console)) return;
+
+  PlayCueRegardless(console, Cue::kAlertBeep);
+  SetColours(console, 15, 4, 4);
+  ClearScreen(console);
+  DrawTitleBox(console, "Are you REALLY SURE ? (Y/N)", 12, 20, 7, 1, 7, 0);
+  if (!ConfirmSingleKey(console)) return;
+
+  DrawInitialisationScreen(program);
+  CentreText(console, kMessageLine, "OK, here goes.....");
+  program.configFile.reset();
+  bool allCopied = CopyTemplates(console);
+  ClearMessageLine(console);
+  if (allCopied) {
+    CentreText(console, kMessageLine, "Files Deleted....");
+    Pause(console, 2000);
+  } else {
+    PlayCueRegardless(console, Cue::kAlertBeep);
+    CentreText(console, kMessageLine, "Not all files were deleted; press any key -->");
+    WaitAnyKey(console);
+  }
+  program.StartProgram("mainmenu");
+}
+
+}  // namespace duebook

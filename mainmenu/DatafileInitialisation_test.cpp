@@ -1,0 +1,155 @@
+#include <filesystem>
+#include <set>
+
+#include "mainmenu/MainMenuTestSupport.h"
+#include "platform/PlatformError.h"
+
+namespace duebook {
+namespace {
+
+class DatafileInitialisationTest : public MainMenuTest {
+ protected:
+  DatafileInitialisationTest() {
+    config = WriteConfig("NO ", "NO ");
+    machine.directory.WriteFile("PAY.DAT", std::string(453 * 2, 'p'));
+    machine.directory.WriteFile("VEND.DAT", std::string(180, 'v'));
+    machine.directory.WriteFile("CHECKHST.DAT", std::string(453, 'h'));
+    for (const char* name : {"pay.dtb", "vend.dtb", "checkhst.dtb"}) {
+      machine.directory.WriteFile(name, "");
+    }
+  }
+
+  std::set<std::string> DirectoryEntries() const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(machine.directory.Path())) {
+      names.insert(entry.path().filename().string());
+    }
+    return names;
+  }
+
+  // Another machine with the same files, for one path of a table.
+  std::unique_ptr<HeadlessPlatform> FreshMachine() const {
+    auto fresh = std::make_unique<HeadlessPlatform>();
+    fresh->registry.Add("mainmenu", RunMainMenu);
+    for (const std::string& name : DirectoryEntries()) {
+      fresh->directory.WriteFile(name, machine.directory.ReadFile(name));
+    }
+    return fresh;
+  }
+
+  ConfigRecord config;
+};
+
+TEST_F(DatafileInitialisationTest, AnythingButYesGoesBackToTheMainMenu) {
+  struct Case {
+    std::string answers;
+    int beeps;
+  };
+  const Case cases[] = {{"\r", 0}, {"n", 0}, {"yn", 1}, {"y\r", 1}, {"yy ", 2}, {"yyn", 2}};
+  for (const Case& c : cases) {
+    auto fresh = FreshMachine();
+    fresh->keyboard.Type("73" + c.answers);
+    EXPECT_THROW(fresh->Run("mainmenu"), ScriptExhausted);
+    EXPECT_EQ(TextAt(fresh->screen, 3, 31, 18), "Duebook Vers. 5.04") << c.answers;
+    const auto& events = fresh->events.Events();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "tone 1200 2"), c.beeps) << c.answers;
+    EXPECT_EQ(fresh->directory.ReadFile("PAY.DAT"), std::string(453 * 2, 'p'));
+  }
+}
+
+TEST_F(DatafileInitialisationTest, QuestionsAndTheRedFinalConfirmation) {
+  const std::string first = "Create (INITIALIZE-ERASE) Datafiles (y/n) -->";
+  const std::string second = "Are you SURE you want to ERASE all Datafiles (y/n) -->";
+  machine.keyboard.Type("73");
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(CentredOn(machine.screen, 3, "CLEAR/INITIALIZE/CREATE DATAFILES"),
+            "CLEAR/INITIALIZE/CREATE DATAFILES");
+  EXPECT_EQ(CentredOn(machine.screen, 24, first), first);
+
+  auto atSecond = FreshMachine();
+  atSecond->keyboard.Type("73y");
+  EXPECT_THROW(atSecond->Run("mainmenu"), ScriptExhausted);
+  EXPECT_EQ(CentredOn(atSecond->screen, 24, second), second);
+
+  auto atThird = FreshMachine();
+  atThird->keyboard.Type("73yy");
+  EXPECT_THROW(atThird->Run("mainmenu"), ScriptExhausted);
+  EXPECT_EQ(TextAt(atThird->screen, 13, 20, 31), "║ Are you REALLY SURE ? (Y/N) ║");
+  EXPECT_EQ(ColoursAt(atThird->screen, 1, 1), std::make_pair(15, 4));  // red with colour off
+  EXPECT_EQ(ColoursAt(atThird->screen, 13, 25), std::make_pair(7, 1));
+  EXPECT_EQ(atThird->screen.Border(), 4);
+}
+
+TEST_F(DatafileInitialisationTest, ThreeYesesEmptyTheDataFilesAndRestartTheMainMenu) {
+  SnapshotAt("pause 2000");
+  machine.keyboard.Type("73yYy");
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(machine.directory.ReadFile("PAY.DAT"), "");
+  EXPECT_EQ(machine.directory.ReadFile("VEND.DAT"), "");
+  EXPECT_EQ(machine.directory.ReadFile("CHECKHST.DAT"), "");
+  EXPECT_EQ(machine.directory.ReadFile("CONFIG.DAT"), config.Pack());
+  // Both beeps sound although the sound setting is off.
+  EXPECT_EQ(Count("tone 1200 2"), 2);
+  // One spelling per file, and no stray output file.
+  EXPECT_EQ(DirectoryEntries(),
+            (std::set<std::string>{"CHECKHST.DAT", "CONFIG.DAT", "PAY.DAT", "VEND.DAT",
+                                   "checkhst.dtb", "pay.dtb", "vend.dtb"}));
+  ASSERT_TRUE(snapshot.has_value());
+  for (const auto& [row, text] : std::vector<std::pair<int, std::string>>{
+           {12, "Deleting Pay.dat"},
+           {13, "Deleting Vend.dat"},
+           {14, "Deleting Checkhst.dat"},
+           {24, "Files Deleted...."},
+           {3, "CLEAR/INITIALIZE/CREATE DATAFILES"}}) {
+    EXPECT_EQ(CentredOn(*snapshot, row, text), text);
+  }
+  // mainmenu starts over and shows its menu.
+  EXPECT_EQ(machine.launcher.StartedPrograms(), (std::vector<std::string>{"mainmenu", "mainmenu"}));
+  EXPECT_EQ(TextAt(machine.screen, 3, 31, 18), "Duebook Vers. 5.04");
+}
+
+TEST_F(DatafileInitialisationTest, DataFilesAreCreatedWhereNoneExisted) {
+  for (const char* name : {"PAY.DAT", "VEND.DAT", "CHECKHST.DAT"}) {
+    std::filesystem::remove(machine.directory.PathOf(name));
+  }
+  machine.keyboard.Type("73yyy");
+  EXPECT_FALSE(Run());
+  for (const char* name : {"PAY.DAT", "VEND.DAT", "CHECKHST.DAT"}) {
+    EXPECT_TRUE(machine.directory.Exists(name)) << name;
+  }
+}
+
+TEST_F(DatafileInitialisationTest, AFailedCopyIsReportedAndItsFileKept) {
+  struct Case {
+    const char* what;
+    std::function<void(HeadlessPlatform&)> breakIt;
+    int row;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"missing template",
+       [](HeadlessPlatform& m) { std::filesystem::remove(m.directory.PathOf("vend.dtb")); }, 13,
+       "Vend.dat NOT replaced: error 53 - file kept as it was"},
+      {"disk full",
+       [](HeadlessPlatform& m) { m.files.ProtectFile("PAY.DAT", ErrorCode::DiskFull); }, 12,
+       "Pay.dat NOT replaced: error 61 - file kept as it was"},
+  };
+  const std::string notAll = "Not all files were deleted; press any key -->";
+  for (const Case& c : cases) {
+    auto fresh = FreshMachine();
+    c.breakIt(*fresh);
+    fresh->keyboard.Type("73yyy");
+    EXPECT_THROW(fresh->Run("mainmenu"), ScriptExhausted) << c.what;
+    EXPECT_EQ(CentredOn(fresh->screen, c.row, c.message), c.message) << c.what;
+    EXPECT_EQ(CentredOn(fresh->screen, 24, notAll), notAll) << c.what;
+    const auto& events = fresh->events.Events();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "pause 2000"), 0) << c.what;
+    // The failed file kept its records; the others were still replaced.
+    std::string kept = c.row == 13 ? "VEND.DAT" : "PAY.DAT";
+    EXPECT_EQ(fresh->directory.ReadFile(kept), machine.directory.ReadFile(kept)) << c.what;
+    EXPECT_EQ(fresh->directory.ReadFile("CHECKHST.DAT"), "") << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace duebook

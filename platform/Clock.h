@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace duebook {
+
+// The system date and time.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+
+  // Today as "MM-DD-YYYY" (10 characters, for example "03-15-1990").
+  virtual std::string Date() = 0;
+
+  // The time of day as "hh:mm:ss" (8 characters, 24-hour clock).
+  virtual std::string Time() = 0;
+};
+
+}  // namespace duebook

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace duebook {
+
+// An open file with random access. Every failure throws PlatformError.
+class RandomAccessFile {
+ public:
+  virtual ~RandomAccessFile() = default;  // closes the file
+
+  // The file's length in bytes.
+  virtual std::uint64_t Length() = 0;
+
+  // Reads up to size bytes at offset into buffer and returns how many were read: fewer than
+  // size only at the end of the file.
+  virtual std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size) = 0;
+
+  // Writes all of data at offset, growing the file if needed. On failure part of the data may
+  // have been written.
+  virtual void WriteAt(std::uint64_t offset, std::string_view data) = 0;
+
+  // Makes everything written so far durable before returning.
+  virtual void Sync() = 0;
+};
+
+// The files of the data directory, named without a path (PAY.DAT, pay.dtb). Names are used
+// exactly as given: one spelling per file is the caller's rule.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // Opens name for reading and writing, creating an empty file when none exists. The caller
+  // owns the file.
+  virtual std::unique_ptr<RandomAccessFile> Open(const std::string& name) = 0;
+
+  // Whether a file of that name exists.
+  virtual bool Exists(const std::string& name) = 0;
+
+  // Renames from to to, replacing any file named to, in one step.
+  virtual void Rename(const std::string& from, const std::string& to) = 0;
+
+  // Removes name; FileNotFound when it does not exist.
+  virtual void Remove(const std::string& name) = 0;
+
+  // Replaces to by a byte-for-byte copy of from, in one step: on failure to is as it was.
+  // FileNotFound when from does not exist.
+  virtual void Copy(const std::string& from, const std::string& to) = 0;
+};
+
+}  // namespace duebook

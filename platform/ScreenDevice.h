@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/OutputDevices.h"
+#include "platform/ScreenModel.h"
+
+namespace duebook {
+
+// The screen as a character device: a teletype over the screen model, shared by the real
+// and the headless platform.
+class ScreenDeviceChannel : public OutputChannel {
+ public:
+  explicit ScreenDeviceChannel(ScreenModel& screen) : screen_(screen) {}
+  void Write(std::string_view bytes) override;
+  void Close() override {}
+
+ private:
+  ScreenModel& screen_;
+};
+
+}  // namespace duebook

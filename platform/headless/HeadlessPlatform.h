@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Launcher.h"
+#include "platform/Platform.h"
+#include "platform/headless/FaultInjectingFileSystem.h"
+#include "platform/headless/Recorders.h"
+#include "platform/headless/ScriptedKeyboard.h"
+#include "platform/headless/TempDir.h"
+#include "platform/posix/PosixFileSystem.h"
+
+namespace duebook {
+
+// Every service of the machine as a test drives it: the in-memory screen, scripted keys, a log
+// of sounds and pauses, a fixed clock, the printer as bytes, and the real file system of a
+// fresh temporary directory behind a fault injector. Register the programs in registry, script
+// the keys, then Run.
+class HeadlessPlatform {
+ public:
+  // Runs first and whatever it starts until the system ends (or the script runs out).
+  void Run(const std::string& first) { launcher.Run(platform, first); }
+
+  TempDir directory;
+  ScreenModel screen;
+  ScriptedKeyboard keyboard{screen};
+  EventLog events;
+  RecordingSpeaker speaker{events};
+  RecordingIdleLoop idle{events};
+  FixedClock clock;
+  CapturingDevices devices{screen};
+  PosixFileSystem disk{directory.Path()};
+  FaultInjectingFileSystem files{disk};
+  ProgramRegistry registry;
+  Launcher launcher{registry};
+  Platform platform{screen, keyboard, speaker, idle, clock, devices, files, launcher};
+};
+
+}  // namespace duebook

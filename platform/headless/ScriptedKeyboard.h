@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+#include <stdexcept>
+#include <string_view>
+
+#include "platform/Keyboard.h"
+#include "platform/ScreenModel.h"
+
+namespace duebook {
+
+// Thrown when a program waits for a key that the script does not hold: the test fails with
+// the screen as it stood, instead of hanging.
+class ScriptExhausted : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Keys scripted by a test. A key pressed with Press (or each byte of a text given to Type)
+// reaches the next WaitKey; one given to TypeAhead was already pending, so ReadKeyNoWait sees it
+// too (and discards it if the program flushes the keyboard).
+class ScriptedKeyboard : public Keyboard {
+ public:
+  // screen: shown in the failure message when the script runs out.
+  explicit ScriptedKeyboard(const ScreenModel& screen) : screen_(screen) {}
+
+  void Press(const Key& key) { script_.push_back({key, false}); }
+  // Each byte of text as one key ("\r" is Enter).
+  void Type(std::string_view text);
+  void TypeAhead(const Key& key) { script_.push_back({key, true}); }
+
+  Key ReadKeyNoWait() override;
+  Key WaitKey() override;
+
+  std::size_t Remaining() const { return script_.size(); }
+
+ private:
+  struct ScriptedKey {
+    Key key;
+    bool typedAhead;
+  };
+  const ScreenModel& screen_;
+  std::deque<ScriptedKey> script_;
+};
+
+}  // namespace duebook

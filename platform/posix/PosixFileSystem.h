@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "platform/FileSystem.h"
+
+namespace duebook {
+
+// The files of one directory of the machine's file system, through POSIX calls.
+class PosixFileSystem : public FileSystem {
+ public:
+  // directory: where the data files live ("." for the current directory).
+  explicit PosixFileSystem(std::string directory) : directory_(std::move(directory)) {}
+
+  std::unique_ptr<RandomAccessFile> Open(const std::string& name) override;
+  bool Exists(const std::string& name) override;
+  void Rename(const std::string& from, const std::string& to) override;
+  void Remove(const std::string& name) override;
+  void Copy(const std::string& from, const std::string& to) override;
+
+  // The path of a file of the directory.
+  std::string PathOf(const std::string& name) const { return directory_ + "/" + name; }
+
+ private:
+  std::string directory_;
+};
+
+}  // namespace duebook

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "platform/OutputDevices.h"
+
+namespace duebook {
+
+// A print job streamed to the standard input of a shell command such as "lp -o raw". The
+// command's own output goes to /dev/null so that nothing of it reaches the screen.
+class PrinterCommandJob : public OutputChannel {
+ public:
+  // Starts /bin/sh -c command; PlatformError(DeviceUnavailable) when it cannot be started.
+  explicit PrinterCommandJob(std::string command);
+  // A job given up without Close (the program unwinding after an error) still ends the
+  // command's input and waits for it; nothing is thrown.
+  ~PrinterCommandJob() override;
+  PrinterCommandJob(const PrinterCommandJob&) = delete;
+  PrinterCommandJob& operator=(const PrinterCommandJob&) = delete;
+
+  // DeviceIoError when the command has stopped reading.
+  void Write(std::string_view bytes) override;
+  // Ends the command's input and waits for it: DeviceFault unless it exits with status 0.
+  void Close() override;
+
+ private:
+  // Returns the command's wait status (0 when it was already waited for).
+  int ClosePipeAndWait();
+
+  std::string command_;
+  int pipe_ = -1;
+  pid_t child_ = -1;
+};
+
+}  // namespace duebook

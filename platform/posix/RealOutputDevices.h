@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/OutputDevices.h"
+#include "platform/ScreenModel.h"
+
+namespace duebook {
+
+// The printer command named by the environment variable DUEBOOK_PRINTER, or "" when it is
+// unset or empty.
+std::string PrinterCommandFromEnvironment();
+
+// The printer and the screen of the machine. Without a printer command every print job is
+// appended to the spool file LPT1.PRN of the data directory; with one (for example
+// "lp -o raw") each job is piped into a new run of that shell command.
+class RealOutputDevices : public OutputDevices {
+ public:
+  static constexpr const char* kSpoolFileName = "LPT1.PRN";
+
+  RealOutputDevices(std::string dataDirectory, ScreenModel& screen,
+                    std::string printerCommand = PrinterCommandFromEnvironment());
+
+  std::unique_ptr<OutputChannel> OpenPrinter() override;
+  std::unique_ptr<OutputChannel> OpenScreen() override;
+
+ private:
+  std::string dataDirectory_;
+  ScreenModel& screen_;
+  std::string printerCommand_;
+};
+
+}  // namespace duebook

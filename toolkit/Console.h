@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "toolkit/ProgramProfile.h"
+
+namespace duebook {
+
+// What the toolkit needs of the running program: the machine's services, the program's own
+// profile, and its current sound setting. One per program run; it dies with the program.
+class Console {
+ public:
+  Console(Platform& platform, const ProgramProfile& profile)
+      : platform_(platform), profile_(profile) {}
+
+  Platform& platform() { return platform_; }
+  ScreenModel& screen() { return platform_.screen; }
+  Keyboard& keyboard() { return platform_.keyboard; }
+  const ProgramProfile& profile() const { return profile_; }
+
+  // The sound setting of the configuration record as last read by the program: cues sound
+  // only while it is on.
+  bool soundOn = false;
+
+ private:
+  Platform& platform_;
+  const ProgramProfile& profile_;
+};
+
+}  // namespace duebook

@@ -1,0 +1,54 @@
+#include "toolkit/Cues.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless/HeadlessPlatform.h"
+#include "toolkit/Console.h"
+
+namespace duebook {
+namespace {
+
+using Events = std::vector<std::string>;
+
+TEST(CuesTest, EachProgramPlaysItsOwnDurations) {
+  struct Case {
+    const char* program;
+    Cue cue;
+    Events events;
+  };
+  const std::vector<Case> cases = {
+      {"checkrun", Cue::kErrorTone, {"tone 200 100", "tone 100 300", "pause 1000"}},
+      {"vendfile", Cue::kErrorTone, {"tone 200 10", "tone 100 20", "pause 2000"}},
+      {"payedit", Cue::kHighBeep, {"tone 200 5"}},
+      {"paylist", Cue::kHighBeep, {"tone 500 5"}},
+      {"paylist", Cue::kLowBeep, {"tone 100 12"}},
+      {"checkrun", Cue::kLowBeep, {"tone 100 300"}},
+      {"histfile", Cue::kRisingChime, {"tone 132 10", "tone 165 10", "tone 198 10", "tone 264 10"}},
+      {"histfile", Cue::kFallingChime, {"tone 264 10", "tone 198 10", "tone 165 10", "tone 132 10"}},
+      {"payadd", Cue::kFallingChime, {}},
+      {"payadd", Cue::kBackUpTone, {"tone 800 5"}},
+      {"mainmenu", Cue::kAlertBeep, {"tone 1200 2"}},
+      {"mainmenu", Cue::kErrorTone, {}},
+  };
+  for (const Case& c : cases) {
+    HeadlessPlatform machine;
+    Console console(machine.platform, ProfileFor(c.program));
+    console.soundOn = true;
+    PlayCue(console, c.cue);
+    EXPECT_EQ(machine.events.Events(), c.events) << c.program << " cue " << static_cast<int>(c.cue);
+  }
+}
+
+TEST(CuesTest, SoundOffSilencesCuesButNotTheWarningsThatAlwaysSound) {
+  HeadlessPlatform machine;
+  Console console(machine.platform, ProfileFor("mainmenu"));
+  PlayCue(console, Cue::kAlertBeep);
+  Console checkrun(machine.platform, ProfileFor("checkrun"));
+  PlayCue(checkrun, Cue::kErrorTone);
+  EXPECT_TRUE(machine.events.Events().empty());
+  PlayCueRegardless(console, Cue::kAlertBeep);
+  EXPECT_EQ(machine.events.Events(), Events{"tone 1200 2"});
+}
+
+}  // namespace
+}  // namespace duebook

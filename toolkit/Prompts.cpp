@@ -1,0 +1,62 @@
+#include "toolkit/Prompts.h"
+
+#include "datafiles/TextFields.h"
+#include "toolkit/Console.h"
+#include "toolkit/Cues.h"
+#include "toolkit/ScreenText.h"
+
+namespace duebook {
+
+Key UpperKey(const Key& key) { return key.size() == 1 ? UpperCase(key) : key; }
+
+std::string WaitForKeyAmong(Console& console, std::string_view accepted) {
+  for (;;) {
+    Key key = UpperKey(console.keyboard().WaitKey());
+    if (key.size() == 1 && accepted.find(key[0]) != std::string_view::npos) return key;
+  }
+}
+
+std::string WaitYesNo(Console& console) { return WaitForKeyAmong(console, "YN"); }
+
+bool ConfirmSingleKey(Console& console) { return UpperKey(console.keyboard().WaitKey()) == "Y"; }
+
+void WaitAnyKey(Console& console) { console.keyboard().WaitKey(); }
+
+std::string ReadLine(Console& console) {
+  ScreenModel& screen = console.screen();
+  std::string line;
+  const int row = screen.CursorRow();
+  const int startColumn = screen.CursorColumn();
+  for (;;) {
+    Key key = console.keyboard().WaitKey();
+    if (key == keys::Enter) return line;
+    if (key == keys::Backspace) {
+      if (line.empty()) continue;
+      line.pop_back();
+      int column = startColumn + static_cast<int>(line.size());
+      if (column <= ScreenModel::kColumns) {
+        WriteAt(console, row, column, " ");
+        screen.Locate(row, column);
+      }
+      continue;
+    }
+    if (key.size() != 1 || static_cast<unsigned char>(key[0]) < 32) continue;
+    int column = startColumn + static_cast<int>(line.size());
+    line += key;
+    if (column <= ScreenModel::kColumns) WriteAt(console, row, column, key);
+  }
+}
+
+void ShortPause(Console& console) { Pause(console, console.profile().shortPauseCount); }
+
+void Pause(Console& console, long counts) { console.platform().idle.Pause(counts); }
+
+void ShowIncorrectKeyEntry(Console& console, bool colourOn) {
+  if (colourOn) SetColours(console, 15, 1);
+  ClearScreen(console);
+  WriteAt(console, 12, 20, "Incorrect Key Entry");
+  PlayCue(console, Cue::kErrorTone);
+  ShortPause(console);
+}
+
+}  // namespace duebook

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Keyboard.h"
+
+namespace duebook {
+
+class Console;
+
+// The keyboard idioms of every screen.
+
+// Waits until one of the keys in accepted arrives (letters in either case) and returns it
+// upper-cased; every other key is read and ignored without a message. accepted holds
+// upper-case letters and other single characters.
+std::string WaitForKeyAmong(Console& console, std::string_view accepted);
+
+// Waits for Y, y, N or n and returns "Y" or "N"; the caller keeps it as its KeyAnswer.
+std::string WaitYesNo(Console& console);
+
+// Waits for one key: true only for Y or y. Used where a wrong answer must not go on.
+bool ConfirmSingleKey(Console& console);
+
+// Waits for any key, ordinary or extended, and discards it.
+void WaitAnyKey(Console& console);
+
+// Reads a typed line at the cursor, echoing it: Backspace removes the last character, Enter
+// ends the line (without the Enter); extended keys and other control keys are ignored. Blanks,
+// commas and quotes stay as typed. Echo stops at column 80; the line goes on.
+std::string ReadLine(Console& console);
+
+// The idle pauses: ShortPause counts the program's short pause (1000, or 2000 in vendfile).
+void ShortPause(Console& console);
+void Pause(Console& console, long counts);
+
+// The full-screen "Incorrect Key Entry" notice, in bright white on blue when colourOn.
+void ShowIncorrectKeyEntry(Console& console, bool colourOn);
+
+// A key upper-cased: the letters a to z only.
+Key UpperKey(const Key& key);
+
+}  // namespace duebook

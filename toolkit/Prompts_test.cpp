@@ -1,0 +1,114 @@
+#include "toolkit/Prompts.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/headless/ScreenReading.h"
+#include "toolkit/Console.h"
+#include "toolkit/ScreenText.h"
+
+namespace duebook {
+namespace {
+
+class PromptsTest : public ::testing::Test {
+ protected:
+  HeadlessPlatform machine;
+  Console console{machine.platform, ProfileFor("payedit")};
+};
+
+TEST_F(PromptsTest, WaitYesNoIgnoresEveryOtherKey) {
+  for (const Key& key : {keys::Enter, keys::Escape, Key("7"), keys::Up, Key("x")}) {
+    machine.keyboard.Press(key);
+  }
+  machine.keyboard.Type("n");
+  EXPECT_EQ(WaitYesNo(console), "N");
+  EXPECT_EQ(machine.keyboard.Remaining(), 0u);
+  machine.keyboard.Type("y");
+  EXPECT_EQ(WaitYesNo(console), "Y");
+}
+
+TEST_F(PromptsTest, SingleKeyConfirmationTakesOnlyYAsYes) {
+  struct Case {
+    Key key;
+    bool yes;
+  };
+  for (const Case& c : {Case{"y", true}, Case{"Y", true}, Case{keys::Enter, false},
+                        Case{"n", false}, Case{" ", false}, Case{keys::Down, false}}) {
+    machine.keyboard.Press(c.key);
+    EXPECT_EQ(ConfirmSingleKey(console), c.yes);
+  }
+}
+
+TEST_F(PromptsTest, WaitForKeyAmongUpperCasesTheAnswer) {
+  machine.keyboard.Type("qm");
+  EXPECT_EQ(WaitForKeyAmong(console, "MP"), "M");
+}
+
+TEST_F(PromptsTest, ReadLineKeepsBlanksAndCommasAsTyped) {
+  WriteAt(console, 24, 3, "Prompt:");
+  machine.keyboard.Type("  a, \"b\"\r");
+  EXPECT_EQ(ReadLine(console), "  a, \"b\"");
+  EXPECT_EQ(TextAt(machine.screen, 24, 3, 15), "Prompt:  a, \"b\"");
+}
+
+TEST_F(PromptsTest, ReadLineOfEnterAloneIsEmpty) {
+  machine.keyboard.Type("\r");
+  EXPECT_EQ(ReadLine(console), "");
+}
+
+TEST_F(PromptsTest, BackspaceRemovesTheLastCharacterAtTheCursor) {
+  machine.screen.Locate(24, 10);
+  machine.keyboard.Type("AB");
+  machine.keyboard.Press(keys::Backspace);
+  machine.keyboard.Type("C\r");
+  EXPECT_EQ(ReadLine(console), "AC");
+  EXPECT_EQ(TextAt(machine.screen, 24, 10, 3), "AC ");
+  EXPECT_EQ(machine.screen.CursorColumn(), 12);
+}
+
+TEST_F(PromptsTest, BackspaceOnNothingTypedAndExtendedKeysDoNothing) {
+  WriteAt(console, 24, 9, ">");
+  machine.keyboard.Press(keys::Backspace);
+  machine.keyboard.Press(keys::Left);
+  machine.keyboard.Type("z\r");
+  EXPECT_EQ(ReadLine(console), "z");
+  EXPECT_EQ(TextAt(machine.screen, 24, 9, 2), ">z");
+}
+
+TEST_F(PromptsTest, LongLineStopsEchoingAtColumn80) {
+  machine.screen.Locate(24, 75);
+  machine.keyboard.Type(std::string(10, 'k') + "\r");
+  EXPECT_EQ(ReadLine(console), std::string(10, 'k'));
+  EXPECT_EQ(TextAt(machine.screen, 24, 75, 6), "kkkkkk");
+  EXPECT_EQ(TextAt(machine.screen, 25, 1, 5), "     ");
+}
+
+TEST_F(PromptsTest, ShortPauseIsTheProgramsOwnCount) {
+  ShortPause(console);
+  Console vendfile(machine.platform, ProfileFor("vendfile"));
+  ShortPause(vendfile);
+  EXPECT_EQ(machine.events.Events(), (std::vector<std::string>{"pause 1000", "pause 2000"}));
+}
+
+TEST_F(PromptsTest, IncorrectKeyEntryInColourWithSound) {
+  Console vendfile(machine.platform, ProfileFor("vendfile"));
+  vendfile.soundOn = true;
+  ShowIncorrectKeyEntry(vendfile, true);
+  EXPECT_EQ(TextAt(machine.screen, 12, 20, 19), "Incorrect Key Entry");
+  EXPECT_EQ(ColoursAt(machine.screen, 1, 1), std::make_pair(15, 1));
+  EXPECT_EQ(machine.events.Events(),
+            (std::vector<std::string>{"tone 200 10", "tone 100 20", "pause 2000", "pause 2000"}));
+}
+
+TEST_F(PromptsTest, IncorrectKeyEntryWithoutColourOrSound) {
+  Console vendfile(machine.platform, ProfileFor("vendfile"));
+  SetColours(vendfile, 4, 7);
+  ShowIncorrectKeyEntry(vendfile, false);
+  EXPECT_EQ(TextAt(machine.screen, 12, 20, 19), "Incorrect Key Entry");
+  EXPECT_EQ(ColoursAt(machine.screen, 12, 20), std::make_pair(4, 7));
+  // No tone, and no pause of the error tone: only the notice's own pause.
+  EXPECT_EQ(machine.events.Events(), (std::vector<std::string>{"pause 2000"}));
+}
+
+}  // namespace
+}  // namespace duebook

@@ -1,0 +1,84 @@
+#include "toolkit/ScreenText.h"
+
+#include "toolkit/Console.h"
+
+namespace duebook {
+namespace {
+
+// The box characters of code page 437.
+constexpr char kTopLeft = '\xC9';
+constexpr char kTopRight = '\xBB';
+constexpr char kBottomLeft = '\xC8';
+constexpr char kBottomRight = '\xBC';
+constexpr char kDividerLeft = '\xCC';
+constexpr char kDividerRight = '\xB9';
+constexpr char kHorizontal = '\xCD';
+constexpr char kVertical = '\xBA';
+
+std::string BoxLine(char leftEnd, int inner, char rightEnd) {
+  return leftEnd + std::string(static_cast<std::size_t>(inner), kHorizontal) + rightEnd;
+}
+
+}  // namespace
+
+void SetColours(Console& console, int foreground, int background, int border) {
+  console.screen().SetColours(foreground, background);
+  if (border >= 0) console.screen().SetBorder(border);
+}
+
+void ClearScreen(Console& console) { console.screen().Clear(); }
+
+void WriteAt(Console& console, int row, int column, std::string_view text) {
+  console.screen().Locate(row, column);
+  console.screen().Write(text);
+}
+
+void WriteHere(Console& console, std::string_view text) { console.screen().Write(text); }
+
+void BlankAt(Console& console, int row, int column, int count) {
+  WriteAt(console, row, column, std::string(static_cast<std::size_t>(count), ' '));
+}
+
+void CentreText(Console& console, int row, std::string_view text) {
+  // Single-precision halving, then the integer part: a 45-character text starts at 17.
+  float half = (80.0f - static_cast<float>(text.size())) / 2.0f;
+  WriteAt(console, row, static_cast<int>(half), text);
+}
+
+void ClearAndCentre(Console& console, int row, std::string_view text) {
+  BlankAt(console, row, 2, 77);
+  CentreText(console, row, text);
+}
+
+void ClearMessageLine(Console& console) { BlankAt(console, kMessageLine, 3, 75); }
+
+void DrawScreenFrame(Console& console, int top, int left, int bottom, int right, int dividers) {
+  int inner = right - left - 1;
+  CentreText(console, 2, kBanner);
+  WriteAt(console, top, left, BoxLine(kTopLeft, inner, kTopRight));
+  for (int row = top + 1; row <= bottom - 1; ++row) {
+    WriteAt(console, row, left, std::string(1, kVertical));
+    WriteAt(console, row, right, std::string(1, kVertical));
+  }
+  WriteAt(console, bottom, left, BoxLine(kBottomLeft, inner, kBottomRight));
+  if (dividers > 0) {
+    WriteAt(console, top + 3, left, BoxLine(kDividerLeft, inner, kDividerRight));
+    WriteAt(console, bottom - 2, left, BoxLine(kDividerLeft, inner, kDividerRight));
+  }
+}
+
+void DrawStandardFrame(Console& console, bool dividers) {
+  DrawScreenFrame(console, 1, 1, 25, 79, dividers ? 1 : 0);
+}
+
+void DrawTitleBox(Console& console, std::string_view text, int row, int column,
+                  int boxForeground, int boxBackground, int afterForeground, int afterBackground) {
+  int width = static_cast<int>(text.size()) + 2;
+  SetColours(console, boxForeground, boxBackground);
+  WriteAt(console, row, column, BoxLine(kTopLeft, width, kTopRight));
+  WriteAt(console, row + 1, column, kVertical + (" " + std::string(text) + " ") + kVertical);
+  WriteAt(console, row + 2, column, BoxLine(kBottomLeft, width, kBottomRight));
+  SetColours(console, afterForeground, afterBackground);
+}
+
+}  // namespace duebook

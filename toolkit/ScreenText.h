@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace duebook {
+
+class Console;
+
+// The screen operations every screen is built from. Texts are code page 437 bytes; rows and
+// columns count from 1; nothing here moves to a new line.
+
+// The colours for what is written next and for clearing; the border too when given (>= 0).
+void SetColours(Console& console, int foreground, int background, int border = -1);
+
+// Clears the whole screen in the current colours.
+void ClearScreen(Console& console);
+
+// Writes text at (row, column); the cursor stays behind its last character.
+void WriteAt(Console& console, int row, int column, std::string_view text);
+
+// Writes text at the cursor.
+void WriteHere(Console& console, std::string_view text);
+
+// Writes count blanks at (row, column): how a stretch of a row is cleared.
+void BlankAt(Console& console, int row, int column, int count);
+
+// Writes text centred on row: column = the integer part of (80 - length) / 2.
+void CentreText(Console& console, int row, std::string_view text);
+
+// Blanks columns 2 to 78 of row, then centres text on it.
+void ClearAndCentre(Console& console, int row, std::string_view text);
+
+// Blanks the message line, row 24, from column 3 to 77.
+void ClearMessageLine(Console& console);
+
+// The double-line frame with the banner centred on row 2; with dividers > 0 also the divider
+// lines on rows top + 3 and bottom - 2. The inside is not cleared.
+void DrawScreenFrame(Console& console, int top, int left, int bottom, int right, int dividers);
+
+// The standard frame of every screen: rows 1 to 25, columns 1 to 79.
+void DrawStandardFrame(Console& console, bool dividers);
+
+// A small double-line box around text at (row, column), three rows high, in the box colours;
+// the colours are then set to the after colours.
+void DrawTitleBox(Console& console, std::string_view text, int row, int column,
+                  int boxForeground, int boxBackground, int afterForeground, int afterBackground);
+
+// The banner of every framed screen.
+inline constexpr std::string_view kBanner = "Brindlewood * PERSONAL PAYABLES SYSTEM";
+
+// The message line, where every prompt and short message stands.
+inline constexpr int kMessageLine = 24;
+
+}  // namespace duebook
