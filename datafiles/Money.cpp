@@ -57,8 +57,9 @@ Cents CentsValue(std::string_view text) {
   Cents cents = 0;
   for (char digit : number.wholeDigits) cents = AppendDigit(cents, digit);
   std::string_view fraction = number.fractionDigits;
-  for (std::size_t i = 0; i < 2; ++i)
+  for (std::size_t i = 0; i < 2; ++i) {
     cents = AppendDigit(cents, i < fraction.size() ? fraction[i] : '0');
+  }
   // Only the third decimal decides: the rest of the digits cannot reach the next half cent.
   if (fraction.size() > 2 && fraction[2] >= '5' && cents < kLargestCents) ++cents;
   return number.negative ? -cents : cents;

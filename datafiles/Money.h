@@ -14,7 +14,8 @@ using Cents = std::int64_t;
 // a cent away from zero. Exact: the digits are read as decimals, not through a binary real.
 Cents CentsValue(std::string_view text);
 
-// The four fixed-width amount formats. Each rounds to cents and right-aligns the number.
+// The four fixed-width amount formats. Each shows the amount to the cent, right-aligned, with
+// at least one digit before the point (0.50, not .50).
 enum class AmountFormat {
   kFloatingDollar,       // "$$###.##":     8 positions, "$" right before the first digit
   kFloatingDollarComma,  // "$$#,###.##":  10 positions, the same with a thousands comma
@@ -23,9 +24,10 @@ enum class AmountFormat {
 };
 
 // The amount in the format. A negative amount has its minus right before the "$" (or before
-// the digits in kFixedDollar). An amount too large for the format is shown as "%" followed
-// by the whole number in the format's style, wider than the format: 10000 in
-// kFloatingDollar is "%$10000.00".
+// the digits in kFixedDollar), and the minus takes one of the positions: -12.50 is " -$12.50",
+// "$   -12.50" and "*****-$12.50". An amount too large for the format is shown as "%"
+// followed by the whole number in the format's style, wider than the format: 10000 in
+// kFloatingDollar is "%$10000.00", 123456.78 in kFixedDollar is "%$123,456.78".
 std::string FormatAmount(Cents amount, AmountFormat format);
 
 }  // namespace duebook

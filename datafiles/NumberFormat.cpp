@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <string_view>
 
 namespace duebook {
@@ -43,8 +44,9 @@ Significand SignificandOf(float magnitude) {
 std::string FixedForm(const Significand& s) {
   if (s.exponent < 0) return "." + std::string(-s.exponent - 1, '0') + s.digits;
   std::size_t wholeLength = static_cast<std::size_t>(s.exponent) + 1;
-  if (s.digits.size() <= wholeLength)
+  if (s.digits.size() <= wholeLength) {
     return s.digits + std::string(wholeLength - s.digits.size(), '0');
+  }
   return s.digits.substr(0, wholeLength) + "." + s.digits.substr(wholeLength);
 }
 

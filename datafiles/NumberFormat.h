@@ -9,7 +9,8 @@ namespace duebook {
 // single precision: whole numbers show all their digits (" 53 ", " 1001 ", "-3 "); other
 // values show at most 7 significant digits without trailing zeros and without a leading zero
 // (" .5 ", " 12.5 ", " 3.333333 "); values too large or too small for that use the exponent
-// form (" 1E+07 ", " 1.234568E+07 ", " 1E-04 ").
+// form (" 1E+07 ", " 1.234568E+07 ", " 1E-04 "): the plain form covers .001 to 9999999.
+// A value beyond the single-precision range shows as the largest single value.
 std::string FormatNumber(double value);
 
 // The same text without the trailing blank: a number converted to text for storage (a check

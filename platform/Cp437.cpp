@@ -48,6 +48,19 @@ ReverseTable BuildReverseTable() {
   return table;
 }
 
+// The replacement character, which has no byte in code page 437.
+constexpr char32_t kNoCharacter = 0xFFFD;
+
+// How many continuation bytes follow a UTF-8 lead byte; -1 for a byte that cannot lead.
+int ContinuationCount(unsigned char lead) {
+  if (lead < 0x80) return 0;
+  if (lead < 0xC0) return -1;
+  if (lead < 0xE0) return 1;
+  if (lead < 0xF0) return 2;
+  if (lead < 0xF8) return 3;
+  return -1;
+}
+
 }  // namespace
 
 char32_t Cp437ToUnicode(std::uint8_t byte) {
@@ -96,13 +109,17 @@ std::string Utf8ToCp437(std::string_view utf8) {
   std::string out;
   std::size_t i = 0;
   while (i < utf8.size()) {
-    auto lead = static_cast<unsigned char>(utf8[i]);
-    int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    char32_t cp = extra == 0 ? lead : extra == 1 ? (lead & 0x1F) : extra == 2 ? (lead & 0x0F) : (lead & 0x07);
-    for (int k = 1; k <= extra && i + static_cast<std::size_t>(k) < utf8.size(); ++k) {
-      cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3F);
+    auto lead = static_cast<unsigned char>(utf8[i++]);
+    int extra = ContinuationCount(lead);
+    // A stray or cut-short sequence is one unknown character and swallows nothing after it.
+    char32_t cp = extra < 0 ? kNoCharacter : extra == 0 ? lead : lead & (0x3Fu >> extra);
+    for (int k = 0; k < extra; ++k) {
+      if (i == utf8.size() || (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) {
+        cp = kNoCharacter;
+        break;
+      }
+      cp = (cp << 6) | (static_cast<unsigned char>(utf8[i++]) & 0x3Fu);
     }
-    i += static_cast<std::size_t>(extra) + 1;
     auto byte = UnicodeToCp437(cp);
     out += byte ? static_cast<char>(*byte) : '?';
   }

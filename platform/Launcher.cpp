@@ -18,6 +18,7 @@ const ProgramMain* ProgramRegistry::Find(const std::string& name) const {
 }
 
 void Launcher::StartProgram(const std::string& name) {
+  if (onStart) onStart(name);
   if (!IsProgram(name)) throw PlatformError(ErrorCode::FileNotFound, "no program " + name);
   throw ProgramTransfer{name};
 }

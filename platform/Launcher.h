@@ -52,6 +52,10 @@ class Launcher : public ProgramStarter {
 
   bool IsProgram(const std::string& name) const { return registry_.Find(name) != nullptr; }
 
+  // Called with the name at every start asked for, before it is known whether the program
+  // exists: the moment the screen shows the loading message.
+  std::function<void(const std::string&)> onStart;
+
  private:
   const ProgramRegistry& registry_;
   std::vector<std::string> started_;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Launcher.h"
 #include "platform/Platform.h"
@@ -18,6 +20,11 @@ namespace duebook {
 // the keys, then Run.
 class HeadlessPlatform {
  public:
+  HeadlessPlatform() {
+    launcher.onStart = [this](const std::string& name) {
+      startScreens.push_back({name, screen});
+    };
+  }
   // Runs first and whatever it starts until the system ends (or the script runs out).
   void Run(const std::string& first) { launcher.Run(platform, first); }
 
@@ -34,6 +41,8 @@ class HeadlessPlatform {
   ProgramRegistry registry;
   Launcher launcher{registry};
   Platform platform{screen, keyboard, speaker, idle, clock, devices, files, launcher};
+  // The screen as it stood at each start of a program that was asked for.
+  std::vector<std::pair<std::string, ScreenModel>> startScreens;
 };
 
 }  // namespace duebook

@@ -14,6 +14,7 @@ Key ScriptedKeyboard::ReadKeyNoWait() {
 }
 
 Key ScriptedKeyboard::WaitKey() {
+  screensAtWaits_.push_back(screen_);
   if (script_.empty()) {
     throw ScriptExhausted("the program waits for a key the script does not hold; screen:\n" +
                           screen_.Text());

@@ -3,6 +3,7 @@
 #include <deque>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "platform/Keyboard.h"
 #include "platform/ScreenModel.h"
@@ -34,6 +35,9 @@ class ScriptedKeyboard : public Keyboard {
 
   std::size_t Remaining() const { return script_.size(); }
 
+  // The screen as it stood at every WaitKey, in order: what the user saw at each question.
+  const std::vector<ScreenModel>& ScreensAtWaits() const { return screensAtWaits_; }
+
  private:
   struct ScriptedKey {
     Key key;
@@ -41,6 +45,7 @@ class ScriptedKeyboard : public Keyboard {
   };
   const ScreenModel& screen_;
   std::deque<ScriptedKey> script_;
+  std::vector<ScreenModel> screensAtWaits_;
 };
 
 }  // namespace duebook

@@ -13,7 +13,8 @@ namespace {
 
 class PosixFile : public RandomAccessFile {
  public:
-  PosixFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  PosixFile(int fd, std::string path, bool writable)
+      : fd_(fd), path_(std::move(path)), writable_(writable) {}
   ~PosixFile() override { ::close(fd_); }
   PosixFile(const PosixFile&) = delete;
   PosixFile& operator=(const PosixFile&) = delete;
@@ -39,6 +40,9 @@ class PosixFile : public RandomAccessFile {
   }
 
   void WriteAt(std::uint64_t offset, std::string_view data) override {
+    if (!writable_) {
+      throw PlatformError(ErrorCode::PermissionDenied, "write " + path_ + ": write-protected");
+    }
     std::size_t done = 0;
     while (done < data.size()) {
       ssize_t n = ::pwrite(fd_, data.data() + done, data.size() - done,
@@ -58,6 +62,7 @@ class PosixFile : public RandomAccessFile {
  private:
   int fd_;
   std::string path_;
+  bool writable_;
 };
 
 // Closes a descriptor on every way out of a scope.
@@ -73,8 +78,15 @@ struct FdCloser {
 std::unique_ptr<RandomAccessFile> PosixFileSystem::Open(const std::string& name) {
   std::string path = PathOf(name);
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  bool writable = fd >= 0;
+  // A write-protected file can still be read: only a write to it fails.
+  if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+    int openError = errno;
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) errno = openError;
+  }
   if (fd < 0) ThrowFromErrno(errno, "open " + path);
-  return std::make_unique<PosixFile>(fd, path);
+  return std::make_unique<PosixFile>(fd, path, writable);
 }
 
 bool PosixFileSystem::Exists(const std::string& name) {

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "app/Programs.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/headless/ScreenReading.h"
+
+namespace duebook {
+namespace {
+
+// Whole sessions on the programs as the binary registers them.
+class SessionTest : public ::testing::Test {
+ protected:
+  SessionTest() { RegisterPrograms(machine.registry); }
+
+  // The title on row 3 of a screen, without the blanks around it.
+  static std::string TitleOf(const ScreenModel& screen) {
+    std::string row = TextAt(screen, 3, 2, 77);
+    std::size_t first = row.find_first_not_of(' ');
+    std::size_t last = row.find_last_not_of(' ');
+    return first == std::string::npos ? "" : row.substr(first, last - first + 1);
+  }
+
+  HeadlessPlatform machine;
+};
+
+TEST_F(SessionTest, VendorProgramFromTheMainMenuEndsInTheErrorTrapWhileNotBuilt) {
+  machine.keyboard.Type("3");
+  machine.keyboard.Type("\r");
+  machine.Run("mainmenu");
+
+  ASSERT_EQ(machine.startScreens.size(), 1u);
+  EXPECT_EQ(machine.startScreens[0].first, "vendfile");
+  const ScreenModel& loading = machine.startScreens[0].second;
+  EXPECT_EQ(TextAt(loading, 12, 30, 20), "Loading Module Three");
+  EXPECT_EQ(TextAt(loading, 1, 1, 80), std::string(80, ' '));
+
+  const auto& waits = machine.keyboard.ScreensAtWaits();
+  ASSERT_EQ(waits.size(), 2u);
+  EXPECT_EQ(TitleOf(waits[0]), "Duebook Vers. 5.04");
+  EXPECT_EQ(TextAt(waits[1], 1, 1, 46), "An error has occurred.  It is error number  53");
+  EXPECT_EQ(machine.launcher.StartedPrograms(), (std::vector<std::string>{"mainmenu"}));
+}
+
+TEST_F(SessionTest, UserOptionsAndBackToTheMainMenuThenQuit) {
+  machine.keyboard.Type("71");
+  machine.keyboard.Press(keys::Enter);  // leaves the configuration display
+  machine.keyboard.Press(keys::Down);
+  machine.keyboard.Press(keys::Down);
+  machine.keyboard.Press(keys::Down);
+  machine.keyboard.Press(keys::Enter);  // RETURN to Main Menu
+  machine.keyboard.Type("9Y");
+  machine.Run("mainmenu");
+
+  std::vector<std::string> titles;
+  for (const ScreenModel& screen : machine.keyboard.ScreensAtWaits()) titles.push_back(TitleOf(screen));
+  EXPECT_EQ(titles, (std::vector<std::string>{
+                        "Duebook Vers. 5.04",
+                        "USER CONFIGURATION EDIT/DISPLAY MENU",
+                        "Current User Configuration",
+                        "USER CONFIGURATION EDIT/DISPLAY MENU",
+                        "USER CONFIGURATION EDIT/DISPLAY MENU",
+                        "USER CONFIGURATION EDIT/DISPLAY MENU",
+                        "USER CONFIGURATION EDIT/DISPLAY MENU",
+                        "Duebook Vers. 5.04",
+                        "",  // the quit prompt has no frame
+                    }));
+  EXPECT_TRUE(ScreenIsBlank(machine.screen));
+  EXPECT_EQ(machine.launcher.StartedPrograms(), (std::vector<std::string>{"mainmenu"}));
+  EXPECT_EQ(machine.events.Events().back(), "pause 5000");
+}
+
+}  // namespace
+}  // namespace duebook

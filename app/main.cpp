@@ -1,0 +1,89 @@
+// The binary of the whole system. It is called through a link named after one of the nine
+// programs (or as "duebook NAME"), takes the terminal over and runs that program, and whatever
+// it starts, until the system ends.
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "app/Programs.h"
+#include "platform/Launcher.h"
+#include "platform/Platform.h"
+#include "platform/PlatformError.h"
+#include "platform/posix/PosixFileSystem.h"
+#include "platform/posix/RealOutputDevices.h"
+#include "platform/posix/SystemClock.h"
+#include "platform/terminal/Terminal.h"
+#include "platform/terminal/TerminalGuardian.h"
+#include "toolkit/Console.h"
+#include "toolkit/ErrorTrap.h"
+
+namespace duebook {
+namespace {
+
+// The program named by the command line: the link's name, or the argument of "duebook".
+std::string ProgramName(int argc, char** argv) {
+  std::string invoked = argv[0];
+  std::size_t slash = invoked.rfind('/');
+  if (slash != std::string::npos) invoked.erase(0, slash + 1);
+  if (invoked != "duebook") return invoked;
+  return argc > 1 ? argv[1] : "mainmenu";
+}
+
+bool IsSystemProgram(const std::string& name) {
+  for (const char* known : kProgramNames) {
+    if (name == known) return true;
+  }
+  return false;
+}
+
+// Runs the system on the terminal; returns the exit status.
+int RunOnTerminal(const std::string& first) {
+  ProgramRegistry registry;
+  RegisterPrograms(registry);
+
+  TerminalGuardian guardian;
+  ScreenModel screen;
+  Terminal terminal(screen);
+  SystemClock clock;
+  PosixFileSystem files(".");
+  RealOutputDevices devices(".", screen);
+  Launcher launcher(registry);
+  // Show the loading message of a program start for the moment it stands.
+  launcher.onStart = [&terminal](const std::string&) { terminal.Present(); };
+  Platform platform{screen, terminal, terminal, terminal, clock, devices, files, launcher};
+
+  try {
+    if (launcher.IsProgram(first)) {
+      launcher.Run(platform, first);
+    } else {
+      // A program that is not there ends, as a missing program file did, in an error trap.
+      Console console(platform, ProfileFor(first));
+      ShowErrorTrap(console, PlatformError(ErrorCode::FileNotFound, "no program " + first));
+    }
+  } catch (const SystemEndRequested& end) {
+    return 128 + end.signalNumber;
+  }
+  terminal.Present();
+  return 0;
+}
+
+}  // namespace
+}  // namespace duebook
+
+int main(int argc, char** argv) {
+  const std::string program = duebook::ProgramName(argc, argv);
+  if (!duebook::IsSystemProgram(program)) {
+    std::fprintf(stderr, "duebook: no program named '%s'; the programs are:", program.c_str());
+    for (const char* name : duebook::kProgramNames) std::fprintf(stderr, " %s", name);
+    std::fprintf(stderr, "\n");
+    return 2;
+  }
+  try {
+    return duebook::RunOnTerminal(program);
+  } catch (const std::exception& error) {
+    // The terminal has been given back by now; the data files hold what was written.
+    std::fprintf(stderr, "duebook: %s\n", error.what());
+    return 70;
+  }
+}

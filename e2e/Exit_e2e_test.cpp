@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+
+#include "e2e/ConfigFixture.h"
+#include "e2e/PtyProgram.h"
+#include "platform/headless/TempDir.h"
+
+namespace duebook {
+namespace {
+
+using namespace std::chrono_literals;
+
+// mainmenu started on a fresh terminal and showing its menu.
+class MainMenuExit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    directory_.WriteFile("CONFIG.DAT", ConfigRecordBytes("YESNO "));
+    program_ = std::make_unique<PtyProgram>("mainmenu", directory_.Path());
+    ASSERT_TRUE(program_->WaitForText(19, 20, " 9  QUIT - Exit to DOS"));
+  }
+
+  // The user's terminal is as it was: settings, main screen, cursor.
+  void ExpectTerminalGivenBack() {
+    EXPECT_TRUE(program_->WaitForSettingsRestored());
+    EXPECT_FALSE(program_->Screen().AlternateScreen()) << "still on the alternate screen";
+    EXPECT_TRUE(program_->Screen().CursorVisible()) << "the cursor is still hidden";
+  }
+
+  TempDir directory_;
+  std::unique_ptr<PtyProgram> program_;
+};
+
+TEST_F(MainMenuExit, QuitShowsTheFarewellPausesAndGivesTheTerminalBack) {
+  program_->Type("9");
+  ASSERT_TRUE(program_->WaitForText(13, 22, "Do you REALLY want to quit NOW (Y/N)?"));
+  program_->Type("Y");
+  ASSERT_TRUE(program_->WaitForText(13, 22, "******Thanks for using Duebook******"));
+  const auto shown = std::chrono::steady_clock::now();
+
+  int status = 0;
+  ASSERT_TRUE(program_->WaitForExit(status));
+  EXPECT_GE(std::chrono::steady_clock::now() - shown, 1s) << "the farewell was not left standing";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+  ExpectTerminalGivenBack();
+}
+
+TEST_F(MainMenuExit, KilledProgramStillGivesTheTerminalBack) {
+  program_->Signal(SIGKILL);
+  int status = 0;
+  ASSERT_TRUE(program_->WaitForExit(status));
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "wait status " << status;
+  ExpectTerminalGivenBack();
+}
+
+// Asked to end, the program ends by itself at its key wait, with the status 128 + signal.
+TEST_F(MainMenuExit, EndRequestsEndTheSystemCleanly) {
+  program_.reset();
+  const struct {
+    const char* how;
+    int signalNumber;
+    bool typedCtrlC;
+  } cases[] = {
+      {"SIGTERM", SIGTERM, false},
+      {"SIGHUP", SIGHUP, false},
+      {"Ctrl-C typed", SIGINT, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    SetUp();
+    if (c.typedCtrlC) {
+      program_->Type("\x03");
+    } else {
+      program_->Signal(c.signalNumber);
+    }
+    int status = 0;
+    ASSERT_TRUE(program_->WaitForExit(status, 3s));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + c.signalNumber)
+        << "wait status " << status;
+    ExpectTerminalGivenBack();
+  }
+}
+
+}  // namespace
+}  // namespace duebook

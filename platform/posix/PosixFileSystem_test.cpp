@@ -1,0 +1,145 @@
+#include "platform/posix/PosixFileSystem.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/PlatformError.h"
+#include "platform/headless/TempDir.h"
+
+namespace duebook {
+namespace {
+
+class PosixFileSystemTest : public ::testing::Test {
+ protected:
+  std::string ReadAt(RandomAccessFile& file, std::uint64_t offset, std::size_t size) {
+    std::string buffer(size, '\xEE');
+    buffer.resize(file.ReadAt(offset, buffer.data(), size));
+    return buffer;
+  }
+
+  // The names in the directory, sorted.
+  std::vector<std::string> Listing() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory.Path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  // Expects action to fail with code.
+  template <typename Action>
+  void ExpectFailure(ErrorCode code, Action action) {
+    try {
+      action();
+      ADD_FAILURE() << "no failure";
+    } catch (const PlatformError& error) {
+      EXPECT_EQ(error.code(), code) << error.what();
+    }
+  }
+
+  TempDir directory;
+  PosixFileSystem files{directory.Path()};
+};
+
+TEST_F(PosixFileSystemTest, OpenCreatesAnEmptyFileAndKeepsAnExistingOne) {
+  EXPECT_FALSE(files.Exists("PAY.DAT"));
+  EXPECT_EQ(files.Open("PAY.DAT")->Length(), 0u);
+  EXPECT_TRUE(files.Exists("PAY.DAT"));
+  EXPECT_TRUE(directory.Exists("PAY.DAT"));
+
+  directory.WriteFile("VEND.DAT", "vendor");
+  auto vendors = files.Open("VEND.DAT");
+  EXPECT_EQ(vendors->Length(), 6u);
+  EXPECT_EQ(ReadAt(*vendors, 0, 6), "vendor");
+}
+
+TEST_F(PosixFileSystemTest, ReadAtIsShortOnlyAtTheEnd) {
+  directory.WriteFile("F.DAT", "hello");
+  auto file = files.Open("F.DAT");
+  struct Case {
+    std::uint64_t offset;
+    std::size_t size;
+    std::string expected;
+  };
+  const Case cases[] = {{0, 5, "hello"}, {1, 3, "ell"}, {0, 10, "hello"},
+                        {3, 10, "lo"},   {5, 4, ""},    {100, 4, ""}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadAt(*file, c.offset, c.size), c.expected) << c.offset << "+" << c.size;
+  }
+}
+
+TEST_F(PosixFileSystemTest, WriteAtOverwritesAndGrows) {
+  directory.WriteFile("F.DAT", "hello");
+  auto file = files.Open("F.DAT");
+  file->WriteAt(1, "EL");
+  file->WriteAt(8, "xy");
+  file->Sync();
+  EXPECT_EQ(file->Length(), 10u);
+  EXPECT_EQ(directory.ReadFile("F.DAT"), std::string("hELlo\0\0\0xy", 10));
+}
+
+TEST_F(PosixFileSystemTest, AWriteProtectedFileOpensForReadingAndRefusesWrites) {
+  if (::geteuid() == 0) GTEST_SKIP() << "file modes do not stop root";
+  directory.WriteFile("CONFIG.DAT", "config");
+  ::chmod(directory.PathOf("CONFIG.DAT").c_str(), 0444);
+  auto file = files.Open("CONFIG.DAT");
+  EXPECT_EQ(ReadAt(*file, 0, 6), "config");
+  ExpectFailure(ErrorCode::PermissionDenied, [&] { file->WriteAt(0, "x"); });
+  EXPECT_EQ(directory.ReadFile("CONFIG.DAT"), "config");
+}
+
+TEST_F(PosixFileSystemTest, RenameReplacesTheTarget) {
+  directory.WriteFile("PAY.DAT", "new");
+  directory.WriteFile("PAY1.DAT", "old");
+  files.Rename("PAY.DAT", "PAY1.DAT");
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"PAY1.DAT"}));
+  EXPECT_EQ(directory.ReadFile("PAY1.DAT"), "new");
+  ExpectFailure(ErrorCode::FileNotFound, [&] { files.Rename("PAY.DAT", "PAY2.DAT"); });
+}
+
+TEST_F(PosixFileSystemTest, RemoveDeletesAndReportsAMissingFile) {
+  directory.WriteFile("VEND1.DAT", "x");
+  files.Remove("VEND1.DAT");
+  EXPECT_FALSE(files.Exists("VEND1.DAT"));
+  ExpectFailure(ErrorCode::FileNotFound, [&] { files.Remove("VEND1.DAT"); });
+}
+
+TEST_F(PosixFileSystemTest, CopyReplacesTheTargetByteForByte) {
+  std::string templateBytes;  // every byte value, and more than one read buffer of them
+  for (int i = 0; i < 300000; ++i) templateBytes += static_cast<char>((i * 7) & 0xFF);
+  directory.WriteFile("vend.dtb", templateBytes);
+  directory.WriteFile("VEND.DAT", std::string(400000, 'v'));  // longer than the template
+  files.Copy("vend.dtb", "VEND.DAT");
+  EXPECT_EQ(directory.ReadFile("VEND.DAT"), templateBytes);
+  EXPECT_EQ(directory.ReadFile("vend.dtb"), templateBytes);
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"VEND.DAT", "vend.dtb"}));
+
+  directory.WriteFile("empty.dtb", "");
+  files.Copy("empty.dtb", "VEND.DAT");
+  EXPECT_EQ(directory.ReadFile("VEND.DAT"), "");
+}
+
+TEST_F(PosixFileSystemTest, CopyOfAMissingSourceLeavesTheTargetAlone) {
+  directory.WriteFile("PAY.DAT", "bills");
+  ExpectFailure(ErrorCode::FileNotFound, [&] { files.Copy("pay.dtb", "PAY.DAT"); });
+  EXPECT_EQ(directory.ReadFile("PAY.DAT"), "bills");
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"PAY.DAT"}));
+}
+
+TEST_F(PosixFileSystemTest, AFailingCopyLeavesNoTemporaryFileBehind) {
+  directory.WriteFile("pay.dtb", "template");
+  std::filesystem::create_directory(directory.PathOf("PAY.DAT"));  // cannot be replaced
+  EXPECT_THROW(files.Copy("pay.dtb", "PAY.DAT"), PlatformError);
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"PAY.DAT", "pay.dtb"}));
+  EXPECT_TRUE(std::filesystem::is_directory(directory.PathOf("PAY.DAT")));
+}
+
+}  // namespace
+}  // namespace duebook

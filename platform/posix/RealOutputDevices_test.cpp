@@ -1,0 +1,331 @@
+#include "platform/posix/RealOutputDevices.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/PlatformError.h"
+#include "platform/headless/ScreenReading.h"
+#include "platform/headless/TempDir.h"
+
+namespace duebook {
+namespace {
+
+std::string ShellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// The code of the PlatformError that action throws; nothing when it throws none.
+template <typename Action>
+std::optional<ErrorCode> FailureOf(Action action) {
+  try {
+    action();
+  } catch (const PlatformError& error) {
+    return error.code();
+  }
+  return std::nullopt;
+}
+
+// Whether this process has a child that has not been waited for.
+bool HasChildren() {
+  return !(::waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD);
+}
+
+// A print job with every byte value and the printer codes, longer than a pipe holds.
+std::string LongJob() {
+  std::string bytes = "\x1B\x45\x1B(s17H";  // ESC E, ESC (s17H
+  while (bytes.size() < 300000) {
+    for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+    bytes += "\r\n\f\x1B\x0F";
+  }
+  return bytes;
+}
+
+// Sets or unsets an environment variable for one scope.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) previous_ = old;
+    if (value != nullptr) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedVariable() {
+    if (previous_) {
+      ::setenv(name_, previous_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> previous_;
+};
+
+// Sends this process's standard output and error to a file for one scope.
+class OutputCapture {
+ public:
+  explicit OutputCapture(const std::string& path) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ::dup2(fd, STDOUT_FILENO);
+    ::dup2(fd, STDERR_FILENO);
+    ::close(fd);
+  }
+  ~OutputCapture() {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::dup2(savedOutput_, STDOUT_FILENO);
+    ::dup2(savedError_, STDERR_FILENO);
+    ::close(savedOutput_);
+    ::close(savedError_);
+  }
+  OutputCapture(const OutputCapture&) = delete;
+  OutputCapture& operator=(const OutputCapture&) = delete;
+
+ private:
+  int savedOutput_ = ::dup(STDOUT_FILENO);
+  int savedError_ = ::dup(STDERR_FILENO);
+};
+
+class RealOutputDevicesTest : public ::testing::Test {
+ protected:
+  RealOutputDevices Devices(const std::string& printerCommand) {
+    return RealOutputDevices(directory.Path(), screen, printerCommand);
+  }
+
+  // A printer command that stores each job in the named file of the test directory.
+  std::string CatInto(const std::string& name) {
+    return "cat > " + ShellQuoted(directory.PathOf(name));
+  }
+
+  // The lowest descriptor number free: a descriptor a job leaks shows as a change of it.
+  int LowestFreeDescriptor() {
+    int fd = ::open(directory.Path().c_str(), O_RDONLY | O_CLOEXEC);
+    ::close(fd);
+    return fd;
+  }
+
+  TempDir directory;
+  ScreenModel screen;
+};
+
+TEST_F(RealOutputDevicesTest, EachJobIsAppendedToTheSpoolFileAsItIsWritten) {
+  directory.WriteFile("LPT1.PRN", "earlier\r\n");
+  RealOutputDevices devices = Devices("");
+  auto first = devices.OpenPrinter();
+  first->Write("first\r\n");
+  EXPECT_EQ(directory.ReadFile("LPT1.PRN"), "earlier\r\nfirst\r\n");
+  first->Close();
+  auto second = devices.OpenPrinter();
+  second->Write("\x1B@second\f");
+  second->Close();
+  EXPECT_EQ(directory.ReadFile("LPT1.PRN"), "earlier\r\nfirst\r\n\x1B@second\f");
+}
+
+TEST_F(RealOutputDevicesTest, ASpoolFileThatCannotBeOpenedGivesTheMatchingNumber) {
+  directory.WriteFile("plain", "not a directory");
+  std::filesystem::create_directories(directory.PathOf("spooldir/LPT1.PRN"));
+  struct Case {
+    const char* what;
+    std::string dataDirectory;
+    ErrorCode expected;
+  };
+  const Case cases[] = {
+      {"missing directory", directory.PathOf("missing"), ErrorCode::FileNotFound},
+      {"directory that is a file", directory.PathOf("plain"), ErrorCode::PathNotFound},
+      {"spool name taken by a directory", directory.PathOf("spooldir"),
+       ErrorCode::PathFileAccessError},
+  };
+  for (const Case& c : cases) {
+    RealOutputDevices devices(c.dataDirectory, screen, "");
+    EXPECT_EQ(FailureOf([&] { devices.OpenPrinter(); }), c.expected) << c.what;
+  }
+}
+
+TEST_F(RealOutputDevicesTest, AFullDiskEndsTheJobWithDiskFull) {
+  const std::filesystem::path fullDevice = "/dev/full";
+  if (!std::filesystem::exists(fullDevice)) GTEST_SKIP() << "no full device";
+  std::filesystem::create_symlink(fullDevice, directory.PathOf("LPT1.PRN"));
+  RealOutputDevices devices = Devices("");
+  auto job = devices.OpenPrinter();
+  EXPECT_EQ(FailureOf([&] { job->Write("line\r\n"); }), ErrorCode::DiskFull);
+}
+
+TEST_F(RealOutputDevicesTest, APrinterCommandReceivesTheExactBytes) {
+  RealOutputDevices devices = Devices(CatInto("job.out"));
+  const std::string bytes = LongJob();
+  auto job = devices.OpenPrinter();
+  for (std::size_t at = 0; at < bytes.size(); at += 1000) job->Write(bytes.substr(at, 1000));
+  job->Close();
+  EXPECT_EQ(directory.ReadFile("job.out"), bytes);
+  EXPECT_FALSE(directory.Exists("LPT1.PRN"));
+  EXPECT_FALSE(HasChildren());
+}
+
+TEST_F(RealOutputDevicesTest, TheEnvironmentNamesThePrinterCommand) {
+  const std::string command = CatInto("env.out");
+  struct Case {
+    const char* value;
+    const char* destination;
+  };
+  const Case cases[] = {{command.c_str(), "env.out"}, {"", "LPT1.PRN"}, {nullptr, "LPT1.PRN"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value == nullptr ? "unset" : c.value);
+    std::optional<RealOutputDevices> devices;
+    {
+      ScopedVariable printer("DUEBOOK_PRINTER", c.value);
+      devices.emplace(directory.Path(), screen);
+    }
+    auto job = devices->OpenPrinter();  // the variable is read once, at construction
+    job->Write("page\f");
+    job->Close();
+    EXPECT_EQ(directory.ReadFile(c.destination), "page\f");
+    std::filesystem::remove(directory.PathOf(c.destination));
+  }
+}
+
+TEST_F(RealOutputDevicesTest, ACommandThatFailsEndsTheJobWithDeviceFault) {
+  struct Case {
+    std::string command;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {CatInto("sink") + "; exit 3", "job\f"},
+      {"no-such-printer-command-anywhere", ""},  // sh answers 127
+      {"kill -KILL $$", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    RealOutputDevices devices = Devices(c.command);
+    auto job = devices.OpenPrinter();
+    job->Write(c.bytes);
+    EXPECT_EQ(FailureOf([&] { job->Close(); }), ErrorCode::DeviceFault);
+    EXPECT_FALSE(HasChildren());
+  }
+}
+
+TEST_F(RealOutputDevicesTest, ACommandThatStopsReadingFailsTheWriteWithoutKillingTheProgram) {
+  struct sigaction current {};
+  ::sigaction(SIGPIPE, nullptr, &current);
+  ASSERT_EQ(current.sa_handler, SIG_DFL);  // an unguarded SIGPIPE would end this test
+  RealOutputDevices devices = Devices("exit 0");
+  {
+    auto job = devices.OpenPrinter();
+    EXPECT_EQ(FailureOf([&] { job->Write(std::string(1 << 20, 'x')); }), ErrorCode::DeviceIoError);
+    sigset_t pending;
+    sigset_t blocked;
+    ::sigpending(&pending);
+    ::pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
+    EXPECT_FALSE(sigismember(&pending, SIGPIPE));
+    EXPECT_FALSE(sigismember(&blocked, SIGPIPE));
+  }
+  EXPECT_FALSE(HasChildren());
+}
+
+TEST_F(RealOutputDevicesTest, TheCommandHasDefaultSignalsWhateverTheProgramSetUp) {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  struct sigaction previous {};
+  ::sigaction(SIGPIPE, &ignore, &previous);
+  sigset_t terminate;
+  sigemptyset(&terminate);
+  sigaddset(&terminate, SIGTERM);
+  sigset_t previousMask;
+  ::pthread_sigmask(SIG_BLOCK, &terminate, &previousMask);
+  // Each command survives its own signal only if it inherited this process's handling.
+  for (const char* command : {"kill -PIPE $$; exit 0", "kill -TERM $$; exit 0"}) {
+    RealOutputDevices devices = Devices(command);
+    auto job = devices.OpenPrinter();
+    EXPECT_EQ(FailureOf([&] { job->Close(); }), ErrorCode::DeviceFault) << command;
+  }
+  ::pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
+  ::sigaction(SIGPIPE, &previous, nullptr);
+}
+
+TEST_F(RealOutputDevicesTest, TheCommandsOwnOutputStaysOffTheScreen) {
+  RealOutputDevices devices = Devices("echo noise; echo noise >&2; " + CatInto("sink"));
+  {
+    OutputCapture capture(directory.PathOf("terminal"));
+    auto job = devices.OpenPrinter();
+    job->Write("x");
+    job->Close();
+  }
+  EXPECT_EQ(directory.ReadFile("terminal"), "");
+  EXPECT_EQ(directory.ReadFile("sink"), "x");
+}
+
+TEST_F(RealOutputDevicesTest, AJobGivenUpWithoutCloseStillDeliversAndCleansUp) {
+  struct Case {
+    std::string command;
+    const char* destination;
+  };
+  const Case cases[] = {{"", "LPT1.PRN"}, {CatInto("cat.out"), "cat.out"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.destination);
+    int lowestFree = LowestFreeDescriptor();
+    {
+      RealOutputDevices devices = Devices(c.command);
+      auto job = devices.OpenPrinter();
+      job->Write("partial\r\n");
+    }
+    EXPECT_EQ(LowestFreeDescriptor(), lowestFree);
+    EXPECT_FALSE(HasChildren());
+    EXPECT_EQ(directory.ReadFile(c.destination), "partial\r\n");
+  }
+}
+
+TEST_F(RealOutputDevicesTest, ACommandThatCannotBeStartedIsUnavailable) {
+  // A first job runs and fails, so that whatever the process sets up once for a job and its
+  // failure (the sanitizers' type checks among it) is in place before the descriptors run out.
+  RealOutputDevices devices = Devices("exit 1");
+  EXPECT_EQ(FailureOf([&] { devices.OpenPrinter()->Close(); }), ErrorCode::DeviceFault);
+  // With every descriptor in use, not even the pipe to the command can be made.
+  rlimit saved{};
+  ::getrlimit(RLIMIT_NOFILE, &saved);
+  rlimit low = saved;
+  low.rlim_cur = static_cast<rlim_t>(LowestFreeDescriptor() + 4);
+  ::setrlimit(RLIMIT_NOFILE, &low);
+  std::vector<int> held;
+  for (int fd; (fd = ::open(directory.Path().c_str(), O_RDONLY | O_CLOEXEC)) >= 0;) {
+    held.push_back(fd);
+  }
+  std::optional<ErrorCode> failure = FailureOf([&] { devices.OpenPrinter(); });
+  for (int fd : held) ::close(fd);
+  ::setrlimit(RLIMIT_NOFILE, &saved);
+  EXPECT_EQ(failure, ErrorCode::DeviceUnavailable);
+  EXPECT_FALSE(HasChildren());
+}
+
+TEST_F(RealOutputDevicesTest, TheScreenDeviceWritesAtTheCursorOfTheScreen) {
+  screen.Locate(5, 3);
+  RealOutputDevices devices = Devices("");
+  auto channel = devices.OpenScreen();
+  channel->Write("AB\r\nC");
+  channel->Close();
+  EXPECT_EQ(TextAt(screen, 5, 3, 2), "AB");
+  EXPECT_EQ(TextAt(screen, 6, 1, 1), "C");
+  EXPECT_FALSE(directory.Exists("LPT1.PRN"));
+}
+
+}  // namespace
+}  // namespace duebook

@@ -1,0 +1,277 @@
+#include "platform/terminal/Terminal.h"
+
+#include <langinfo.h>
+#include <ncurses.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "platform/Cp437.h"
+#include "platform/terminal/TerminalKeys.h"
+
+namespace duebook {
+namespace {
+
+// The end request of the last signal caught; 0 while there is none.
+volatile sig_atomic_t endSignal = 0;
+
+extern "C" void NoteEndRequest(int signalNumber) {
+  endSignal = signalNumber;
+}
+
+constexpr int kKeyPollMs = 100;
+constexpr int kEscapeDelayMs = 25;
+constexpr std::string_view kEnlargeNotice =
+    "Please enlarge the terminal to at least 80 columns by 25 rows";
+
+bool UnicodeLocale() {
+  return std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+}
+
+// The PC glyphs need a UTF-8 locale; a plain C locale (common over ssh and in containers)
+// would show them as nothing.
+bool SetUnicodeLocale() {
+  if (std::setlocale(LC_CTYPE, "") != nullptr && UnicodeLocale()) return true;
+  return std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr && UnicodeLocale();
+}
+
+// The notice in lines of at most width characters, broken between words.
+std::vector<std::string> WrapWords(std::string_view text, int width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view word = text.substr(start, end - start);
+    if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
+      lines.push_back(line);
+      line.clear();
+    }
+    if (!line.empty()) line += ' ';
+    line += word;
+    start = end + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+void SleepSeconds(double seconds) {
+  if (!(seconds > 0)) return;
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace
+
+Terminal::Terminal(ScreenModel& screen, TerminalOptions options)
+    : screen_(screen), in_(options.in) {
+  unicode_ = SetUnicodeLocale();
+  // Our handlers go in first: ncurses installs its own for SIGINT and SIGTERM (which end the
+  // process at once) only where it finds the default.
+  InstallSignalHandlers();
+  session_ = newterm(options.termType, options.out, options.in);
+  if (session_ == nullptr) {
+    RestoreSignalHandlers();
+    const char* type = options.termType != nullptr ? options.termType : std::getenv("TERM");
+    throw std::runtime_error(
+        "cannot start the terminal (TERM=" + std::string(type != nullptr ? type : "") + ")");
+  }
+  set_term(session_);
+  cbreak();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  set_escdelay(kEscapeDelayMs);
+  // Every refresh runs to its end, even with keys pending: Present sends nothing again for a
+  // model that has not changed, so a refresh cut short would stay half drawn.
+  typeahead(-1);
+  if (has_colors()) start_color();
+  depth_ = ColourDepthFor(has_colors(), COLORS, COLOR_PAIRS);
+  if (depth_ == ColourDepth::kEight) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+  for (const ColourPair& pair : PairsFor(depth_)) {
+    init_pair(pair.number, pair.foreground, pair.background);
+  }
+  Present();
+}
+
+Terminal::~Terminal() {
+  endwin();
+  delscreen(session_);
+  RestoreSignalHandlers();
+}
+
+void Terminal::InstallSignalHandlers() {
+  endSignal = 0;
+  for (std::size_t i = 0; i < kHandledSignals.size(); ++i) {
+    struct sigaction action {};
+    action.sa_handler = kHandledSignals[i] == SIGPIPE ? SIG_IGN : NoteEndRequest;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no SA_RESTART: a key read is interrupted and the flag seen
+    sigaction(kHandledSignals[i], &action, &savedActions_[i]);
+  }
+}
+
+void Terminal::RestoreSignalHandlers() {
+  for (std::size_t i = 0; i < kHandledSignals.size(); ++i) {
+    sigaction(kHandledSignals[i], &savedActions_[i], nullptr);
+  }
+}
+
+void Terminal::ThrowIfEndRequested() const {
+  if (endSignal != 0) throw SystemEndRequested{endSignal};
+}
+
+bool Terminal::TooSmall() const {
+  return LINES < ScreenModel::kRows || COLS < ScreenModel::kColumns;
+}
+
+void Terminal::Present() {
+  if (LINES != shownLines_ || COLS != shownColumns_) {
+    shownLines_ = LINES;
+    shownColumns_ = COLS;
+    repaintAll_ = true;
+  }
+  if (TooSmall()) {
+    if (!showingNotice_ || repaintAll_) ShowEnlargeNotice();
+    return;
+  }
+  if (showingNotice_) {
+    showingNotice_ = false;
+    repaintAll_ = true;
+  }
+  const bool cursorMoved = screen_.CursorRow() != shownCursorRow_ ||
+                           screen_.CursorColumn() != shownCursorColumn_ ||
+                           (screen_.CursorVisible() ? 1 : 0) != cursorShown_;
+  if (!repaintAll_ && screen_.Generation() == shownGeneration_ && !cursorMoved) return;
+
+  if (repaintAll_) {
+    werase(stdscr);
+    clearok(curscr, TRUE);
+  }
+  for (int row = 1; row <= ScreenModel::kRows; ++row) {
+    for (int column = 1; column <= ScreenModel::kColumns; ++column) {
+      const Cell& cell = screen_.At(row, column);
+      Cell& shown = shown_[row - 1][column - 1];
+      if (repaintAll_ || cell != shown) {
+        DrawCell(row, column, cell);
+        shown = cell;
+      }
+    }
+  }
+  repaintAll_ = false;
+  shownGeneration_ = screen_.Generation();
+  PlaceCursor();
+  wrefresh(stdscr);
+}
+
+void Terminal::DrawCell(int row, int column, const Cell& cell) {
+  char32_t glyph = Cp437ToUnicode(cell.ch);
+  if (!unicode_ && glyph >= 0x7F) glyph = '?';
+  const wchar_t text[2] = {static_cast<wchar_t>(glyph), L'\0'};
+  const CellStyle style = StyleOf(cell.attr, depth_);
+  cchar_t drawn;
+  setcchar(&drawn, text, static_cast<attr_t>(style.attributes), style.pair, nullptr);
+  // The n-string form never moves the cursor, so even the bottom right cell is safe.
+  mvwadd_wchnstr(stdscr, row - 1, column - 1, &drawn, 1);
+}
+
+void Terminal::PlaceCursor() {
+  shownCursorRow_ = screen_.CursorRow();
+  shownCursorColumn_ = screen_.CursorColumn();
+  const int visible = screen_.CursorVisible() ? 1 : 0;
+  if (visible != cursorShown_) {
+    curs_set(visible);
+    cursorShown_ = visible;
+  }
+  // After a write that filled column 80 the model's cursor stands at 81.
+  wmove(stdscr, shownCursorRow_ - 1, std::min(shownCursorColumn_, ScreenModel::kColumns) - 1);
+}
+
+void Terminal::ShowEnlargeNotice() {
+  showingNotice_ = true;
+  repaintAll_ = false;
+  werase(stdscr);
+  wattrset(stdscr, A_NORMAL);
+  const std::vector<std::string> lines = WrapWords(kEnlargeNotice, std::max(COLS, 1));
+  const int top = std::max(0, (LINES - static_cast<int>(lines.size())) / 2);
+  for (std::size_t i = 0; i < lines.size() && top + static_cast<int>(i) < LINES; ++i) {
+    const int length = static_cast<int>(lines[i].size());
+    mvwaddnstr(stdscr, top + static_cast<int>(i), std::max(0, (COLS - length) / 2),
+               lines[i].c_str(), COLS);
+  }
+  curs_set(0);
+  cursorShown_ = -1;
+  clearok(curscr, TRUE);
+  wrefresh(stdscr);
+}
+
+bool Terminal::ReadOne(int timeoutMs, Key& key) {
+  key.clear();
+  wtimeout(stdscr, timeoutMs);
+  wint_t code = 0;
+  const int result = wget_wch(stdscr, &code);
+  if (result == ERR) {
+    // A closed terminal reads as nothing at once, for ever: treat it as the hang-up it is.
+    pollfd input{fileno(in_), POLLIN, 0};
+    if (poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+      throw SystemEndRequested{SIGHUP};
+    }
+    return false;
+  }
+  if (result == KEY_CODE_YES && code == KEY_RESIZE) {
+    Present();
+    return true;
+  }
+  // Keys typed over the enlarge notice would act on a screen the user cannot see.
+  if (TooSmall()) return true;
+  if (auto dosKey = DosKeyOf(result == KEY_CODE_YES, static_cast<std::uint32_t>(code))) {
+    key = *dosKey;
+  }
+  return true;
+}
+
+Key Terminal::ReadKeyNoWait() {
+  ThrowIfEndRequested();
+  Present();
+  Key key;
+  while (ReadOne(0, key)) {
+    if (!key.empty()) return key;
+  }
+  ThrowIfEndRequested();
+  return key;
+}
+
+Key Terminal::WaitKey() {
+  for (;;) {
+    ThrowIfEndRequested();
+    Present();
+    Key key;
+    if (ReadOne(kKeyPollMs, key) && !key.empty()) return key;
+  }
+}
+
+void Terminal::Tone(double /*hertz*/, double ticks) {
+  Present();
+  beep();
+  SleepSeconds(ticks * kSecondsPerTick);
+}
+
+void Terminal::Bell() {
+  beep();
+}
+
+void Terminal::Pause(long counts) {
+  Present();
+  SleepSeconds(static_cast<double>(counts) * kSecondsPerCount);
+}
+
+}  // namespace duebook

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <signal.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/IdleLoop.h"
+#include "platform/Keyboard.h"
+#include "platform/ScreenModel.h"
+#include "platform/Speaker.h"
+#include "platform/terminal/TerminalColours.h"
+
+struct screen;  // the ncurses session (SCREEN)
+
+namespace duebook {
+
+struct TerminalOptions {
+  std::FILE* in = stdin;
+  std::FILE* out = stdout;
+  // The terminfo name; nullptr takes $TERM.
+  const char* termType = nullptr;
+};
+
+// The real console: presents the screen model on a terminal through ncurses, and is the
+// keyboard, the speaker and the idle loop of the programs.
+//
+// Call order for a program's main:
+//   TerminalGuardian guardian;        // 1. first, while the tty is still as the user left it
+//   ScreenModel screen;
+//   Terminal terminal(screen);        // 2. takes the terminal over
+//   Platform platform{screen, terminal, terminal, terminal, clock, devices, files, launcher};
+//   try { launcher.Run(platform, "mainmenu"); } catch (const SystemEndRequested&) {}
+//   // 3. leaving scope: ~Terminal gives the terminal back, then ~TerminalGuardian dismisses
+//   //    the guardian. Any other way out (a crash, SIGKILL) leaves the restoring to the
+//   //    guardian.
+//
+// Only one Terminal may exist at a time: it owns the process's handlers of SIGTERM, SIGHUP,
+// SIGINT and SIGQUIT (each only sets a flag, which WaitKey and ReadKeyNoWait turn into
+// SystemEndRequested) and ignores SIGPIPE while it lives. Ctrl-C stays the terminal's
+// interrupt key, so it ends the system cleanly at the next key wait, as Ctrl-Break ended a
+// program on the PC; none of the programs uses it as a key. It sets LC_CTYPE from the
+// environment, falling back to C.UTF-8 so the PC glyphs can be shown.
+class Terminal : public Keyboard, public Speaker, public IdleLoop {
+ public:
+  explicit Terminal(ScreenModel& screen, TerminalOptions options = {});
+  ~Terminal() override;
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  // Brings the terminal up to date with the model; only changed cells are sent. On a
+  // terminal smaller than 80x25 it shows a request to enlarge it instead.
+  void Present();
+
+  Key ReadKeyNoWait() override;
+  Key WaitKey() override;
+
+  // The terminal has no tone generator: each tone rings the bell and takes its time.
+  void Tone(double hertz, double ticks) override;
+  void Bell() override;
+
+  // 0.3 ms per count: a ShortPause of 1000 counts lasts 0.3 s, the 5000 before the system
+  // ends 1.5 s.
+  void Pause(long counts) override;
+
+  static constexpr double kSecondsPerCount = 0.0003;
+  static constexpr double kSecondsPerTick = 1.0 / 18.2;
+
+ private:
+  bool TooSmall() const;
+  void ShowEnlargeNotice();
+  void DrawCell(int row, int column, const Cell& cell);
+  void PlaceCursor();
+  // Reads one key, waiting up to timeoutMs. False when nothing came; true with an empty key
+  // when what came is not a key of the programs (or was typed over the enlarge notice).
+  bool ReadOne(int timeoutMs, Key& key);
+  void ThrowIfEndRequested() const;
+  void InstallSignalHandlers();
+  void RestoreSignalHandlers();
+
+  ScreenModel& screen_;
+  std::FILE* in_;
+  ::screen* session_ = nullptr;
+  ColourDepth depth_ = ColourDepth::kNone;
+  bool unicode_ = true;
+
+  // What the terminal shows now, to send only the cells that changed.
+  std::array<std::array<Cell, ScreenModel::kColumns>, ScreenModel::kRows> shown_{};
+  bool repaintAll_ = true;
+  bool showingNotice_ = false;
+  std::uint64_t shownGeneration_ = 0;
+  int shownLines_ = 0;
+  int shownColumns_ = 0;
+  int shownCursorRow_ = 0;
+  int shownCursorColumn_ = 0;
+  int cursorShown_ = -1;  // -1: not known, else what curs_set was last given
+
+  static constexpr std::array<int, 5> kHandledSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE};
+  std::array<struct sigaction, kHandledSignals.size()> savedActions_{};
+};
+
+}  // namespace duebook
