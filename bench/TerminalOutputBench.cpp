@@ -1,5 +1,5 @@
 // What one highlight move of the option menu costs at the terminal: the bytes sent beside the
-// cells that changed, for the main menu's screen on an xterm-256color pseudo-terminal.
+// cells that changed, for the real main menu on an xterm-256color pseudo-terminal.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -7,10 +7,13 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <thread>
 
-#include "platform/ScreenModel.h"
+#include "mainmenu/MainMenuProgram.h"
+#include "platform/Platform.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "platform/terminal/Terminal.h"
 #include "platform/terminal/testing/PseudoTerminal.h"
 
@@ -18,47 +21,6 @@ namespace duebook {
 namespace {
 
 using namespace std::chrono_literals;
-
-constexpr int kItems = 9;
-constexpr int kItemColumn = 20;
-constexpr int kItemWidth = 36;
-
-void WriteItem(ScreenModel& screen, int item, bool highlighted) {
-  screen.SetColours(highlighted ? 7 : 4, highlighted ? 4 : 7);
-  std::string line = " " + std::to_string(item) + "  Menu item number " + std::to_string(item);
-  line.resize(kItemWidth, ' ');
-  screen.Locate(10 + item, kItemColumn);
-  screen.Write(line);
-}
-
-// A main menu: frame with dividers, banner, title, the menu heading and nine items.
-void DrawMenuScreen(ScreenModel& screen) {
-  screen.SetColours(1, 7);
-  screen.Clear();
-  const std::string line(77, '\xCD');
-  for (int row = 1; row <= 25; ++row) {
-    screen.Locate(row, 1);
-    if (row == 1) {
-      screen.Write("\xC9" + line + "\xBB");
-    } else if (row == 4 || row == 23) {
-      screen.Write("\xCC" + line + "\xB9");
-    } else if (row == 25) {
-      screen.Write("\xC8" + line + "\xBC");
-    } else {
-      screen.Write("\xBA");
-      screen.Locate(row, 79);
-      screen.Write("\xBA");
-    }
-  }
-  screen.Locate(2, 21);
-  screen.Write("Brindlewood * PERSONAL PAYABLES SYSTEM");
-  screen.Locate(3, 31);
-  screen.Write("Duebook Vers. 5.04");
-  screen.SetColours(4, 7);
-  screen.Locate(8, 30);
-  screen.Write("OPTION SELECTION MENU");
-  for (int item = 1; item <= kItems; ++item) WriteItem(screen, item, item == 1);
-}
 
 int CellsChanged(const ScreenModel& before, const ScreenModel& after) {
   int changed = 0;
@@ -70,8 +32,8 @@ int CellsChanged(const ScreenModel& before, const ScreenModel& after) {
   return changed;
 }
 
-// Counts what the terminal side receives, on its own thread so that the terminal never
-// blocks on a full pseudo-terminal.
+// Counts what the user's side of the pseudo-terminal receives, on its own thread so that the
+// terminal never blocks on a full pseudo-terminal.
 class ByteCounter {
  public:
   explicit ByteCounter(PseudoTerminal& pty)
@@ -98,41 +60,70 @@ class ByteCounter {
   std::thread reader_;
 };
 
+// The user: presses Down once per benchmark iteration, then quits. Each key wait presents the
+// screen, so what the terminal sends between two waits is exactly one move.
+class MovingKeyboard : public Keyboard {
+ public:
+  MovingKeyboard(Terminal& terminal, ScreenModel& screen, ByteCounter& counter,
+                 benchmark::State& state)
+      : terminal_(terminal), screen_(screen), counter_(counter), state_(state) {}
+
+  Key ReadKeyNoWait() override { return ""; }
+
+  Key WaitKey() override {
+    terminal_.Present();
+    if (quitting_) return "Y";
+    if (!previous_) {
+      firstFrameBytes = counter_.Settled();
+    } else {
+      cellsChanged += CellsChanged(*previous_, screen_);
+    }
+    previous_ = screen_;
+    if (state_.KeepRunning()) return keys::Down;
+    bytesAfterMoves = counter_.Settled();
+    quitting_ = true;
+    return "9";
+  }
+
+  std::size_t firstFrameBytes = 0;
+  std::size_t bytesAfterMoves = 0;
+  long cellsChanged = 0;
+
+ private:
+  Terminal& terminal_;
+  ScreenModel& screen_;
+  ByteCounter& counter_;
+  benchmark::State& state_;
+  std::optional<ScreenModel> previous_;
+  bool quitting_ = false;
+};
+
 void BM_OptionMenuHighlightMove(benchmark::State& state) {
   PseudoTerminal pty(25, 80);
   ByteCounter counter(pty);
   std::FILE* in = fdopen(dup(pty.Slave()), "r");
   std::FILE* out = fdopen(dup(pty.Slave()), "w");
-  ScreenModel screen;
-  DrawMenuScreen(screen);
   {
-    Terminal terminal(screen, TerminalOptions{in, out, "xterm-256color"});
-    terminal.Present();
-    const std::size_t firstFrame = counter.Settled();
+    // Everything but the screen, the keys and the terminal is the headless machine's, so the
+    // quit pause does not sleep.
+    HeadlessPlatform machine;
+    machine.registry.Add("mainmenu", RunMainMenu);
+    Terminal terminal(machine.screen, TerminalOptions{in, out, "xterm-256color"});
+    MovingKeyboard keyboard(terminal, machine.screen, counter, state);
+    Platform platform{machine.screen, keyboard,      terminal,      machine.idle,
+                      machine.clock,  machine.devices, machine.files, machine.launcher};
+    machine.launcher.Run(platform, "mainmenu");
 
-    ScreenModel afterOneMove = screen;
-    WriteItem(afterOneMove, 1, false);
-    WriteItem(afterOneMove, 2, true);
-    const int cellsPerMove = CellsChanged(screen, afterOneMove);
-
-    int item = 1;
-    for (auto _ : state) {
-      const int next = item % kItems + 1;
-      WriteItem(screen, item, false);
-      WriteItem(screen, next, true);
-      item = next;
-      terminal.Present();
-    }
     const auto moves = static_cast<double>(state.iterations());
-    const auto sent = static_cast<double>(counter.Settled() - firstFrame);
-    state.counters["bytes_sent"] = benchmark::Counter(sent / moves);
-    state.counters["cells_changed"] = benchmark::Counter(cellsPerMove);
-    state.counters["first_frame_bytes"] = benchmark::Counter(static_cast<double>(firstFrame));
+    state.counters["bytes_sent"] =
+        static_cast<double>(keyboard.bytesAfterMoves - keyboard.firstFrameBytes) / moves;
+    state.counters["cells_changed"] = static_cast<double>(keyboard.cellsChanged) / moves;
+    state.counters["first_frame_bytes"] = static_cast<double>(keyboard.firstFrameBytes);
   }
   std::fclose(in);
   std::fclose(out);
 }
-BENCHMARK(BM_OptionMenuHighlightMove);
+BENCHMARK(BM_OptionMenuHighlightMove)->Iterations(200);
 
 }  // namespace
 }  // namespace duebook

@@ -71,8 +71,7 @@ std::string EmulatedScreen::Dump() const {
     std::snprintf(line, sizeof line, "%2d|", r);
     dump += line + RowText(r) + "|\n";
   }
-  std::snprintf(line, sizeof line, "cursor at %d,%d", CursorRow(), CursorColumn());
-  return dump + line;
+  return dump + "cursor at " + std::to_string(CursorRow()) + "," + std::to_string(CursorColumn());
 }
 
 int EmulatedScreen::CursorRow() const {
