@@ -27,15 +27,8 @@ const TemplateCopy kCopies[] = {
 };
 
 void DrawInitialisationScreen(MainMenuProgram& program) {
-  Console& console = program.console;
-  if (program.ReadConfig().ColourOn()) {
-    SetColours(console, 4, 7, 7);
-  } else {
-    SetColours(console, 15, 0, 0);
-  }
-  ClearScreen(console);
-  DrawStandardFrame(console, true);
-  CentreText(console, 3, "CLEAR/INITIALIZE/CREATE DATAFILES");
+  DrawFramedScreen(program.console, kOptionMenuColours, program.ReadConfig().ColourOn(),
+                   "CLEAR/INITIALIZE/CREATE DATAFILES");
 }
 
 // Replaces each data file by its template. A copy that fails leaves its data file as it was

@@ -30,13 +30,7 @@ constexpr WarningLine kWarning[] = {
 
 void ShowInstructionsWarning(MainMenuProgram& program) {
   Console& console = program.console;
-  if (program.ReadConfig().ColourOn()) {
-    SetColours(console, 7, 4, 4);
-  } else {
-    SetColours(console, 15, 0, 0);
-  }
-  ClearScreen(console);
-  DrawStandardFrame(console, false);
+  DrawFramedScreen(console, kWarningColours, program.ReadConfig().ColourOn(), "", false);
   console.platform().speaker.Bell();
   for (const WarningLine& line : kWarning) WriteAt(console, line.row, 3, line.text);
   CentreText(console, kMessageLine, "Press any key to continue");

@@ -34,14 +34,7 @@ void ShowMainMenu(MainMenuProgram& program) {
     program.menu.MenuItemCount = 9;
     for (int i = 1; i <= 9; ++i) program.menu.MenuItems[static_cast<std::size_t>(i)] = kItems[i - 1].text;
     bool colourOn = program.ReadConfig().ColourOn();
-    if (colourOn) {
-      SetColours(console, 1, 7, 7);
-    } else {
-      SetColours(console, 15, 0, 0);
-    }
-    ClearScreen(console);
-    DrawStandardFrame(console, true);
-    CentreText(console, 3, "Duebook Vers. 5.04");
+    DrawFramedScreen(console, kMenuScreenColours, colourOn, "Duebook Vers. 5.04");
     CentreText(console, kMessageLine, "Choose from one of the above items");
     RunOptionMenu(console, program.menu, colourOn);
     ClearScreen(console);

@@ -18,11 +18,7 @@ constexpr const char* kOptionItems[] = {
 // of the record in memory (the screen is not cleared), the frame, the title and the six fields
 // as stored, padding included.
 void ShowConfiguration(Console& console, const ConfigRecord& config, std::string_view title) {
-  if (config.ColourOn()) {
-    SetColours(console, 4, 7, 7);
-  } else {
-    SetColours(console, 15, 0, 0);
-  }
+  SetScheme(console, kOptionMenuColours, config.ColourOn());
   DrawStandardFrame(console, true);
   CentreText(console, 3, title);
   WriteAt(console, 10, 10, "COLOR Enabled:    " + config.colourSetting);
@@ -128,14 +124,8 @@ void RunUserOptions(MainMenuProgram& program) {
       program.menu.MenuItems[static_cast<std::size_t>(i)] = kOptionItems[i - 1];
     }
     ConfigRecord config = program.ReadConfig();
-    if (config.ColourOn()) {
-      SetColours(console, 4, 7, 7);
-    } else {
-      SetColours(console, 15, 0, 0);
-    }
-    ClearScreen(console);
-    DrawStandardFrame(console, true);
-    CentreText(console, 3, "USER CONFIGURATION EDIT/DISPLAY MENU");
+    DrawFramedScreen(console, kOptionMenuColours, config.ColourOn(),
+                     "USER CONFIGURATION EDIT/DISPLAY MENU");
     CentreText(console, kMessageLine, "Choose from one of the above items");
     RunOptionMenu(console, program.menu, config.ColourOn());
 

@@ -77,11 +77,8 @@ void RunOptionMenu(Console& console, OptionMenu& menu, int foreground, int backg
 }
 
 void RunOptionMenu(Console& console, OptionMenu& menu, bool colourOn) {
-  if (colourOn) {
-    RunOptionMenu(console, menu, 4, 7, 7);
-  } else {
-    RunOptionMenu(console, menu, 15, 0, 0);
-  }
+  const ColourScheme& colours = colourOn ? kOptionMenuColours : kMonochromeColours;
+  RunOptionMenu(console, menu, colours.foreground, colours.background, colours.border);
 }
 
 }  // namespace duebook

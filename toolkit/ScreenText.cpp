@@ -71,6 +71,19 @@ void DrawStandardFrame(Console& console, bool dividers) {
   DrawScreenFrame(console, 1, 1, 25, 79, dividers ? 1 : 0);
 }
 
+void SetScheme(Console& console, ColourScheme scheme, bool colourOn) {
+  const ColourScheme& colours = colourOn ? scheme : kMonochromeColours;
+  SetColours(console, colours.foreground, colours.background, colours.border);
+}
+
+void DrawFramedScreen(Console& console, ColourScheme scheme, bool colourOn,
+                      std::string_view title, bool dividers) {
+  SetScheme(console, scheme, colourOn);
+  ClearScreen(console);
+  DrawStandardFrame(console, dividers);
+  if (!title.empty()) CentreText(console, 3, title);
+}
+
 void DrawTitleBox(Console& console, std::string_view text, int row, int column,
                   int boxForeground, int boxBackground, int afterForeground, int afterBackground) {
   int width = static_cast<int>(text.size()) + 2;
