@@ -4,6 +4,8 @@
 
 namespace duebook {
 
-void RegisterPrograms(ProgramRegistry& registry) { registry.Add("mainmenu", RunMainMenu); }
+void RegisterPrograms(ProgramRegistry& registry) {
+  registry.Add("mainmenu", RunMainMenu);
+}
 
 }  // namespace duebook

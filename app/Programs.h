@@ -5,7 +5,7 @@
 namespace duebook {
 
 // The names of the nine programs of the system.
-inline constexpr const char* kProgramNames[] = {"mainmenu", "paylist", "histfile",
+inline constexpr const char* kProgramNames[] = {"mainmenu", "paylist",  "histfile",
                                                 "vendfile", "checkrun", "payedit",
                                                 "payadd",   "guide1",   "guide2"};
 

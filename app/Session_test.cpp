@@ -52,18 +52,16 @@ TEST_F(SessionTest, UserOptionsAndBackToTheMainMenuThenQuit) {
   machine.Run("mainmenu");
 
   std::vector<std::string> titles;
-  for (const ScreenModel& screen : machine.keyboard.ScreensAtWaits()) titles.push_back(TitleOf(screen));
-  EXPECT_EQ(titles, (std::vector<std::string>{
-                        "Duebook Vers. 5.04",
-                        "USER CONFIGURATION EDIT/DISPLAY MENU",
-                        "Current User Configuration",
-                        "USER CONFIGURATION EDIT/DISPLAY MENU",
-                        "USER CONFIGURATION EDIT/DISPLAY MENU",
-                        "USER CONFIGURATION EDIT/DISPLAY MENU",
-                        "USER CONFIGURATION EDIT/DISPLAY MENU",
-                        "Duebook Vers. 5.04",
-                        "",  // the quit prompt has no frame
-                    }));
+  for (const ScreenModel& screen : machine.keyboard.ScreensAtWaits())
+    titles.push_back(TitleOf(screen));
+  EXPECT_EQ(titles,
+            (std::vector<std::string>{
+                "Duebook Vers. 5.04", "USER CONFIGURATION EDIT/DISPLAY MENU",
+                "Current User Configuration", "USER CONFIGURATION EDIT/DISPLAY MENU",
+                "USER CONFIGURATION EDIT/DISPLAY MENU", "USER CONFIGURATION EDIT/DISPLAY MENU",
+                "USER CONFIGURATION EDIT/DISPLAY MENU", "Duebook Vers. 5.04",
+                "",  // the quit prompt has no frame
+            }));
   EXPECT_TRUE(ScreenIsBlank(machine.screen));
   EXPECT_EQ(machine.launcher.StartedPrograms(), (std::vector<std::string>{"mainmenu"}));
   EXPECT_EQ(machine.events.Events().back(), "pause 5000");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/PlatformError.h"
+#include "platform/headless/Failures.h"
 #include "platform/headless/FaultInjectingFileSystem.h"
 #include "platform/headless/TempDir.h"
 #include "platform/posix/PosixFileSystem.h"
@@ -73,12 +74,8 @@ TEST_F(RecordFileTest, RefusesRecordNumbersOutsideTheFile) {
   dir.WriteFile(kName, "AAAA");
   RecordFile file(files, kName, kLength);
   for (long n : {0L, -1L, 3L, 100L}) {
-    try {
-      file.Write(n, "XXXX");
-      ADD_FAILURE() << "write of record " << n << " accepted";
-    } catch (const PlatformError& error) {
-      EXPECT_EQ(error.code(), ErrorCode::IllegalFunctionCall) << "record " << n;
-    }
+    EXPECT_EQ(FailureOf([&] { file.Write(n, "XXXX"); }), ErrorCode::IllegalFunctionCall)
+        << "record " << n;
   }
   EXPECT_THROW(file.Read(0), PlatformError);
   EXPECT_EQ(dir.ReadFile(kName), "AAAA");
@@ -96,12 +93,7 @@ TEST_F(RecordFileTest, FileSystemFailuresReachTheCallerAsPlatformErrors) {
   FaultInjectingFileSystem faulty(files);
   faulty.ProtectFile(kName, ErrorCode::PermissionDenied);
   RecordFile file(faulty, kName, kLength);
-  try {
-    file.Write(1, "AAAA");
-    ADD_FAILURE() << "write to a protected file accepted";
-  } catch (const PlatformError& error) {
-    EXPECT_EQ(error.code(), ErrorCode::PermissionDenied);
-  }
+  EXPECT_EQ(FailureOf([&] { file.Write(1, "AAAA"); }), ErrorCode::PermissionDenied);
 }
 
 }  // namespace

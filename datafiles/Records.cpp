@@ -130,6 +130,12 @@ std::string ConfigRecord::Pack() const {
   return PackFields(*this, kConfigLayout);
 }
 
+ConfigRecord ReadConfiguration(ConfigFile& file) {
+  if (file.Count() >= 1) return file.Read(1);
+  return ConfigRecord::Unpack(
+      std::string(ConfigRecord::kLength - ConfigRecord::kReservedLength, ' '));
+}
+
 OptionRecord OptionRecord::Unpack(std::string_view bytes) {
   return UnpackFields(bytes, kOptionLayout);
 }

@@ -39,9 +39,10 @@ struct PayableRecord {
   std::string remittance2;    // 276, 50
   std::string remittance3;    // 326, 50
   std::string remittance4;    // 376, 50
-  std::string reserved = std::string(kReservedLength, '\0');  // 426, 20
-  std::string payCode;        // 446, 1
-  std::string checkNumber;    // 447, 6
+  // 426, 20: zero bytes in a new record; written back exactly as read
+  std::string reserved = std::string(kReservedLength, '\0');
+  std::string payCode;      // 446, 1
+  std::string checkNumber;  // 447, 6
 
   static PayableRecord Unpack(std::string_view bytes);
   std::string Pack() const;
@@ -96,7 +97,8 @@ struct ConfigRecord {
   std::string addressLine2;     // 31, 25
   std::string addressLine3;     // 56, 25
   std::string telephoneNumber;  // 81, 25
-  std::string reserved = std::string(kReservedLength, '\0');  // 106, 12
+  // 106, 12: kept as read
+  std::string reserved = std::string(kReservedLength, '\0');
 
   static ConfigRecord Unpack(std::string_view bytes);
   std::string Pack() const;
@@ -111,7 +113,7 @@ struct OptionRecord {
   static constexpr std::size_t kLength = 4;
   static constexpr const char* kFileName = filenames::kOption;
 
-  std::string printSetting;  // 0, 3: "YES" printer, "NO " screen
+  std::string printSetting;                   // 0, 3: "YES" printer, "NO " screen
   std::string unused = std::string(1, '\0');  // 3, 1: kept as read
 
   static OptionRecord Unpack(std::string_view bytes);
@@ -140,5 +142,9 @@ using HistoryFile = TypedRecordFile<HistoryRecord>;
 using VendorFile = TypedRecordFile<VendorRecord>;
 using ConfigFile = TypedRecordFile<ConfigRecord>;
 using OptionFile = TypedRecordFile<OptionRecord>;
+
+// Record 1 of CONFIG.DAT. A file that holds no record yet reads as blank fields with zero
+// reserved bytes: no setting is on, and a payer line never written prints as blanks.
+ConfigRecord ReadConfiguration(ConfigFile& file);
 
 }  // namespace duebook

@@ -266,6 +266,19 @@ TEST_F(RecordFilesTest, ANewConfigFileReadsWithEverySettingOff) {
   EXPECT_EQ(config.addressLine1.size(), 25u);
 }
 
+TEST_F(RecordFilesTest, ConfigurationOfAnEmptyFileIsBlankFields) {
+  ConfigFile configFile(files);
+  ConfigRecord config = ReadConfiguration(configFile);
+  EXPECT_EQ(config.Pack(), std::string(106, ' ') + std::string(12, '\0'));
+  EXPECT_FALSE(config.ColourOn());
+
+  ConfigRecord stored;
+  stored.colourSetting = "YES";
+  stored.reserved = "RESERVED1234";
+  configFile.Write(1, stored);
+  EXPECT_EQ(ReadConfiguration(configFile).Pack(), stored.Pack());
+}
+
 TEST_F(RecordFilesTest, ARewriteKeepsTheReservedBytesOfThePayable) {
   PayableRecord first;
   first.vendorName = "First";

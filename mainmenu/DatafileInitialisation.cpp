@@ -22,8 +22,7 @@ struct TemplateCopy {
 const TemplateCopy kCopies[] = {
     {12, "Deleting Pay.dat", "Pay.dat", filenames::kPayablesTemplate, filenames::kPayables},
     {13, "Deleting Vend.dat", "Vend.dat", filenames::kVendorsTemplate, filenames::kVendors},
-    {14, "Deleting Checkhst.dat", "Checkhst.dat", filenames::kHistoryTemplate,
-     filenames::kHistory},
+    {14, "Deleting Checkhst.dat", "Checkhst.dat", filenames::kHistoryTemplate, filenames::kHistory},
 };
 
 void DrawInitialisationScreen(MainMenuProgram& program) {

@@ -95,12 +95,12 @@ TEST_F(DatafileInitialisationTest, ThreeYesesEmptyTheDataFilesAndRestartTheMainM
             (std::set<std::string>{"CHECKHST.DAT", "CONFIG.DAT", "PAY.DAT", "VEND.DAT",
                                    "checkhst.dtb", "pay.dtb", "vend.dtb"}));
   ASSERT_TRUE(snapshot.has_value());
-  for (const auto& [row, text] : std::vector<std::pair<int, std::string>>{
-           {12, "Deleting Pay.dat"},
-           {13, "Deleting Vend.dat"},
-           {14, "Deleting Checkhst.dat"},
-           {24, "Files Deleted...."},
-           {3, "CLEAR/INITIALIZE/CREATE DATAFILES"}}) {
+  for (const auto& [row, text] :
+       std::vector<std::pair<int, std::string>>{{12, "Deleting Pay.dat"},
+                                                {13, "Deleting Vend.dat"},
+                                                {14, "Deleting Checkhst.dat"},
+                                                {24, "Files Deleted...."},
+                                                {3, "CLEAR/INITIALIZE/CREATE DATAFILES"}}) {
     EXPECT_EQ(CentredOn(*snapshot, row, text), text);
   }
   // mainmenu starts over and shows its menu.

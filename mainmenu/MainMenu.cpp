@@ -32,7 +32,8 @@ void ShowMainMenu(MainMenuProgram& program) {
   Console& console = program.console;
   for (;;) {
     program.menu.MenuItemCount = 9;
-    for (int i = 1; i <= 9; ++i) program.menu.MenuItems[static_cast<std::size_t>(i)] = kItems[i - 1].text;
+    for (int i = 1; i <= 9; ++i)
+      program.menu.MenuItems[static_cast<std::size_t>(i)] = kItems[i - 1].text;
     bool colourOn = program.ReadConfig().ColourOn();
     DrawFramedScreen(console, kMenuScreenColours, colourOn, "Duebook Vers. 5.04");
     CentreText(console, kMessageLine, "Choose from one of the above items");
@@ -53,8 +54,7 @@ void ShowMainMenu(MainMenuProgram& program) {
 
 }  // namespace
 
-MainMenuProgram::MainMenuProgram(Platform& platform)
-    : console(platform, ProfileFor("mainmenu")) {}
+MainMenuProgram::MainMenuProgram(Platform& platform) : console(platform, ProfileFor("mainmenu")) {}
 
 void MainMenuProgram::StartProgram(const std::string& name) {
   configFile.reset();

@@ -18,7 +18,7 @@ struct MainMenuProgram {
   explicit MainMenuProgram(Platform& platform);
 
   // Record 1 of CONFIG.DAT as it stands now.
-  ConfigRecord ReadConfig() { return configFile->Read(1); }
+  ConfigRecord ReadConfig() { return ReadConfiguration(*configFile); }
   // Closes every open file, then starts name in place of this program.
   void StartProgram(const std::string& name);
 

@@ -40,9 +40,9 @@ TEST_F(MainMenuTest, ItemsOneToSixShowTheirLoadingMessageAndStartTheirProgram) {
     const char* program;
   };
   const Case cases[] = {
-      {"1", "Loading Module One", "paylist"},   {"2", "Loading Module Two", "histfile"},
+      {"1", "Loading Module One", "paylist"},    {"2", "Loading Module Two", "histfile"},
       {"3", "Loading Module Three", "vendfile"}, {"4", "Loading Module Four", "checkrun"},
-      {"5", "Loading Module Five", "payedit"},  {"6", "Loading Module Six", "payadd"},
+      {"5", "Loading Module Five", "payedit"},   {"6", "Loading Module Six", "payadd"},
   };
   for (const Case& c : cases) {
     HeadlessPlatform fresh;
@@ -81,7 +81,8 @@ TEST_F(MainMenuTest, InstructionsWarningPageInColour) {
   EXPECT_EQ(Count("bell"), 1);
   EXPECT_EQ(ColoursAt(screen, 10, 10), std::make_pair(7, 4));
   EXPECT_EQ(screen.Border(), 4);
-  EXPECT_EQ(TextAt(screen, 4, 3, 61), "Before we start, there are just a few things you MUST know in");
+  EXPECT_EQ(TextAt(screen, 4, 3, 61),
+            "Before we start, there are just a few things you MUST know in");
   EXPECT_EQ(TextAt(screen, 12, 3, 74),
             "for purposes of having them printed on your checks.  DO THIS FIRST (after)");
   EXPECT_EQ(TextAt(screen, 19, 3, 39), "Thanks for using Brindlewood's Duebook!");

@@ -12,10 +12,9 @@ TEST_F(MainMenuTest, QuitPromptFollowsItsOwnLooserSettingTests) {
     bool beep;
   };
   const Case cases[] = {
-      {"YES", "YES", {15, 4}, {7, 1}, true},
-      {"NO ", "NO ", {15, 0}, {15, 0}, false},
-      {"yes", "yes", {15, 4}, {7, 1}, true},   // lower case counts here only
-      {"", "", {15, 4}, {7, 1}, false},        // a blank colour field is not "NO"
+      {"YES", "YES", {15, 4}, {7, 1}, true},  {"NO ", "NO ", {15, 0}, {15, 0}, false},
+      {"yes", "yes", {15, 4}, {7, 1}, true},  // lower case counts here only
+      {"", "", {15, 4}, {7, 1}, false},       // a blank colour field is not "NO"
       {"no ", "YES", {15, 0}, {15, 0}, true},
   };
   for (const Case& c : cases) {

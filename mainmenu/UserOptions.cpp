@@ -53,8 +53,8 @@ const LineEntry kLineEntries[] = {
     {"Change Address Line 1", "New data for address line#1:", &ConfigRecord::addressLine1, 25},
     {"Change Address Line 2", "New data for address line#2:", &ConfigRecord::addressLine2, 24},
     {"Change Address Line 3", "New data for address line#3:", &ConfigRecord::addressLine3, 24},
-    {"Telephone Number Information", "New data for telephone number:",
-     &ConfigRecord::telephoneNumber, 24},
+    {"Telephone Number Information",
+     "New data for telephone number:", &ConfigRecord::telephoneNumber, 24},
 };
 
 // One payer line: Enter alone keeps it, an over-long line is refused and asked again.

@@ -58,17 +58,17 @@ TEST_F(MainMenuTest, ChangingTheConfigurationWritesTheWholeRecordKeepingReserved
   SnapshotAt("pause 10000");
   const std::string line25(25, 'L');
   machine.keyboard.Type("72");
-  machine.keyboard.Type("x");  // ignored: only Y or N
-  machine.keyboard.Type("Y");  // change
-  machine.keyboard.Type("y");  // colour yes
-  machine.keyboard.Type("n");  // sound no
-  machine.keyboard.Type("Y");  // lines
-  machine.keyboard.Type(line25 + "\r");            // line 1 takes 25 characters
+  machine.keyboard.Type("x");                          // ignored: only Y or N
+  machine.keyboard.Type("Y");                          // change
+  machine.keyboard.Type("y");                          // colour yes
+  machine.keyboard.Type("n");                          // sound no
+  machine.keyboard.Type("Y");                          // lines
+  machine.keyboard.Type(line25 + "\r");                // line 1 takes 25 characters
   machine.keyboard.Type(std::string(25, 'M') + "\r");  // line 2 does not
   machine.keyboard.Type("  second, line\r");
-  machine.keyboard.Type("\r");                     // line 3 kept
+  machine.keyboard.Type("\r");  // line 3 kept
   machine.keyboard.Type("555-0199\r");
-  machine.keyboard.Type("N");                      // no more changes: write
+  machine.keyboard.Type("N");  // no more changes: write
   EXPECT_FALSE(Run());
 
   ConfigRecord expected = before;
@@ -152,6 +152,7 @@ TEST_F(MainMenuTest, ChangingAnEmptyConfigurationCreatesRecordOne) {
   EXPECT_EQ(machine.directory.ReadFile("CONFIG.DAT").size(), 118u);
   EXPECT_EQ(stored.colourSetting, "NO ");
   EXPECT_EQ(stored.soundSetting, "YES");
+  EXPECT_EQ(stored.addressLine2, std::string(25, ' '));  // never written, stored as blanks
 }
 
 TEST_F(MainMenuTest, WriteProtectedConfigurationEndsInTheErrorTrapAfterTheLastAnswer) {

@@ -10,7 +10,9 @@ namespace duebook {
 using Key = std::string;
 
 namespace keys {
-inline Key Extended(char scanCode) { return Key{'\0', scanCode}; }
+inline Key Extended(char scanCode) {
+  return Key{'\0', scanCode};
+}
 inline const Key Enter = "\r";
 inline const Key Backspace = "\b";
 inline const Key Escape = "\x1b";
@@ -25,7 +27,9 @@ inline const Key PageDown = Extended(81);
 inline const Key Insert = Extended(82);
 inline const Key Delete = Extended(83);
 // F1 to F10 have the scan codes 59 to 68.
-inline Key Function(int n) { return Extended(static_cast<char>(58 + n)); }
+inline Key Function(int n) {
+  return Extended(static_cast<char>(58 + n));
+}
 }  // namespace keys
 
 // The keyboard: keys arrive without echo and without waiting for Enter.

@@ -23,7 +23,9 @@ void Launcher::StartProgram(const std::string& name) {
   throw ProgramTransfer{name};
 }
 
-void Launcher::EndSystem() { throw ProgramTransfer{}; }
+void Launcher::EndSystem() {
+  throw ProgramTransfer{};
+}
 
 void Launcher::Run(Platform& platform, const std::string& first) {
   std::string next = first;

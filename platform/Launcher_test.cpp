@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/Failures.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace duebook {
@@ -73,18 +74,8 @@ TEST_F(LauncherTest, EndSystemOrReturningEndsTheRun) {
 TEST_F(LauncherTest, FailuresOutsideAnyTrapLeaveRun) {
   machine.registry.Add("failing",
                        [](Platform&) { throw PlatformError(ErrorCode::DiskFull, "untrapped"); });
-  try {
-    machine.Run("failing");
-    ADD_FAILURE() << "Run returned";
-  } catch (const PlatformError& error) {
-    EXPECT_EQ(error.code(), ErrorCode::DiskFull);
-  }
-  try {
-    machine.Run("unregistered");
-    ADD_FAILURE() << "Run returned";
-  } catch (const PlatformError& error) {
-    EXPECT_EQ(error.code(), ErrorCode::FileNotFound);
-  }
+  EXPECT_EQ(FailureOf([&] { machine.Run("failing"); }), ErrorCode::DiskFull);
+  EXPECT_EQ(FailureOf([&] { machine.Run("unregistered"); }), ErrorCode::FileNotFound);
 }
 
 }  // namespace

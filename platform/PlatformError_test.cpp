@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/headless/Failures.h"
+
 namespace duebook {
 namespace {
 
@@ -26,10 +28,10 @@ TEST(PlatformErrorTest, EachErrnoHasItsFixedNumber) {
 }
 
 TEST(PlatformErrorTest, ThrowFromErrnoNamesWhatFailedAndWhy) {
+  EXPECT_EQ(FailureOf([] { ThrowFromErrno(ENOSPC, "write PAY.DAT"); }), ErrorCode::DiskFull);
   try {
     ThrowFromErrno(ENOSPC, "write PAY.DAT");
   } catch (const PlatformError& error) {
-    EXPECT_EQ(error.code(), ErrorCode::DiskFull);
     EXPECT_EQ(error.number(), 61);
     EXPECT_EQ(std::string(error.what()), std::string("write PAY.DAT: ") + std::strerror(ENOSPC));
   }

@@ -5,7 +5,9 @@
 
 namespace duebook {
 
-ScreenModel::ScreenModel() { Clear(); }
+ScreenModel::ScreenModel() {
+  Clear();
+}
 
 void ScreenModel::SetColours(int foreground, int background) {
   foreground_ = foreground & 15;
@@ -56,7 +58,9 @@ void ScreenModel::ScrollUp() {
   ++generation_;
 }
 
-const Cell& ScreenModel::At(int row, int column) const { return cells_[row - 1][column - 1]; }
+const Cell& ScreenModel::At(int row, int column) const {
+  return cells_[row - 1][column - 1];
+}
 
 std::string ScreenModel::RowBytes(int row) const {
   std::string bytes;
@@ -64,7 +68,9 @@ std::string ScreenModel::RowBytes(int row) const {
   return bytes;
 }
 
-std::string ScreenModel::RowText(int row) const { return Cp437ToUtf8(RowBytes(row)); }
+std::string ScreenModel::RowText(int row) const {
+  return Cp437ToUtf8(RowBytes(row));
+}
 
 std::string ScreenModel::Text() const {
   std::string text;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/PlatformError.h"
+#include "platform/headless/Failures.h"
 #include "platform/headless/ScreenReading.h"
 
 namespace duebook {
@@ -79,12 +80,8 @@ TEST_F(ScreenModelTest, LocateOutsideTheScreenIsAnIllegalFunctionCall) {
   screen.Locate(7, 8);
   const std::pair<int, int> outside[] = {{0, 1}, {26, 1}, {1, 0}, {1, 81}, {-1, -1}};
   for (auto [row, column] : outside) {
-    try {
-      screen.Locate(row, column);
-      ADD_FAILURE() << row << "," << column << " accepted";
-    } catch (const PlatformError& error) {
-      EXPECT_EQ(error.code(), ErrorCode::IllegalFunctionCall);
-    }
+    EXPECT_EQ(FailureOf([&] { screen.Locate(row, column); }), ErrorCode::IllegalFunctionCall)
+        << row << "," << column;
   }
   EXPECT_EQ(screen.CursorRow(), 7);
   EXPECT_EQ(screen.CursorColumn(), 8);

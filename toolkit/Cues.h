@@ -8,13 +8,13 @@ class Console;
 
 // The sound cues of the system. Each program has its own durations (ProgramProfile).
 enum class Cue {
-  kErrorTone,     // two low tones, then a short pause
+  kErrorTone,  // two low tones, then a short pause
   kHighBeep,
   kLowBeep,
   kRisingChime,
   kFallingChime,
-  kAlertBeep,     // the main menu's 1200 Hz warning
-  kBackUpTone,    // the payables entry form's back-up tone
+  kAlertBeep,   // the main menu's 1200 Hz warning
+  kBackUpTone,  // the payables entry form's back-up tone
 };
 
 struct Tone {

@@ -21,8 +21,7 @@ std::string ItemLine(const OptionMenu& menu, int item, std::size_t width) {
 
 }  // namespace
 
-void RunOptionMenu(Console& console, OptionMenu& menu, int foreground, int background,
-                   int border) {
+void RunOptionMenu(Console& console, OptionMenu& menu, int foreground, int background, int border) {
   SetColours(console, foreground, background, border);
   SetColours(console, foreground, background);
   CentreText(console, 8, "OPTION SELECTION MENU");

@@ -91,12 +91,12 @@ TEST_F(OptionMenuTest, ArrowsAndTheirLetterCodesMoveAndWrap) {
   };
   const std::vector<Case> cases = {
       {{keys::Down}, 12},
-      {{keys::Up}, 14},                 // from the first to the last item
-      {{keys::Up, keys::Down}, 11},     // and back again
+      {{keys::Up}, 14},                                        // from the first to the last item
+      {{keys::Up, keys::Down}, 11},                            // and back again
       {{keys::Down, keys::Down, keys::Down, keys::Down}, 11},  // past the last to the first
       {{"P", "P"}, 13},
       {{"H"}, 14},
-      {{"4"}, 0},                       // chosen at once: the menu returns
+      {{"4"}, 0},  // chosen at once: the menu returns
   };
   for (const Case& c : cases) {
     SetItems({"a", "b", "c", "d"});

@@ -11,9 +11,9 @@ namespace duebook {
 
 // How a program shows its error trap.
 enum class ErrorTrapForm {
-  kPlain,              // the message on a cleared screen, then a typed line
-  kFramedWithKeyWait,  // framed message, then any key
-  kFramedWithLocation, // framed message with the error location, no wait
+  kPlain,               // the message on a cleared screen, then a typed line
+  kFramedWithKeyWait,   // framed message, then any key
+  kFramedWithLocation,  // framed message with the error location, no wait
 };
 
 // The details in which the programs' copies of the toolkit differ, as data.

@@ -7,7 +7,9 @@
 
 namespace duebook {
 
-Key UpperKey(const Key& key) { return key.size() == 1 ? UpperCase(key) : key; }
+Key UpperKey(const Key& key) {
+  return key.size() == 1 ? UpperCase(key) : key;
+}
 
 std::string WaitForKeyAmong(Console& console, std::string_view accepted) {
   for (;;) {
@@ -16,11 +18,17 @@ std::string WaitForKeyAmong(Console& console, std::string_view accepted) {
   }
 }
 
-std::string WaitYesNo(Console& console) { return WaitForKeyAmong(console, "YN"); }
+std::string WaitYesNo(Console& console) {
+  return WaitForKeyAmong(console, "YN");
+}
 
-bool ConfirmSingleKey(Console& console) { return UpperKey(console.keyboard().WaitKey()) == "Y"; }
+bool ConfirmSingleKey(Console& console) {
+  return UpperKey(console.keyboard().WaitKey()) == "Y";
+}
 
-void WaitAnyKey(Console& console) { console.keyboard().WaitKey(); }
+void WaitAnyKey(Console& console) {
+  console.keyboard().WaitKey();
+}
 
 std::string ReadLine(Console& console) {
   ScreenModel& screen = console.screen();
@@ -47,9 +55,13 @@ std::string ReadLine(Console& console) {
   }
 }
 
-void ShortPause(Console& console) { Pause(console, console.profile().shortPauseCount); }
+void ShortPause(Console& console) {
+  Pause(console, console.profile().shortPauseCount);
+}
 
-void Pause(Console& console, long counts) { console.platform().idle.Pause(counts); }
+void Pause(Console& console, long counts) {
+  console.platform().idle.Pause(counts);
+}
 
 void ShowIncorrectKeyEntry(Console& console, bool colourOn) {
   if (colourOn) SetColours(console, 15, 1);

@@ -26,14 +26,18 @@ void SetColours(Console& console, int foreground, int background, int border) {
   if (border >= 0) console.screen().SetBorder(border);
 }
 
-void ClearScreen(Console& console) { console.screen().Clear(); }
+void ClearScreen(Console& console) {
+  console.screen().Clear();
+}
 
 void WriteAt(Console& console, int row, int column, std::string_view text) {
   console.screen().Locate(row, column);
   console.screen().Write(text);
 }
 
-void WriteHere(Console& console, std::string_view text) { console.screen().Write(text); }
+void WriteHere(Console& console, std::string_view text) {
+  console.screen().Write(text);
+}
 
 void BlankAt(Console& console, int row, int column, int count) {
   WriteAt(console, row, column, std::string(static_cast<std::size_t>(count), ' '));
@@ -50,7 +54,9 @@ void ClearAndCentre(Console& console, int row, std::string_view text) {
   CentreText(console, row, text);
 }
 
-void ClearMessageLine(Console& console) { BlankAt(console, kMessageLine, 3, 75); }
+void ClearMessageLine(Console& console) {
+  BlankAt(console, kMessageLine, 3, 75);
+}
 
 void DrawScreenFrame(Console& console, int top, int left, int bottom, int right, int dividers) {
   int inner = right - left - 1;
@@ -76,16 +82,16 @@ void SetScheme(Console& console, ColourScheme scheme, bool colourOn) {
   SetColours(console, colours.foreground, colours.background, colours.border);
 }
 
-void DrawFramedScreen(Console& console, ColourScheme scheme, bool colourOn,
-                      std::string_view title, bool dividers) {
+void DrawFramedScreen(Console& console, ColourScheme scheme, bool colourOn, std::string_view title,
+                      bool dividers) {
   SetScheme(console, scheme, colourOn);
   ClearScreen(console);
   DrawStandardFrame(console, dividers);
   if (!title.empty()) CentreText(console, 3, title);
 }
 
-void DrawTitleBox(Console& console, std::string_view text, int row, int column,
-                  int boxForeground, int boxBackground, int afterForeground, int afterBackground) {
+void DrawTitleBox(Console& console, std::string_view text, int row, int column, int boxForeground,
+                  int boxBackground, int afterForeground, int afterBackground) {
   int width = static_cast<int>(text.size()) + 2;
   SetColours(console, boxForeground, boxBackground);
   WriteAt(console, row, column, BoxLine(kTopLeft, width, kTopRight));

@@ -43,17 +43,17 @@ void DrawStandardFrame(Console& console, bool dividers);
 
 // A small double-line box around text at (row, column), three rows high, in the box colours;
 // the colours are then set to the after colours.
-void DrawTitleBox(Console& console, std::string_view text, int row, int column,
-                  int boxForeground, int boxBackground, int afterForeground, int afterBackground);
+void DrawTitleBox(Console& console, std::string_view text, int row, int column, int boxForeground,
+                  int boxBackground, int afterForeground, int afterBackground);
 
 // The colours of a screen when the colour setting is on; every screen is bright white on
 // black when it is off.
 struct ColourScheme {
   int foreground, background, border;
 };
-inline constexpr ColourScheme kMenuScreenColours{1, 7, 7};    // blue on white
-inline constexpr ColourScheme kOptionMenuColours{4, 7, 7};    // red on white
-inline constexpr ColourScheme kWarningColours{7, 4, 4};       // white on red
+inline constexpr ColourScheme kMenuScreenColours{1, 7, 7};  // blue on white
+inline constexpr ColourScheme kOptionMenuColours{4, 7, 7};  // red on white
+inline constexpr ColourScheme kWarningColours{7, 4, 4};     // white on red
 inline constexpr ColourScheme kMonochromeColours{15, 0, 0};
 
 // Sets the scheme's colours when colourOn, else the monochrome ones.
@@ -61,8 +61,8 @@ void SetScheme(Console& console, ColourScheme scheme, bool colourOn);
 
 // A whole framed screen: the scheme, a cleared screen, the frame, and the title (if any)
 // centred on row 3.
-void DrawFramedScreen(Console& console, ColourScheme scheme, bool colourOn,
-                      std::string_view title, bool dividers = true);
+void DrawFramedScreen(Console& console, ColourScheme scheme, bool colourOn, std::string_view title,
+                      bool dividers = true);
 
 // The banner of every framed screen.
 inline constexpr std::string_view kBanner = "Brindlewood * PERSONAL PAYABLES SYSTEM";

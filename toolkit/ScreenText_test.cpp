@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/PlatformError.h"
+#include "platform/headless/Failures.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/ScreenReading.h"
 #include "toolkit/Console.h"
@@ -36,12 +37,8 @@ TEST_F(ScreenTextTest, CentreTextTakesTheIntegerPartOfHalfTheRest) {
 }
 
 TEST_F(ScreenTextTest, TextTooLongToCentreIsAScreenPositionError) {
-  try {
-    CentreText(console, 5, std::string(79, 'x'));
-    FAIL() << "a 79-character text was centred";
-  } catch (const PlatformError& error) {
-    EXPECT_EQ(error.code(), ErrorCode::IllegalFunctionCall);
-  }
+  EXPECT_EQ(FailureOf([&] { CentreText(console, 5, std::string(79, 'x')); }),
+            ErrorCode::IllegalFunctionCall);
 }
 
 TEST_F(ScreenTextTest, ClearAndCentreWithABlankWipesColumnsTwoTo78) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/Failures.h"
 #include "platform/headless/TempDir.h"
 #include "platform/posix/PosixFileSystem.h"
 
@@ -56,12 +57,7 @@ TEST(FaultInjectingFileSystemNumbering, TheChosenOperationFailsCountingAcrossFil
     PosixFileSystem posix{directory.Path()};
     FaultInjectingFileSystem files{posix};
     files.FailOperation(k, ErrorCode::DiskFull);
-    try {
-      RunSixOperations(files);
-      ADD_FAILURE() << "nothing failed";
-    } catch (const PlatformError& error) {
-      EXPECT_EQ(error.code(), ErrorCode::DiskFull);
-    }
+    EXPECT_EQ(FailureOf([&] { RunSixOperations(files); }), ErrorCode::DiskFull);
     EXPECT_EQ(files.OperationCount(), k);
     EXPECT_EQ((Disk{Contents(directory, "A.DAT"), Contents(directory, "B.DAT"),
                     Contents(directory, "C.DAT")}),
@@ -104,12 +100,7 @@ TEST_F(FaultInjectingFileSystemTest, AProtectedFileCannotBeChangedButCanBeRead) 
       {"copy over", [&] { files.Copy("OTHER.DAT", "CONFIG.DAT"); }},
   };
   for (const auto& [what, change] : changes) {
-    try {
-      change();
-      ADD_FAILURE() << what << " succeeded";
-    } catch (const PlatformError& error) {
-      EXPECT_EQ(error.code(), ErrorCode::PermissionDenied) << what;
-    }
+    EXPECT_EQ(FailureOf(change), ErrorCode::PermissionDenied) << what;
   }
   EXPECT_EQ(Read("CONFIG.DAT"), "original");
   EXPECT_EQ(Read("OTHER.DAT"), "other");

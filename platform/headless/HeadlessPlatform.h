@@ -21,9 +21,7 @@ namespace duebook {
 class HeadlessPlatform {
  public:
   HeadlessPlatform() {
-    launcher.onStart = [this](const std::string& name) {
-      startScreens.push_back({name, screen});
-    };
+    launcher.onStart = [this](const std::string& name) { startScreens.push_back({name, screen}); };
   }
   // Runs first and whatever it starts until the system ends (or the script runs out).
   void Run(const std::string& first) { launcher.Run(platform, first); }

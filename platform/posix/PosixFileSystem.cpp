@@ -45,8 +45,8 @@ class PosixFile : public RandomAccessFile {
     }
     std::size_t done = 0;
     while (done < data.size()) {
-      ssize_t n = ::pwrite(fd_, data.data() + done, data.size() - done,
-                           static_cast<off_t>(offset + done));
+      ssize_t n =
+          ::pwrite(fd_, data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
       if (n < 0) {
         if (errno == EINTR) continue;
         ThrowFromErrno(errno, "write " + path_);
@@ -132,7 +132,8 @@ void PosixFileSystem::Copy(const std::string& from, const std::string& to) {
       }
     }
     if (::fsync(out) != 0) ThrowFromErrno(errno, "copy to " + to);
-    if (::rename(temporary.c_str(), PathOf(to).c_str()) != 0) ThrowFromErrno(errno, "copy to " + to);
+    if (::rename(temporary.c_str(), PathOf(to).c_str()) != 0)
+      ThrowFromErrno(errno, "copy to " + to);
   } catch (...) {
     ::unlink(temporary.c_str());
     throw;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/PlatformError.h"
+#include "platform/headless/Failures.h"
 #include "platform/headless/TempDir.h"
 
 namespace duebook {
@@ -31,17 +32,6 @@ class PosixFileSystemTest : public ::testing::Test {
     }
     std::sort(names.begin(), names.end());
     return names;
-  }
-
-  // Expects action to fail with code.
-  template <typename Action>
-  void ExpectFailure(ErrorCode code, Action action) {
-    try {
-      action();
-      ADD_FAILURE() << "no failure";
-    } catch (const PlatformError& error) {
-      EXPECT_EQ(error.code(), code) << error.what();
-    }
   }
 
   TempDir directory;
@@ -91,7 +81,7 @@ TEST_F(PosixFileSystemTest, AWriteProtectedFileOpensForReadingAndRefusesWrites) 
   ::chmod(directory.PathOf("CONFIG.DAT").c_str(), 0444);
   auto file = files.Open("CONFIG.DAT");
   EXPECT_EQ(ReadAt(*file, 0, 6), "config");
-  ExpectFailure(ErrorCode::PermissionDenied, [&] { file->WriteAt(0, "x"); });
+  EXPECT_EQ(FailureOf([&] { file->WriteAt(0, "x"); }), ErrorCode::PermissionDenied);
   EXPECT_EQ(directory.ReadFile("CONFIG.DAT"), "config");
 }
 
@@ -101,14 +91,14 @@ TEST_F(PosixFileSystemTest, RenameReplacesTheTarget) {
   files.Rename("PAY.DAT", "PAY1.DAT");
   EXPECT_EQ(Listing(), (std::vector<std::string>{"PAY1.DAT"}));
   EXPECT_EQ(directory.ReadFile("PAY1.DAT"), "new");
-  ExpectFailure(ErrorCode::FileNotFound, [&] { files.Rename("PAY.DAT", "PAY2.DAT"); });
+  EXPECT_EQ(FailureOf([&] { files.Rename("PAY.DAT", "PAY2.DAT"); }), ErrorCode::FileNotFound);
 }
 
 TEST_F(PosixFileSystemTest, RemoveDeletesAndReportsAMissingFile) {
   directory.WriteFile("VEND1.DAT", "x");
   files.Remove("VEND1.DAT");
   EXPECT_FALSE(files.Exists("VEND1.DAT"));
-  ExpectFailure(ErrorCode::FileNotFound, [&] { files.Remove("VEND1.DAT"); });
+  EXPECT_EQ(FailureOf([&] { files.Remove("VEND1.DAT"); }), ErrorCode::FileNotFound);
 }
 
 TEST_F(PosixFileSystemTest, CopyReplacesTheTargetByteForByte) {
@@ -128,7 +118,7 @@ TEST_F(PosixFileSystemTest, CopyReplacesTheTargetByteForByte) {
 
 TEST_F(PosixFileSystemTest, CopyOfAMissingSourceLeavesTheTargetAlone) {
   directory.WriteFile("PAY.DAT", "bills");
-  ExpectFailure(ErrorCode::FileNotFound, [&] { files.Copy("pay.dtb", "PAY.DAT"); });
+  EXPECT_EQ(FailureOf([&] { files.Copy("pay.dtb", "PAY.DAT"); }), ErrorCode::FileNotFound);
   EXPECT_EQ(directory.ReadFile("PAY.DAT"), "bills");
   EXPECT_EQ(Listing(), (std::vector<std::string>{"PAY.DAT"}));
 }

@@ -113,7 +113,9 @@ PrinterCommandJob::PrinterCommandJob(std::string command) : command_(std::move(c
   pipe_ = ends[1];
 }
 
-PrinterCommandJob::~PrinterCommandJob() { ClosePipeAndWait(); }
+PrinterCommandJob::~PrinterCommandJob() {
+  ClosePipeAndWait();
+}
 
 void PrinterCommandJob::Write(std::string_view bytes) {
   SigpipeGuard guard;

@@ -9,13 +9,14 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/PlatformError.h"
+#include "platform/headless/Failures.h"
+#include "platform/headless/ScopedVariable.h"
 #include "platform/headless/ScreenReading.h"
 #include "platform/headless/TempDir.h"
 
@@ -26,17 +27,6 @@ std::string ShellQuoted(const std::string& text) {
   std::string quoted = "'";
   for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return quoted + "'";
-}
-
-// The code of the PlatformError that action throws; nothing when it throws none.
-template <typename Action>
-std::optional<ErrorCode> FailureOf(Action action) {
-  try {
-    action();
-  } catch (const PlatformError& error) {
-    return error.code();
-  }
-  return std::nullopt;
 }
 
 // Whether this process has a child that has not been waited for.
@@ -53,32 +43,6 @@ std::string LongJob() {
   }
   return bytes;
 }
-
-// Sets or unsets an environment variable for one scope.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) previous_ = old;
-    if (value != nullptr) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedVariable() {
-    if (previous_) {
-      ::setenv(name_, previous_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> previous_;
-};
 
 // Sends this process's standard output and error to a file for one scope.
 class OutputCapture {

@@ -16,8 +16,12 @@ std::string NowAs(const char* format) {
 
 }  // namespace
 
-std::string SystemClock::Date() { return NowAs("%m-%d-%Y"); }
+std::string SystemClock::Date() {
+  return NowAs("%m-%d-%Y");
+}
 
-std::string SystemClock::Time() { return NowAs("%H:%M:%S"); }
+std::string SystemClock::Time() {
+  return NowAs("%H:%M:%S");
+}
 
 }  // namespace duebook

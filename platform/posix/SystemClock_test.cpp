@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <ctime>
-#include <optional>
 #include <regex>
 #include <string>
+
+#include "platform/headless/ScopedVariable.h"
 
 namespace duebook {
 namespace {
@@ -19,39 +19,23 @@ TEST(SystemClockTest, DateAndTimeHaveTheirFixedFormats) {
   EXPECT_TRUE(std::regex_match(clock.Time(), time)) << clock.Time();
 }
 
-// Sets the time zone for one scope.
-class TimeZone {
- public:
-  explicit TimeZone(const char* zone) {
-    if (const char* old = std::getenv("TZ")) previous_ = old;
-    ::setenv("TZ", zone, 1);
+// The clock's date with the time zone set to zone; the zone from before is back after it.
+std::string DateIn(SystemClock& clock, const char* zone) {
+  std::string date;
+  {
+    ScopedVariable variable("TZ", zone);
     ::tzset();
+    date = clock.Date();
   }
-  ~TimeZone() {
-    if (previous_) {
-      ::setenv("TZ", previous_->c_str(), 1);
-    } else {
-      ::unsetenv("TZ");
-    }
-    ::tzset();
-  }
-  TimeZone(const TimeZone&) = delete;
-  TimeZone& operator=(const TimeZone&) = delete;
-
- private:
-  std::optional<std::string> previous_;
-};
+  ::tzset();
+  return date;
+}
 
 TEST(SystemClockTest, DateIsTheLocalOne) {
   // Zones 26 hours apart never share a date.
   SystemClock clock;
-  std::string west;
-  {
-    TimeZone zone("WEST+12");
-    west = clock.Date();
-  }
-  TimeZone zone("EAST-14");
-  EXPECT_NE(clock.Date(), west);
+  const std::string west = DateIn(clock, "WEST+12");
+  EXPECT_NE(DateIn(clock, "EAST-14"), west);
 }
 
 }  // namespace
