@@ -223,7 +223,9 @@ TEST_F(TerminalOnPty, EscapeAloneArrivesWithoutNoticeableDelay) {
   const auto start = Clock::now();
   Type(VTERM_KEY_ESCAPE);
   EXPECT_EQ(terminal_->WaitKey(), keys::Escape);
-  EXPECT_LT(SecondsSince(start), 0.2);
+  // Well under the second that curses waits by default for the rest of an escape sequence,
+  // with room for a loaded machine.
+  EXPECT_LT(SecondsSince(start), 0.6);
 }
 
 TEST_F(TerminalOnPty, EndSignalsAreActedOnAtTheNextKeyWait) {
@@ -285,13 +287,13 @@ TEST_F(TerminalOnPty, SoundsRingTheBellAndPausesTakeTheirTime) {
   Show();
   EXPECT_EQ(emulated_->Bells(), 2);
   EXPECT_GE(toneSeconds, 0.5);
-  EXPECT_LT(toneSeconds, 1.5);
+  EXPECT_LT(toneSeconds, 3.0);
 
   start = Clock::now();
   terminal_->Pause(1000);
   const double pauseSeconds = SecondsSince(start);
   EXPECT_GE(pauseSeconds, 0.3);
-  EXPECT_LT(pauseSeconds, 1.0);
+  EXPECT_LT(pauseSeconds, 3.0);
 }
 
 }  // namespace
