@@ -50,6 +50,7 @@ class ScreenModel {
   int CursorRow() const { return row_; }
   // May be 81 when the last write filled column 80; the next byte then starts a new row.
   int CursorColumn() const { return column_; }
+  // The cursor is hidden unless a line is being typed, as on the PC while a program runs.
   void SetCursorVisible(bool visible) { cursorVisible_ = visible; }
   bool CursorVisible() const { return cursorVisible_; }
 
@@ -77,7 +78,7 @@ class ScreenModel {
   int border_ = 0;
   int row_ = 1;
   int column_ = 1;
-  bool cursorVisible_ = true;
+  bool cursorVisible_ = false;
   std::uint64_t generation_ = 0;
 };
 

@@ -30,8 +30,25 @@ void WaitAnyKey(Console& console) {
   console.keyboard().WaitKey();
 }
 
+namespace {
+
+// Shows the cursor for as long as a line is typed.
+class VisibleCursor {
+ public:
+  explicit VisibleCursor(ScreenModel& screen) : screen_(screen) { screen_.SetCursorVisible(true); }
+  ~VisibleCursor() { screen_.SetCursorVisible(false); }
+  VisibleCursor(const VisibleCursor&) = delete;
+  VisibleCursor& operator=(const VisibleCursor&) = delete;
+
+ private:
+  ScreenModel& screen_;
+};
+
+}  // namespace
+
 std::string ReadLine(Console& console) {
   ScreenModel& screen = console.screen();
+  VisibleCursor cursor(screen);
   std::string line;
   const int row = screen.CursorRow();
   const int startColumn = screen.CursorColumn();

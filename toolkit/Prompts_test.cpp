@@ -56,6 +56,14 @@ TEST_F(PromptsTest, ReadLineOfEnterAloneIsEmpty) {
   EXPECT_EQ(ReadLine(console), "");
 }
 
+TEST_F(PromptsTest, CursorShowsOnlyWhileALineIsTyped) {
+  EXPECT_FALSE(machine.screen.CursorVisible());
+  machine.keyboard.Type("ab");
+  EXPECT_THROW(ReadLine(console), ScriptExhausted);
+  EXPECT_TRUE(machine.keyboard.ScreensAtWaits().back().CursorVisible());
+  EXPECT_FALSE(machine.screen.CursorVisible());
+}
+
 TEST_F(PromptsTest, BackspaceRemovesTheLastCharacterAtTheCursor) {
   machine.screen.Locate(24, 10);
   machine.keyboard.Type("AB");

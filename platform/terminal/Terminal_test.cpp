@@ -134,6 +134,7 @@ TEST_F(TerminalOnPty, SendsOnlyWhatChanged) {
 
 TEST_F(TerminalOnPty, CursorFollowsTheModel) {
   Start();
+  model_.SetCursorVisible(true);
   model_.Locate(7, 12);
   terminal_->Present();
   Show();
