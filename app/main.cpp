@@ -37,13 +37,30 @@ bool IsSystemProgram(const std::string& name) {
   return false;
 }
 
-// Runs the system on the terminal; returns the exit status.
-int RunOnTerminal(const std::string& first) {
+// The screen as the system left it, as lines of text without trailing blanks; empty when the
+// screen is blank.
+std::string LastScreenText(const ScreenModel& screen) {
+  std::string text;
+  std::string pendingBlankLines;
+  for (int row = 1; row <= ScreenModel::kRows; ++row) {
+    std::string line = screen.RowText(row);
+    line.erase(line.find_last_not_of(' ') + 1);
+    if (line.empty()) {
+      if (!text.empty()) pendingBlankLines += "\n";
+      continue;
+    }
+    text += pendingBlankLines + line + "\n";
+    pendingBlankLines.clear();
+  }
+  return text;
+}
+
+// Runs the system on the terminal, drawing into screen; returns the exit status.
+int RunOnTerminal(const std::string& first, ScreenModel& screen) {
   ProgramRegistry registry;
   RegisterPrograms(registry);
 
   TerminalGuardian guardian;
-  ScreenModel screen;
   Terminal terminal(screen);
   SystemClock clock;
   PosixFileSystem files(".");
@@ -80,7 +97,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    return duebook::RunOnTerminal(program);
+    duebook::ScreenModel screen;
+    const int status = duebook::RunOnTerminal(program, screen);
+    // As on the PC, what the system left on the screen (an error message that does not wait,
+    // say) stays there once the shell is back.
+    if (status == 0) std::fputs(duebook::LastScreenText(screen).c_str(), stdout);
+    return status;
   } catch (const std::exception& error) {
     // The terminal has been given back by now; the data files hold what was written.
     std::fprintf(stderr, "duebook: %s\n", error.what());

@@ -85,3 +85,32 @@ TEST_F(MainMenuExit, EndRequestsEndTheSystemCleanly) {
 
 }  // namespace
 }  // namespace duebook
+
+namespace duebook {
+namespace {
+
+bool ShowsAnywhere(const EmulatedScreen& screen, std::string_view text) {
+  for (int row = 1; row <= 25; ++row) {
+    if (screen.RowText(row).find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// A program that is not there ends in its error trap, and the message stays on the user's
+// screen after the system has ended, as it did when control went back to the PC's prompt.
+TEST(ProgramNotThere, ErrorMessageStaysOnTheScreenAfterTheEnd) {
+  TempDir directory;
+  PtyProgram program("vendfile", directory.Path());
+  ASSERT_TRUE(program.WaitForText(12, 27, "An Error Has Occurred...."));
+  ASSERT_TRUE(program.WaitForText(14, 14, "Error#:  53 "));
+  program.Type("x");
+  int status = 0;
+  ASSERT_TRUE(program.WaitForExit(status));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+  EXPECT_TRUE(program.WaitForSettingsRestored());
+  EXPECT_FALSE(program.Screen().AlternateScreen());
+  EXPECT_TRUE(ShowsAnywhere(program.Screen(), "An Error Has Occurred....")) << program.Dump();
+}
+
+}  // namespace
+}  // namespace duebook
