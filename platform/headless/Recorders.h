@@ -23,7 +23,6 @@ class EventLog {
     events_.push_back(std::move(event));
   }
   const std::vector<std::string>& Events() const { return events_; }
-  void ClearEvents() { events_.clear(); }
 
   // Called with each event as it happens: how a test sees a screen that stands only for a
   // pause or a tone.
