@@ -1,0 +1,58 @@
+// The key sort of the sorted listings on files of 100,000 and 1,000,000 records, beside
+// std::stable_sort of the same keys: vendor names drawn from a small pool, so that many are
+// equal, as names are in a real file.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "toolkit/KeySort.h"
+
+namespace duebook {
+namespace {
+
+std::vector<std::string> VendorNames(std::size_t count) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> pick(0, 9999);
+  std::vector<std::string> names;
+  names.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string name = "VENDOR " + std::to_string(pick(random));
+    name.resize(30, ' ');
+    names.push_back(std::move(name));
+  }
+  return names;
+}
+
+void BM_KeySort(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  const std::vector<std::string> names = VendorNames(count);
+  for (auto _ : state) {
+    state.PauseTiming();
+    SortLists lists;
+    for (std::size_t i = 0; i < count; ++i) lists.Set(i + 1, names[i], " " + std::to_string(i + 1));
+    state.ResumeTiming();
+    KeySort(lists, count);
+    benchmark::DoNotOptimize(lists.sortIndex.data());
+  }
+}
+BENCHMARK(BM_KeySort)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_StableSortOfTheSameKeys(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  const std::vector<std::string> names = VendorNames(count);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<std::string> keys = names;
+    state.ResumeTiming();
+    std::stable_sort(keys.begin(), keys.end());
+    benchmark::DoNotOptimize(keys.data());
+  }
+}
+BENCHMARK(BM_StableSortOfTheSameKeys)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace duebook

@@ -1,0 +1,60 @@
+#include "toolkit/PrintedOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace duebook {
+namespace {
+
+class StringChannel : public OutputChannel {
+ public:
+  void Write(std::string_view bytes) override { sent.append(bytes); }
+  void Close() override {}
+  std::string sent;
+};
+
+TEST(PrintedOutputTest, TabCountsEveryByteSentOnTheLine) {
+  struct Case {
+    const char* name;
+    std::string before;
+    int column;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"short line is padded", "ABC", 6, "ABC  X"},
+      {"exactly there sends nothing", "ABCDE", 6, "ABCDEX"},
+      {"past it starts a new line", "ABCDEFG", 4, "ABCDEFG\r\n   X"},
+      {"printer codes take positions",
+       "\x1b"
+       "EAB",
+       6,
+       "\x1b"
+       "EAB X"},
+      {"tab 1 at a line start", "", 1, "X"},
+  };
+  for (const Case& c : cases) {
+    StringChannel channel;
+    PrintedOutput out(channel);
+    out.Print(c.before).Tab(c.column).Print("X");
+    EXPECT_EQ(channel.sent, c.expected) << c.name;
+  }
+}
+
+TEST(PrintedOutputTest, LineEndsRestartTheCount) {
+  StringChannel channel;
+  PrintedOutput out(channel);
+  out.Line("first line is long").Line().Tab(3).Print("Y");
+  EXPECT_EQ(channel.sent, "first line is long\r\n\r\n  Y");
+  EXPECT_EQ(out.Position(), 3u);
+}
+
+TEST(PrintedOutputTest, ATabPastTheLineCountsFromTheNewLine) {
+  StringChannel channel;
+  PrintedOutput out(channel);
+  out.Print(std::string(50, 'a')).Tab(46).Print("B").Tab(48).Print("C");
+  EXPECT_EQ(channel.sent, std::string(50, 'a') + "\r\n" + std::string(45, ' ') + "B C");
+}
+
+}  // namespace
+}  // namespace duebook
