@@ -45,6 +45,11 @@ void RecordFile::Write(long n, std::string_view record) {
   file_->WriteAt(OffsetOf(n, recordLength_), record);
 }
 
+void RecordFile::Truncate(long count) {
+  if (count < 0) throw std::invalid_argument("negative record count");
+  file_->Truncate(static_cast<std::uint64_t>(count) * recordLength_);
+}
+
 void RecordFile::Sync() {
   file_->Sync();
 }

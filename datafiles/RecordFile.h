@@ -35,6 +35,10 @@ class RecordFile {
   // a record of any length but recordLength is a programming error (std::invalid_argument).
   void Write(long n, std::string_view record);
 
+  // Keeps only the first count records (count >= 0; a count beyond the file changes nothing):
+  // how records appended since the count was taken are taken back.
+  void Truncate(long count);
+
   // Makes every write so far durable.
   void Sync();
 

@@ -61,6 +61,16 @@ TEST_F(RecordFileTest, APartialLastRecordIsNotCountedAndTheNextAppendOverwritesI
   EXPECT_EQ(file.Count(), 2);
 }
 
+TEST_F(RecordFileTest, TruncateTakesBackAppendedRecordsAndAPartialTail) {
+  dir.WriteFile(kName, "AAAABBBBCC");
+  RecordFile file(files, kName, kLength);
+  file.Truncate(3);
+  EXPECT_EQ(dir.ReadFile(kName), "AAAABBBBCC");
+  file.Truncate(1);
+  EXPECT_EQ(dir.ReadFile(kName), "AAAA");
+  EXPECT_EQ(file.Count(), 1);
+}
+
 TEST_F(RecordFileTest, CountIsTakenAfreshFromTheFile) {
   RecordFile reader(files, kName, kLength);
   RecordFile writer(files, kName, kLength);

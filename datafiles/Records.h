@@ -131,6 +131,7 @@ class TypedRecordFile {
   Record Read(long n) { return Record::Unpack(file_.Read(n)); }
   void Write(long n, const Record& record) { file_.Write(n, record.Pack()); }
   void Append(const Record& record) { file_.Write(file_.Count() + 1, record.Pack()); }
+  void Truncate(long count) { file_.Truncate(count); }
   void Sync() { file_.Sync(); }
 
  private:

@@ -24,6 +24,10 @@ class RandomAccessFile {
   // have been written.
   virtual void WriteAt(std::uint64_t offset, std::string_view data) = 0;
 
+  // Cuts the file to length bytes (a length beyond the end leaves it as it is). Undoes
+  // records appended to a file whose earlier length the caller kept.
+  virtual void Truncate(std::uint64_t length) = 0;
+
   // Makes everything written so far durable before returning.
   virtual void Sync() = 0;
 };

@@ -21,6 +21,10 @@ class FaultInjectingFile : public RandomAccessFile {
     owner_.Step("write " + name_, name_);
     base_->WriteAt(offset, data);
   }
+  void Truncate(std::uint64_t length) override {
+    owner_.Step("truncate " + name_, name_);
+    base_->Truncate(length);
+  }
   void Sync() override {
     owner_.Step("sync " + name_);
     base_->Sync();

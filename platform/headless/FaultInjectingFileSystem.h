@@ -16,7 +16,7 @@ struct SimulatedCrash {
 
 // Wraps a real file system and fails chosen operations. Every call counts as one operation,
 // on the file system and on the files it opened alike (Open, Exists, Rename, Remove, Copy,
-// Length, ReadAt, WriteAt, Sync), numbered from 1.
+// Length, ReadAt, WriteAt, Truncate, Sync), numbered from 1.
 class FaultInjectingFileSystem : public FileSystem {
  public:
   explicit FaultInjectingFileSystem(FileSystem& base) : base_(base) {}
@@ -28,8 +28,8 @@ class FaultInjectingFileSystem : public FileSystem {
   // Operation number k throws SimulatedCrash instead of running.
   void CrashAtOperation(long k) { crashAt_ = k; }
 
-  // Every WriteAt, Rename, Remove and Copy that would change name fails with code, as on a
-  // write-protected file.
+  // Every WriteAt, Truncate, Rename, Remove and Copy that would change name fails with code, as on
+  // a write-protected file.
   void ProtectFile(const std::string& name, ErrorCode code) { protected_[name] = code; }
 
   // How many operations have been attempted so far.

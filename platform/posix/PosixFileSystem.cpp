@@ -55,6 +55,16 @@ class PosixFile : public RandomAccessFile {
     }
   }
 
+  void Truncate(std::uint64_t length) override {
+    if (!writable_) {
+      throw PlatformError(ErrorCode::PermissionDenied, "truncate " + path_ + ": write-protected");
+    }
+    if (length >= Length()) return;
+    if (::ftruncate(fd_, static_cast<off_t>(length)) != 0) {
+      ThrowFromErrno(errno, "truncate " + path_);
+    }
+  }
+
   void Sync() override {
     if (::fsync(fd_) != 0) ThrowFromErrno(errno, "sync " + path_);
   }

@@ -75,6 +75,17 @@ TEST_F(PosixFileSystemTest, WriteAtOverwritesAndGrows) {
   EXPECT_EQ(directory.ReadFile("F.DAT"), std::string("hELlo\0\0\0xy", 10));
 }
 
+TEST_F(PosixFileSystemTest, TruncateCutsButNeverGrows) {
+  directory.WriteFile("F.DAT", "abcdef");
+  auto file = files.Open("F.DAT");
+  file->Truncate(10);
+  EXPECT_EQ(file->Length(), 6u);
+  file->Truncate(2);
+  EXPECT_EQ(directory.ReadFile("F.DAT"), "ab");
+  file->Truncate(0);
+  EXPECT_EQ(file->Length(), 0u);
+}
+
 TEST_F(PosixFileSystemTest, AWriteProtectedFileOpensForReadingAndRefusesWrites) {
   if (::geteuid() == 0) GTEST_SKIP() << "file modes do not stop root";
   directory.WriteFile("CONFIG.DAT", "config");
@@ -82,6 +93,7 @@ TEST_F(PosixFileSystemTest, AWriteProtectedFileOpensForReadingAndRefusesWrites) 
   auto file = files.Open("CONFIG.DAT");
   EXPECT_EQ(ReadAt(*file, 0, 6), "config");
   EXPECT_EQ(FailureOf([&] { file->WriteAt(0, "x"); }), ErrorCode::PermissionDenied);
+  EXPECT_EQ(FailureOf([&] { file->Truncate(1); }), ErrorCode::PermissionDenied);
   EXPECT_EQ(directory.ReadFile("CONFIG.DAT"), "config");
 }
 
