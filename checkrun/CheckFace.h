@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "checkrun/CheckRunProgram.h"
+#include "datafiles/Records.h"
+#include "platform/Clock.h"
+#include "toolkit/PrintedOutput.h"
+
+namespace duebook {
+
+// What one check is printed from besides the bill: the payer lines of the configuration,
+// the check number as text (" 500"), and the run date as typed at the run-date prompt.
+struct CheckDetails {
+  const ConfigRecord& payer;
+  std::string checkNumberText;
+  // Empty means today: the first check then prints the system date and keeps it here for
+  // the rest of the run.
+  std::string& runDate;
+};
+
+// Sends one check to out: 42 lines, or 40 for the alignment check. In kNormal the bill's
+// fields are printed; kAlign prints a fixed pattern and kBlank underscores instead. Printing
+// codes the working record as paid: payCode "X" and datePaid the run date. Device failures
+// come out as PlatformError, with the record coded as far as the check got.
+void PrintCheck(PrintedOutput& out, RunMode mode, const CheckDetails& details, Clock& clock,
+                PayableRecord& record);
+
+// The amount of paymentAmount in words, between four asterisks on each side:
+// "****TWENTY AND NO/100 DOLLARS****".
+std::string AmountInWords(std::string_view paymentAmount);
+
+}  // namespace duebook
