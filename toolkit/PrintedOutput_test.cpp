@@ -4,15 +4,10 @@
 
 #include <string>
 
+#include "platform/headless/StringChannel.h"
+
 namespace duebook {
 namespace {
-
-class StringChannel : public OutputChannel {
- public:
-  void Write(std::string_view bytes) override { sent.append(bytes); }
-  void Close() override {}
-  std::string sent;
-};
 
 TEST(PrintedOutputTest, TabCountsEveryByteSentOnTheLine) {
   struct Case {

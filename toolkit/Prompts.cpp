@@ -46,6 +46,10 @@ class VisibleCursor {
 
 }  // namespace
 
+bool IsLineCharacter(const Key& key) {
+  return key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32;
+}
+
 std::string ReadLine(Console& console) {
   ScreenModel& screen = console.screen();
   VisibleCursor cursor(screen);
@@ -65,7 +69,7 @@ std::string ReadLine(Console& console) {
       }
       continue;
     }
-    if (key.size() != 1 || static_cast<unsigned char>(key[0]) < 32) continue;
+    if (!IsLineCharacter(key)) continue;
     int column = startColumn + static_cast<int>(line.size());
     line += key;
     if (column <= ScreenModel::kColumns) WriteAt(console, row, column, key);

@@ -30,6 +30,9 @@ void WaitAnyKey(Console& console);
 // commas and quotes stay as typed. Echo stops at column 80; the line goes on.
 std::string ReadLine(Console& console);
 
+// Whether ReadLine takes the key into the line: one character, not a control character.
+bool IsLineCharacter(const Key& key);
+
 // The idle pauses: ShortPause counts the program's short pause (1000, or 2000 in vendfile).
 void ShortPause(Console& console);
 void Pause(Console& console, long counts);

@@ -1,0 +1,221 @@
+#include "toolkit/PayablesForm.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/headless/ScreenReading.h"
+#include "toolkit/Console.h"
+
+namespace duebook {
+namespace {
+
+// A bill as read from its file: every field at full width, the reserved bytes not zero.
+PayableRecord StoredBill() {
+  PayableRecord bill;
+  bill.vendorNumber = "V0042";
+  bill.dueDate = "03/15/90";
+  bill.invoiceNumber = "INV-77";
+  bill.vendorName = "Gas Company";
+  bill.address1 = "1 Main St";
+  bill.address2 = "Suite 2";
+  bill.city = "Springfield";
+  bill.state = "IL";
+  bill.zip = "62701";
+  bill.amountDue = "40";
+  bill.accountNumber = "ACC-1";
+  bill.payCode = "X";
+  bill.paymentAmount = "25";
+  bill.checkNumber = " 1001";
+  bill.remittance1 = "r1";
+  bill.remittance2 = "r2";
+  bill.remittance3 = "r3";
+  bill.remittance4 = "r4";
+  bill.datePaid = "03-15-1990";
+  bill.reserved = "RESERVED-BYTES-12345";
+  return PayableRecord::Unpack(bill.Pack());
+}
+
+// One program's form over a payables field table.
+struct Session {
+  Session(const char* program, const RecordFormSettings& formSettings, std::vector<FormField> table)
+      : console(machine.platform, ProfileFor(program)),
+        fields(std::move(table)),
+        form(console, formSettings, fields, 3) {}
+
+  void Keys(std::string_view keys) { machine.keyboard.Type(keys); }
+  const std::vector<ScreenModel>& Waits() const { return machine.keyboard.ScreensAtWaits(); }
+  // The screen at the first key wait of a field's step.
+  const ScreenModel& AskedScreen(PayablesFormRow field) {
+    const std::size_t before = Waits().size();
+    form.AskField(field);
+    return Waits().at(before);
+  }
+  std::string Text(int row, int column, int length) const {
+    return TextAt(machine.screen, row, column, length);
+  }
+
+  HeadlessPlatform machine;
+  Console console;
+  std::vector<FormField> fields;
+  RecordForm form;
+};
+
+std::string Enters(int count) {
+  return std::string(static_cast<std::size_t>(count), '\r');
+}
+
+int RowOf(PayablesFormRow field) {
+  return 4 + static_cast<int>(field);
+}
+
+TEST(PayablesForm, DisplayShowsEveryFieldOnItsRow) {
+  Session session("histfile", kHistoryEditForm, HistoryEditFields(HistoryRecord(StoredBill())));
+  session.Keys("n");
+  session.form.Run();
+  struct Row {
+    std::string label;
+    std::string shown;
+  };
+  const std::vector<Row> rows = {
+      {"Vendor Number", "V0042"},
+      {"Due Date", "03/15/90"},
+      {"Invoice Number", "INV-77"},
+      {"Vendor Name", "Gas Co"},
+      {"Addr Line#1", "1 Main St"},
+      {"Addr Line#2", "Suite 2"},
+      {"City", "Springfield"},
+      {"State", "IL"},
+      {"Zip", "62701"},
+      {"Amount Due", "$    40.00"},
+      {"Account# ", "ACC-1"},
+      {"Pay Code", "X"},
+      {"This Pmt Amt", "$    25.00"},
+      {"Check No.", " 1001"},
+      {"Remit. Adv#1", "r1"},
+      {"Remit. Adv#2", "r2"},
+      {"Remit. Adv#3", "r3"},
+      {"Remit. Adv#4", "r4"},
+      {"Date Paid", "03-15-1990"},
+  };
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(rows[i].label);
+    const int row = 4 + static_cast<int>(i);
+    EXPECT_EQ(session.Text(row, 3, static_cast<int>(rows[i].label.size())), rows[i].label);
+    EXPECT_EQ(session.Text(row, 28, static_cast<int>(rows[i].shown.size())), rows[i].shown);
+  }
+}
+
+TEST(PayablesForm, KeptFieldsStoreTheRecordAsReadButThePaymentTakesTheAmountDue) {
+  const PayableRecord read = StoredBill();
+  Session session("payedit", kPayablesEditForm, PayablesEditFields(read));
+  session.Keys("Y" + Enters(19) + "Y");
+  FormResult result = session.form.Run();
+  ASSERT_EQ(result.outcome, FormOutcome::kAccept);
+  EXPECT_TRUE(result.modifyPassMade);
+
+  PayableRecord written = read;
+  StorePayablesFormFields(session.fields, written);
+  PayableRecord expected = read;
+  expected.paymentAmount = read.amountDue;
+  EXPECT_EQ(written.Pack(), expected.Pack());
+}
+
+TEST(PayablesForm, PaymentAmountIsOfferedTheAmountDueWhenAsked) {
+  // payedit shows the record's own payment amount, then offers the amount due.
+  Session payedit("payedit", kPayablesEditForm, PayablesEditFields(StoredBill()));
+  payedit.form.AskField(kPaymentAmountRow);
+  EXPECT_EQ(payedit.Text(RowOf(kPaymentAmountRow), 28, 10), "$    25.00");
+  payedit.Keys("Y\r");
+  ASSERT_EQ(payedit.form.Confirm(), ConfirmOutcome::kModify);
+  EXPECT_EQ(TextAt(payedit.AskedScreen(kPaymentAmountRow), RowOf(kPaymentAmountRow), 17, 21),
+            "<-EXISTS  >$    40.00");
+  EXPECT_EQ(payedit.fields[kPaymentAmountRow].value, payedit.fields[kAmountDueRow].value);
+
+  Session payadd("payadd", kPayablesEntryForm, PayablesEntryFields(PayableRecord{}, false));
+  payadd.fields[kAmountDueRow].value = "12.5";
+  payadd.Keys("\r");
+  payadd.form.AskField(kPaymentAmountRow);
+  EXPECT_EQ(payadd.fields[kPaymentAmountRow].value, "12.5");
+  EXPECT_EQ(payadd.Text(RowOf(kPaymentAmountRow), 17, 21), "<-EXISTS  >$    12.50");
+}
+
+TEST(PayablesForm, FoundVendorsAccountIsOfferedAsTheInvoiceInEveryPass) {
+  PayableRecord working;
+  working.vendorNumber = "V0012";
+  working.accountNumber = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123";
+  const std::string first25 = "ABCDEFGHIJKLMNOPQRSTUVWXY";
+  struct Case {
+    bool vendorFound;
+    std::string offered;
+  };
+  for (const Case& c : {Case{true, first25}, Case{false, ""}}) {
+    SCOPED_TRACE(c.vendorFound);
+    Session session("payadd", kPayablesEntryForm, PayablesEntryFields(working, c.vendorFound));
+    const int row = RowOf(kInvoiceNumberRow);
+    session.Keys("X1\r");
+    EXPECT_EQ(TextAt(session.AskedScreen(kInvoiceNumberRow), row, 28, 25),
+              c.offered + std::string(25 - c.offered.size(), ' '));
+    EXPECT_EQ(session.fields[kInvoiceNumberRow].value, "X1");
+
+    session.Keys("NY\r");
+    ASSERT_EQ(session.form.Confirm(), ConfirmOutcome::kModify);
+    session.form.AskField(kInvoiceNumberRow);
+    EXPECT_EQ(session.fields[kInvoiceNumberRow].value, c.vendorFound ? first25 : "X1");
+  }
+}
+
+TEST(PayablesForm, BlankAccountTakesTheInvoiceWhereTheProgramSaysSo) {
+  PayableRecord newBill;
+  newBill.invoiceNumber = "INV-77";
+  struct Case {
+    const char* program;
+    const RecordFormSettings* settings;
+    std::vector<FormField> fields;
+    std::string modifyFirst;  // the line-style programs change fields in a modify pass
+    std::string typed;
+    bool takesInvoice;
+  };
+  const std::vector<Case> cases = {
+      {"payadd", &kPayablesEntryForm, PayablesEntryFields(newBill, false), "", "\r", true},
+      {"histfile", &kHistoryEditForm, HistoryEditFields(HistoryRecord(StoredBill())), "Y", " \r",
+       true},
+      {"payedit", &kPayablesEditForm, PayablesEditFields(StoredBill()), "Y", " \r", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program);
+    Session session(c.program, *c.settings, c.fields);
+    if (!c.modifyFirst.empty()) {
+      session.Keys(c.modifyFirst);
+      ASSERT_EQ(session.form.Confirm(), ConfirmOutcome::kModify);
+    }
+    session.Keys(c.typed);
+    session.form.AskField(kAccountNumberRow);
+    const std::string& account = session.fields[kAccountNumberRow].value;
+    if (c.takesInvoice) {
+      EXPECT_EQ(account, session.fields[kInvoiceNumberRow].value);
+      EXPECT_EQ(session.Text(RowOf(kAccountNumberRow), 28, 6), "INV-77");
+    } else {
+      EXPECT_EQ(account, " ");
+    }
+  }
+}
+
+TEST(PayablesForm, BackUpFromZipAsksStateAgain) {
+  Session session("histfile", kHistoryEditForm, HistoryEditFields(HistoryRecord(StoredBill())));
+  // Modify, the key field and Due Date to State, "^" in Zip, State again, Zip to Date Paid.
+  session.Keys("Y" + Enters(8) + "^" + "\r" + Enters(11) + "Y");
+  FormResult result = session.form.Run();
+  EXPECT_EQ(result.outcome, FormOutcome::kAccept);
+  EXPECT_EQ(session.machine.keyboard.Remaining(), 0u);
+  const ScreenModel& stateAgain = session.machine.keyboard.ScreensAtWaits().at(10);
+  EXPECT_EQ(TextAt(stateAgain, RowOf(kStateRow), 2, 1), "*");
+  EXPECT_EQ(TextAt(stateAgain, RowOf(kZipRow), 2, 1), " ");
+  EXPECT_EQ(TextAt(stateAgain, RowOf(kZipRow), 16, 63), std::string(63, ' '));
+}
+
+}  // namespace
+}  // namespace duebook

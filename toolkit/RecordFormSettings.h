@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string_view>
+
+#include "toolkit/Cues.h"
+
+namespace duebook {
+
+// How the user types into the fields after the key field: key by key, a field ending by itself
+// when it is full, or as a line ended by Enter. The key field is always typed as a line.
+enum class EntryStyle { kKeystroke, kLine };
+
+// The pass values of the form: entry, display, and the modify pass asked for after either.
+inline constexpr std::string_view kEntryPass = "add";
+inline constexpr std::string_view kDisplayPass = "sel";
+inline constexpr std::string_view kModifyPass = "";
+
+// What one program's record form looks like and does; everything else is the same form.
+struct RecordFormSettings {
+  EntryStyle style = EntryStyle::kLine;
+  std::string_view title{};  // centred on row 3 when not empty
+  bool showsNoChangesHint = false;
+  std::string_view firstPass = kDisplayPass;
+  // Written with the record number at (1, 2) by every key field step that takes input.
+  std::string_view keyFieldNote{};
+  // Written with the record number at (24, 3) when the form is drawn for a display pass.
+  std::string_view displayPassNote{};
+  // A refused key field redraws the whole form before it is asked again.
+  bool redrawsWhenKeyRefused = false;
+  // A field asked again after "ENTRY  TOO LONG!" shows "<- ENTER " although it holds a value.
+  bool enterStatusAfterTooLong = false;
+  Cue backUpTone = Cue::kHighBeep;
+  std::string_view backUpHint = "Enter '^' TO Back Up";
+  std::string_view tooLongMessage = "ENTRY  TOO LONG!";
+  // The too-long message centred on a cleared message line instead of at (24, 50) after
+  // clearing the line's right part.
+  bool tooLongCentred = false;
+  std::string_view tooLongHint = "Enter '^' TO back up";
+};
+
+// payadd: a new bill typed key by key.
+inline constexpr RecordFormSettings kPayablesEntryForm{
+    .style = EntryStyle::kKeystroke,
+    .title = "DATA ENTRY/EDIT SCREEN",
+    .firstPass = kEntryPass,
+    .keyFieldNote = "Adding Record# ",
+    .redrawsWhenKeyRefused = true,
+    .backUpTone = Cue::kBackUpTone,
+};
+
+// payedit: a bill shown, then changed line by line.
+inline constexpr RecordFormSettings kPayablesEditForm{
+    .showsNoChangesHint = true,
+    .enterStatusAfterTooLong = true,
+};
+
+// histfile: a paid bill shown, then corrected line by line, with its program's own texts.
+inline constexpr RecordFormSettings kHistoryEditForm{
+    .showsNoChangesHint = true,
+    .displayPassNote = "Displaying Record# ",
+    .backUpHint = "Enter '^' to Back Up",
+    .tooLongMessage = "ENTRY TOO LONG!",
+    .tooLongCentred = true,
+    .tooLongHint = "Enter '^' to back up",
+};
+
+}  // namespace duebook

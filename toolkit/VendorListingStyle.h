@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace duebook {
+
+// Where the three programs' copies of the vendor listing differ, as data. Everything else of the
+// listing is common.
+struct VendorListingStyle {
+  // The menus, and where a listing leads.
+  bool returnItems;              // both menus end with "Return to Previous Menu"
+  bool restartsAfterScreenList;  // the program starts over once a list on screen ends
+  bool menuAfterPrinting;        // a printout ends at the listing's first menu again
+  // Paper.
+  bool asksPrinterType;      // else always the dot-matrix codes
+  std::size_t printedRules;  // length of the "=" lines
+  // Sorting.
+  std::size_t numericKeyLength;  // how many of the vendor number's last characters make its key
+  bool showsReadingProgress;     // "Reading record#: " while the keys are collected
+  bool centresSortMessages;      // "Begin Sort..." and "Done..." centred, else at column 3
+  std::string_view sortedTitle;
+  // The list on screen.
+  bool listInWhiteOnRed;  // its screens in bright white on red when colour is on
+  int numberColumn, vendorNumberColumn, nameColumn, accountColumn;
+  int ruleColumn;
+  std::size_t ruleLength;
+  int headerLines;  // the line count after a page header; a page is full at 22 lines
+  std::string_view pagePrompt;
+  std::string_view pageKeys;  // the keys the page prompt takes; empty: any key goes on
+  std::string_view endPrompt;
+};
+
+inline constexpr VendorListingStyle kVendorFileListingStyle{
+    .returnItems = true,
+    .restartsAfterScreenList = true,
+    .menuAfterPrinting = true,
+    .asksPrinterType = true,
+    .printedRules = 127,
+    .numericKeyLength = 5,
+    .showsReadingProgress = true,
+    .centresSortMessages = true,
+    .sortedTitle = "LIST/PRINT SORTED DATA",
+    .listInWhiteOnRed = false,
+    .numberColumn = 3,
+    .vendorNumberColumn = 11,
+    .nameColumn = 19,
+    .accountColumn = 53,
+    .ruleColumn = 3,
+    .ruleLength = 75,
+    .headerLines = 5,
+    .pagePrompt = "Press RETURN to Continue or 'Q' to Quit",
+    .pageKeys = "",
+    .endPrompt = "End of Data...Press any key to continue",
+};
+
+inline constexpr VendorListingStyle kHistoryListingStyle{
+    .returnItems = false,
+    .restartsAfterScreenList = false,
+    .menuAfterPrinting = false,
+    .asksPrinterType = false,
+    .printedRules = 120,
+    .numericKeyLength = 5,
+    .showsReadingProgress = true,
+    .centresSortMessages = true,
+    .sortedTitle = "LIST/PRINT SORTED DATA",
+    .listInWhiteOnRed = false,
+    .numberColumn = 3,
+    .vendorNumberColumn = 11,
+    .nameColumn = 19,
+    .accountColumn = 53,
+    .ruleColumn = 3,
+    .ruleLength = 75,
+    .headerLines = 5,
+    .pagePrompt = "Press <C> to Continue or 'Q' to Quit",
+    .pageKeys = "CQ",
+    .endPrompt = "End of Data...Press any key to continue",
+};
+
+// The payables entry program lists on screen only, so its paper and menu settings are unused.
+inline constexpr VendorListingStyle kPayablesEntryListingStyle{
+    .returnItems = false,
+    .restartsAfterScreenList = false,
+    .menuAfterPrinting = false,
+    .asksPrinterType = false,
+    .printedRules = 0,
+    .numericKeyLength = 4,
+    .showsReadingProgress = false,
+    .centresSortMessages = false,
+    .sortedTitle = "LIST/PRINT  SORTED DATA",
+    .listInWhiteOnRed = true,
+    .numberColumn = 2,
+    .vendorNumberColumn = 10,
+    .nameColumn = 20,
+    .accountColumn = 54,
+    .ruleColumn = 2,
+    .ruleLength = 76,
+    .headerLines = 6,
+    .pagePrompt = "Select <C>ontinue; <Q>uit --> ",
+    .pageKeys = "CQ",
+    .endPrompt = "End of Data...Press RETURN TO Continue --> ",
+};
+
+}  // namespace duebook

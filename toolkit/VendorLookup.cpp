@@ -1,0 +1,90 @@
+#include "toolkit/VendorLookup.h"
+
+#include <string>
+#include <string_view>
+
+#include "datafiles/NumberFormat.h"
+#include "toolkit/Console.h"
+#include "toolkit/Prompts.h"
+#include "toolkit/ScreenText.h"
+#include "toolkit/VendorDisplay.h"
+
+namespace duebook {
+namespace {
+
+void WriteAtPlace(Console& console, MessagePlace place, std::string_view text) {
+  if (place.column == 0) {
+    CentreText(console, place.row, text);
+  } else {
+    WriteAt(console, place.row, place.column, text);
+  }
+}
+
+// Numbers are single-precision reals, so they match as such.
+bool SameNumber(double a, double b) {
+  return static_cast<float>(a) == static_cast<float>(b);
+}
+
+// Scans the file up to its first match; whether there was one.
+bool Scan(Console& console, VendorFile& vendors, long count, VendorLookupState& state) {
+  const VendorLookupVersion& version = state.version;
+  if (version.resetsFoundFlag) state.foundFlag = "";
+  WriteAtPlace(console, version.reading, "Reading Vendor Data");
+  for (long i = 1; i <= count; ++i) {
+    state.vendor = vendors.Read(i);
+    double number = state.vendor.LookupNumber();
+    WriteAtPlace(console, version.comparing,
+                 "Comparing " + FormatNumber(state.targetNumber) + " --> " + FormatNumber(number));
+    if (SameNumber(number, state.targetNumber)) {
+      state.foundFlag = "found";
+      state.foundRecord = i;
+      return true;
+    }
+  }
+  return false;
+}
+
+// No match, or a rejected one.
+VendorLookupResult Miss(Console& console, VendorLookupState& state, bool rejected) {
+  const VendorLookupVersion& version = state.version;
+  if (version.showsNotFoundNotice) {
+    ClearScreen(console);
+    CentreText(console, 12, "Vendor data not found");
+    std::string_view typed = state.typedCode;
+    state.vendor.vendorNumber = "v" + std::string(typed.substr(typed.empty() ? 0 : 1));
+    ShortPause(console);
+  } else if (rejected) {
+    ClearMessageLine(console);
+    state.vendor.vendorNumber = state.typedCode;
+  }
+  state.foundFlag = version.missFlag;
+  return VendorLookupResult::kNotFound;
+}
+
+}  // namespace
+
+VendorLookupResult VendorLookup(Console& console, VendorFile& vendors, bool colourOn,
+                                VendorLookupState& state) {
+  const long count = vendors.Count();
+  if (count == 0) {
+    ClearMessageLine(console);
+    WriteAt(console, kMessageLine, 3, state.version.emptyFileMessage);
+    WaitAnyKey(console);
+    if (state.version.emptyFileIsMiss) state.foundFlag = state.version.missFlag;
+    return VendorLookupResult::kEmptyFile;
+  }
+
+  const bool matched = Scan(console, vendors, count, state);
+  if (state.quietLookup) {
+    return matched ? VendorLookupResult::kFound : VendorLookupResult::kNotFound;
+  }
+  if (!matched) return Miss(console, state, false);
+
+  VendorDisplay(console, colourOn, state);
+  ClearMessageLine(console);
+  CentreText(console, kMessageLine, "Correct Vendor File? (Y/N) -> ");
+  if (WaitYesNo(console) == "Y" || state.addVendorMode) return VendorLookupResult::kFound;
+  return Miss(console, state, true);
+}
+
+}  // namespace duebook

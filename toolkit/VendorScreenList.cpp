@@ -1,0 +1,72 @@
+#include "toolkit/VendorScreenList.h"
+
+#include <string>
+
+#include "datafiles/NumberFormat.h"
+#include "toolkit/Console.h"
+#include "toolkit/Prompts.h"
+#include "toolkit/ScreenText.h"
+
+namespace duebook {
+namespace {
+
+constexpr int kLinesPerPage = 22;
+constexpr int kFirstRecordRow = 7;
+
+void WritePageHeader(VendorListingContext& context, const VendorSequence& sequence) {
+  Console& console = context.console;
+  const VendorListingStyle& style = context.style;
+  CentreText(console, 3, sequence.PageTitle(console.platform().clock));
+  WriteAt(console, 5, style.numberColumn, "FILE#");
+  WriteAt(console, 5, style.vendorNumberColumn, "VENDOR#");
+  WriteAt(console, 5, style.nameColumn, "VENDOR NAME");
+  WriteAt(console, 5, style.accountColumn, "ACCOUNT NUMBER");
+  WriteAt(console, 6, style.ruleColumn, std::string(style.ruleLength, '='));
+}
+
+void WriteRecordLine(VendorListingContext& context, int row, long recordNumber) {
+  Console& console = context.console;
+  const VendorListingStyle& style = context.style;
+  const VendorRecord vendor = context.vendors.Read(recordNumber);
+  WriteAt(console, row, style.numberColumn, FormatNumber(static_cast<double>(recordNumber)));
+  WriteAt(console, row, style.vendorNumberColumn, vendor.vendorNumber);
+  WriteAt(console, row, style.nameColumn, vendor.vendorName);
+  WriteAt(console, row, style.accountColumn, vendor.accountNumber.substr(0, 25));
+}
+
+// Asks at the foot of a full page whether the list goes on; false when the user quits.
+bool NextPageWanted(VendorListingContext& context) {
+  Console& console = context.console;
+  ClearMessageLine(console);
+  CentreText(console, kMessageLine, context.style.pagePrompt);
+  const std::string_view keys = context.style.pageKeys;
+  const Key answer =
+      keys.empty() ? UpperKey(console.keyboard().WaitKey()) : WaitForKeyAmong(console, keys);
+  return answer != "Q";
+}
+
+}  // namespace
+
+void ListVendorsOnScreen(VendorListingContext& context, const VendorSequence& sequence) {
+  Console& console = context.console;
+  const int recordsPerPage = kLinesPerPage - context.style.headerLines;
+  // Without dividers: a full page of the listing reaches down to row 23.
+  context.UseListColours();
+  context.NewScreen("LIST VENDOR FILE DATA", false);
+  WritePageHeader(context, sequence);
+  int onPage = 0;
+  for (long i = 1; i <= sequence.count; ++i) {
+    WriteRecordLine(context, kFirstRecordRow + onPage, sequence.RecordAt(i));
+    if (++onPage < recordsPerPage) continue;
+    if (!NextPageWanted(context)) break;
+    ClearScreen(console);
+    DrawStandardFrame(console, false);
+    WritePageHeader(context, sequence);
+    onPage = 0;
+  }
+  ClearMessageLine(console);
+  CentreText(console, kMessageLine, context.style.endPrompt);
+  WaitAnyKey(console);
+}
+
+}  // namespace duebook
