@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Programs.h"
+#include "datafiles/Records.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/ScreenReading.h"
 
@@ -39,6 +40,49 @@ TEST_F(SessionTest, VendorProgramFromTheMainMenuEndsInTheErrorTrapWhileNotBuilt)
   EXPECT_EQ(TitleOf(waits[0]), "Duebook Vers. 5.04");
   EXPECT_EQ(TextAt(waits[1], 1, 1, 46), "An error has occurred.  It is error number  53");
   EXPECT_EQ(machine.launcher.StartedPrograms(), (std::vector<std::string>{"mainmenu"}));
+}
+
+// One payment cycle from the main menu: checks for the bills coded "P", the printed register
+// that codes them "Z", and the consolidation that moves them to the history.
+TEST_F(SessionTest, APaymentCycleFromChecksToHistory) {
+  auto bill = [](const std::string& vendorNumber, const std::string& payCode) {
+    PayableRecord record;
+    record.vendorNumber = vendorNumber;
+    record.vendorName = "VENDOR " + vendorNumber;
+    record.amountDue = record.paymentAmount = "25.00";
+    record.payCode = payCode;
+    return record;
+  };
+  machine.directory.WriteFile(
+      "PAY.DAT", bill("V0001", "P").Pack() + bill("V0002", "N").Pack() + bill("V0003", "P").Pack());
+  machine.keyboard.Type("4");              // Print Checks/File Consolidation
+  machine.keyboard.Type("1500\r\rPN\r");   // checks from 500, today, printer, no pauses
+  machine.keyboard.Type("Y1000\r22\r\r");  // the register printed on a dot-matrix
+  machine.keyboard.Type("51");             // consolidation
+  machine.keyboard.Type("6");              // back to the main menu
+  machine.keyboard.Type("9Y");
+  machine.Run("mainmenu");
+
+  EXPECT_EQ(machine.launcher.StartedPrograms(),
+            (std::vector<std::string>{"mainmenu", "checkrun", "mainmenu"}));
+  ASSERT_EQ(machine.devices.printerJobs.size(), 2u);
+  EXPECT_NE(machine.devices.printerJobs[0].find("CHECK NO. \x1b"
+                                                "F 501"),
+            std::string::npos);
+  EXPECT_NE(machine.devices.printerJobs[1].find("ENDING BALANCE: $   950.00"), std::string::npos);
+
+  const std::string payables = machine.directory.ReadFile("PAY.DAT");
+  ASSERT_EQ(payables.size(), PayableRecord::kLength);
+  EXPECT_EQ(PayableRecord::Unpack(payables).vendorNumber, "V0002");
+  const std::string history = machine.directory.ReadFile("CHECKHST.DAT");
+  ASSERT_EQ(history.size(), 2 * HistoryRecord::kLength);
+  for (std::size_t i = 0; i < 2; ++i) {
+    HistoryRecord paid =
+        HistoryRecord::Unpack(std::string_view(history).substr(i * 453, HistoryRecord::kLength));
+    EXPECT_EQ(paid.payCode, "Z");
+    EXPECT_EQ(paid.checkNumber, i == 0 ? " 500  " : " 501  ");
+    EXPECT_EQ(paid.datePaid, "03-15-1990");
+  }
 }
 
 TEST_F(SessionTest, UserOptionsAndBackToTheMainMenuThenQuit) {

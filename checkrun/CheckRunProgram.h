@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "datafiles/FileNames.h"
 #include "datafiles/Records.h"
@@ -18,11 +19,13 @@ void RunCheckRun(Platform& platform);
 // pattern, or blank checks with underscores where the data would stand.
 enum class RunMode { kNormal, kAlign, kBlank };
 
+// The heading of the program's menu (row 7) and of the screen that ends a check run (row 3).
+inline constexpr std::string_view kPrintChecksHeading = "P R I N T   C H E C K S";
+
 // Everything the check program holds while it runs; it dies with the program. A return to the
 // program's menu keeps it, so the run state survives from one function to the next.
 struct CheckRunProgram {
-  explicit CheckRunProgram(Platform& platform)
-      : console(platform, ProfileFor("checkrun")) {}
+  explicit CheckRunProgram(Platform& platform) : console(platform, ProfileFor("checkrun")) {}
 
   // Opens the four data files, creating any that is missing.
   void OpenFiles() {
@@ -57,6 +60,8 @@ struct CheckRunProgram {
   std::optional<HistoryFile> historyFile;
   std::optional<ConfigFile> configFile;
   OptionMenu menu;
+  // The product version text: the title of the program's menu and of the check run's screen.
+  std::string versionText = "Duebook Vers. 5.04";
 
   // The run state of the last check run.
   float currentCheckNumber = 0;

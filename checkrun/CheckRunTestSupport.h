@@ -7,6 +7,7 @@
 
 #include "checkrun/CheckRunProgram.h"
 #include "datafiles/Records.h"
+#include "datafiles/testing/SampleConfig.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/ScreenReading.h"
 
@@ -53,13 +54,7 @@ class CheckRunTest : public ::testing::Test {
 
   // Record 1 of CONFIG.DAT with the two settings ("YES" or "NO ") and the payer lines.
   ConfigRecord WriteConfig(const std::string& colour = "NO ", const std::string& sound = "NO ") {
-    ConfigRecord config;
-    config.colourSetting = colour;
-    config.soundSetting = sound;
-    config.addressLine1 = "Pat Payer";
-    config.addressLine2 = "12 Elm Street";
-    config.addressLine3 = "Springfield";
-    config.telephoneNumber = "555-0100";
+    ConfigRecord config = SampleConfig(colour, sound);
     machine.directory.WriteFile("CONFIG.DAT", config.Pack());
     return config;
   }

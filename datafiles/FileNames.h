@@ -6,6 +6,7 @@ namespace duebook::filenames {
 
 inline constexpr const char* kPayables = "PAY.DAT";
 inline constexpr const char* kPayablesAside = "PAY1.DAT";
+inline constexpr const char* kConsolidationJournal = "CONSOLID.JNL";
 inline constexpr const char* kVendors = "VEND.DAT";
 inline constexpr const char* kVendorsScratch = "VEND1.DAT";
 inline constexpr const char* kHistory = "CHECKHST.DAT";

@@ -18,14 +18,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The environment of the test, with the terminal type and the locale fixed.
+// The environment of the test, with the terminal type and the locale fixed, and the printer
+// the spool file of the data directory.
 std::vector<std::string> ProgramEnvironment() {
   std::vector<std::string> variables;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string_view variable = *entry;
     const std::string_view name = variable.substr(0, variable.find('='));
     if (name == "TERM" || name == "LANG" || name.starts_with("LC_") || name == "LINES" ||
-        name == "COLUMNS") {
+        name == "COLUMNS" || name == "DUEBOOK_PRINTER") {
       continue;
     }
     variables.emplace_back(variable);

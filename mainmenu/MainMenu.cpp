@@ -1,3 +1,4 @@
+#include "datafiles/ConsolidationJournal.h"
 #include "datafiles/Records.h"
 #include "mainmenu/MainMenuProgram.h"
 #include "toolkit/ErrorTrap.h"
@@ -66,6 +67,8 @@ void RunMainMenu(Platform& platform) {
   RunWithErrorTrap(program.console, [&program] {
     ClearScreen(program.console);
     DrawStandardFrame(program.console, false);
+    // A consolidation cut short is finished or undone before any file is opened.
+    FinishInterruptedConsolidation(program.console.platform().files);
     program.configFile.emplace(program.console.platform().files);
     ShowMainMenu(program);
   });

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "datafiles/Records.h"
+#include "datafiles/testing/SampleConfig.h"
 #include "mainmenu/MainMenuProgram.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/ScreenReading.h"
@@ -20,13 +21,7 @@ class MainMenuTest : public ::testing::Test {
 
   // Writes record 1 of CONFIG.DAT with the two settings and payer lines.
   ConfigRecord WriteConfig(const std::string& colour, const std::string& sound) {
-    ConfigRecord config;
-    config.colourSetting = colour;
-    config.soundSetting = sound;
-    config.addressLine1 = "Pat Payer";
-    config.addressLine2 = "12 Elm Street";
-    config.addressLine3 = "Springfield";
-    config.telephoneNumber = "555-0100";
+    ConfigRecord config = SampleConfig(colour, sound);
     config.reserved = "RESERVED1234";
     machine.directory.WriteFile("CONFIG.DAT", config.Pack());
     return config;

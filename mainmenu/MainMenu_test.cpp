@@ -1,3 +1,4 @@
+#include "datafiles/ConsolidationJournal.h"
 #include "mainmenu/MainMenuTestSupport.h"
 
 namespace duebook {
@@ -63,6 +64,32 @@ TEST_F(MainMenuTest, ItemsOneToSixShowTheirLoadingMessageAndStartTheirProgram) {
     shown->Locate(12, 1);
     shown->Write(std::string(80, ' '));
     EXPECT_TRUE(ScreenIsBlank(*shown)) << c.key;
+  }
+}
+
+TEST_F(MainMenuTest, AConsolidationCutShortIsUndoneOrFinishedBeforeTheMenu) {
+  struct Case {
+    const char* what;
+    bool committed;
+    std::string payables;  // PAY.DAT afterwards
+    std::string history;   // CHECKHST.DAT afterwards
+  };
+  const std::string oldPayables(453, 'o'), newPayables(453, 'n');
+  const std::string history(2 * 453, 'h');
+  for (const Case& c : {Case{"not committed: undone", false, oldPayables, history.substr(0, 453)},
+                        Case{"committed: finished", true, newPayables, history}}) {
+    HeadlessPlatform fresh;
+    fresh.registry.Add("mainmenu", RunMainMenu);
+    fresh.directory.WriteFile("PAY.DAT", oldPayables);
+    fresh.directory.WriteFile("PAY1.DAT", newPayables);
+    fresh.directory.WriteFile("CHECKHST.DAT", history);
+    ConsolidationJournal journal(fresh.disk, 1);
+    if (c.committed) journal.Commit();
+    EXPECT_THROW(fresh.Run("mainmenu"), ScriptExhausted) << c.what;
+    EXPECT_EQ(fresh.directory.ReadFile("PAY.DAT"), c.payables) << c.what;
+    EXPECT_EQ(fresh.directory.ReadFile("CHECKHST.DAT"), c.history) << c.what;
+    EXPECT_FALSE(fresh.directory.Exists("PAY1.DAT")) << c.what;
+    EXPECT_FALSE(fresh.directory.Exists("CONSOLID.JNL")) << c.what;
   }
 }
 

@@ -39,13 +39,14 @@ class FileSystem {
   virtual ~FileSystem() = default;
 
   // Opens name for reading and writing, creating an empty file when none exists. The caller
-  // owns the file.
+  // owns the file. Like every change of the directory below, a creation is durable on return.
   virtual std::unique_ptr<RandomAccessFile> Open(const std::string& name) = 0;
 
   // Whether a file of that name exists.
   virtual bool Exists(const std::string& name) = 0;
 
-  // Renames from to to, replacing any file named to, in one step.
+  // Renames from to to, replacing any file named to, in one step: after a power loss either
+  // name holds the file whole.
   virtual void Rename(const std::string& from, const std::string& to) = 0;
 
   // Removes name; FileNotFound when it does not exist.

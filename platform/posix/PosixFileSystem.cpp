@@ -85,9 +85,19 @@ struct FdCloser {
 
 }  // namespace
 
+void PosixFileSystem::SyncDirectory() {
+  int fd = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) ThrowFromErrno(errno, "open directory " + directory_);
+  FdCloser closer{fd};
+  // Some file systems have nothing to sync for a directory and say so with EINVAL.
+  if (::fsync(fd) != 0 && errno != EINVAL) ThrowFromErrno(errno, "sync directory " + directory_);
+}
+
 std::unique_ptr<RandomAccessFile> PosixFileSystem::Open(const std::string& name) {
   std::string path = PathOf(name);
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  const bool created = fd >= 0;
+  if (fd < 0 && errno == EEXIST) fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
   bool writable = fd >= 0;
   // A write-protected file can still be read: only a write to it fails.
   if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
@@ -96,7 +106,9 @@ std::unique_ptr<RandomAccessFile> PosixFileSystem::Open(const std::string& name)
     if (fd < 0) errno = openError;
   }
   if (fd < 0) ThrowFromErrno(errno, "open " + path);
-  return std::make_unique<PosixFile>(fd, path, writable);
+  auto file = std::make_unique<PosixFile>(fd, path, writable);
+  if (created) SyncDirectory();
+  return file;
 }
 
 bool PosixFileSystem::Exists(const std::string& name) {
@@ -108,10 +120,12 @@ void PosixFileSystem::Rename(const std::string& from, const std::string& to) {
   if (::rename(PathOf(from).c_str(), PathOf(to).c_str()) != 0) {
     ThrowFromErrno(errno, "rename " + from + " to " + to);
   }
+  SyncDirectory();
 }
 
 void PosixFileSystem::Remove(const std::string& name) {
   if (::unlink(PathOf(name).c_str()) != 0) ThrowFromErrno(errno, "remove " + name);
+  SyncDirectory();
 }
 
 void PosixFileSystem::Copy(const std::string& from, const std::string& to) {
@@ -148,6 +162,7 @@ void PosixFileSystem::Copy(const std::string& from, const std::string& to) {
     ::unlink(temporary.c_str());
     throw;
   }
+  SyncDirectory();
 }
 
 }  // namespace duebook

@@ -22,6 +22,10 @@ class PosixFileSystem : public FileSystem {
   std::string PathOf(const std::string& name) const { return directory_ + "/" + name; }
 
  private:
+  // Makes the directory's entries durable: a file created, renamed or removed stays so after
+  // a power loss.
+  void SyncDirectory();
+
   std::string directory_;
 };
 

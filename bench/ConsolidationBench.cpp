@@ -1,0 +1,111 @@
+// File consolidation of a payables file of 1,000,000 bills (453 MB) on the real file system,
+// beside a plain copy of a file of the same size: how much the record-by-record passes, the
+// screen messages and the syncs cost over moving the bytes. The screen and keyboard are
+// headless and the pauses are idle counts that do not sleep.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "checkrun/CheckRunProgram.h"
+#include "datafiles/Records.h"
+#include "platform/headless/Recorders.h"
+#include "platform/headless/ScriptedKeyboard.h"
+#include "platform/headless/TempDir.h"
+#include "platform/posix/PosixFileSystem.h"
+
+namespace duebook {
+namespace {
+
+constexpr long kBills = 1'000'000;
+
+// Pauses and tones that only count, so that a million of them keep no log.
+struct SilentIdleLoop : IdleLoop {
+  void Pause(long counts) override { total += counts; }
+  long total = 0;
+};
+struct SilentSpeaker : Speaker {
+  void Tone(double, double) override {}
+  void Bell() override {}
+};
+
+// A PAY.DAT of kBills bills with every pay code in turn and an automatic payment in ten.
+void WritePayables(FileSystem& files) {
+  const char* const codes[] = {"P", "X", "Z", "D", "N", " ", "z", "p"};
+  const std::unique_ptr<RandomAccessFile> file = files.Open(filenames::kPayables);
+  std::string chunk;
+  for (long n = 0; n < kBills; ++n) {
+    PayableRecord bill;
+    bill.vendorNumber = "V0012";
+    bill.vendorName = n % 10 == 0 ? "*RENT" : "ACME SUPPLY CO";
+    bill.invoiceNumber = "INV-" + std::to_string(n);
+    bill.paymentAmount = "100.00";
+    bill.payCode = codes[n % 8];
+    chunk += bill.Pack();
+    if (chunk.size() >= (1u << 20) || n + 1 == kBills) {
+      file->WriteAt(static_cast<std::uint64_t>(n + 1) * PayableRecord::kLength - chunk.size(),
+                    chunk);
+      chunk.clear();
+    }
+  }
+  file->Sync();
+}
+
+// The machine of one run: headless screen and keys over the real files of a fresh directory.
+struct BenchMachine {
+  TempDir directory;
+  PosixFileSystem files{directory.Path()};
+  ScreenModel screen;
+  ScriptedKeyboard keyboard{screen};
+  SilentSpeaker speaker;
+  SilentIdleLoop idle;
+  FixedClock clock;
+  CapturingDevices devices{screen};
+  ProgramRegistry registry;
+  Launcher launcher{registry};
+  Platform platform{screen, keyboard, speaker, idle, clock, devices, files, launcher};
+};
+
+// The files of each run are made and removed outside the timed part.
+void BM_ConsolidateMillionBills(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto machine = std::make_unique<BenchMachine>();
+    WritePayables(machine->files);
+    auto program = std::make_unique<CheckRunProgram>(machine->platform);
+    program->OpenFiles();
+    machine->keyboard.Type("1");
+    state.ResumeTiming();
+
+    RunConsolidationMenu(*program);
+
+    state.PauseTiming();
+    benchmark::DoNotOptimize(machine->idle.total);
+    program.reset();
+    machine.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(state.iterations() * kBills * static_cast<long>(PayableRecord::kLength));
+}
+BENCHMARK(BM_ConsolidateMillionBills)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_CopyPayablesOfTheSameSize(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto machine = std::make_unique<BenchMachine>();
+    WritePayables(machine->files);
+    state.ResumeTiming();
+
+    machine->files.Copy(filenames::kPayables, filenames::kPayablesAside);
+
+    state.PauseTiming();
+    machine.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(state.iterations() * kBills * static_cast<long>(PayableRecord::kLength));
+}
+BENCHMARK(BM_CopyPayablesOfTheSameSize)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace duebook

@@ -1,0 +1,215 @@
+#include "checkrun/CheckFace.h"
+
+#include <string>
+#include <string_view>
+
+#include "datafiles/Money.h"
+
+namespace duebook {
+namespace {
+
+// The printer's emphasized (bold) print. Each code takes two positions on the line.
+constexpr std::string_view kEmphasisOn = "\033E";
+constexpr std::string_view kEmphasisOff = "\033F";
+
+// What stands on the check for each item: the bill's data, the alignment pattern or the
+// underscores of a blank check.
+struct CheckItems {
+  std::string payer1, payer2, payer3, payer4;
+  std::string checkNumber;
+  std::string vendorNumber;
+  std::string invoiceNumber;
+  std::string vendorName;  // the voucher's, as stored
+  std::string payeeName;   // the check's, without the "*" of an automatic payment
+  std::string address1, address2;
+  std::string city, state, zip;
+  std::string accountNumber;
+  std::string purpose;  // the first remittance line
+  std::string remittance2, remittance3, remittance4;
+  std::string amountInWords;
+};
+
+// A first remittance line that starts with a control character or a zero byte holds no text.
+std::string Purpose(const std::string& remittance1) {
+  if (remittance1.empty() || static_cast<unsigned char>(remittance1[0]) < 32) {
+    return "Payment On Account";
+  }
+  return remittance1;
+}
+
+CheckItems BillItems(const CheckDetails& details, const PayableRecord& record) {
+  const ConfigRecord& payer = details.payer;
+  const std::string& name = record.vendorName;
+  return {.payer1 = payer.addressLine1,
+          .payer2 = payer.addressLine2,
+          .payer3 = payer.addressLine3,
+          .payer4 = payer.telephoneNumber,
+          .checkNumber = details.checkNumberText,
+          .vendorNumber = record.vendorNumber,
+          .invoiceNumber = record.invoiceNumber,
+          .vendorName = name,
+          .payeeName = name.starts_with('*') ? name.substr(1) : name,
+          .address1 = record.address1,
+          .address2 = record.address2,
+          .city = record.city,
+          .state = record.state,
+          .zip = record.zip,
+          .accountNumber = record.accountNumber,
+          .purpose = Purpose(record.remittance1),
+          .remittance2 = record.remittance2,
+          .remittance3 = record.remittance3,
+          .remittance4 = record.remittance4,
+          .amountInWords = AmountInWords(record.paymentAmount)};
+}
+
+// The patterns are printed at their own lengths, not cut to the widths of the fields.
+CheckItems AlignmentItems() {
+  const std::string payer(20, 'X');
+  const std::string address(35, 'X');
+  const std::string reference(25, 'N');
+  const std::string remittance(50, 'X');
+  return {.payer1 = payer,
+          .payer2 = payer,
+          .payer3 = payer,
+          .payer4 = payer,
+          .checkNumber = "NNNNN",
+          .vendorNumber = "",
+          .invoiceNumber = reference,
+          .vendorName = payer,
+          .payeeName = payer,
+          .address1 = address,
+          .address2 = address,
+          .city = address.substr(0, 22),
+          .state = "XX",
+          .zip = "NNNNN-NNNN",
+          .accountNumber = reference,
+          .purpose = remittance,
+          .remittance2 = remittance,
+          .remittance3 = remittance,
+          .remittance4 = remittance,
+          .amountInWords = AmountInWords("00.00")};
+}
+
+CheckItems BlankItems() {
+  const std::string line(30, '_');
+  const std::string reference(15, '_');
+  const std::string remittance(50, '_');
+  return {.payer1 = line,
+          .payer2 = line,
+          .payer3 = line,
+          .payer4 = line,
+          .checkNumber = std::string(10, '_'),
+          .vendorNumber = "",
+          .invoiceNumber = reference,
+          .vendorName = line,
+          .payeeName = line,
+          .address1 = line,
+          .address2 = line,
+          .city = std::string(20, '_'),
+          .state = std::string(4, '_'),
+          .zip = std::string(8, '_'),
+          .accountNumber = reference,
+          .purpose = remittance,
+          .remittance2 = remittance,
+          .remittance3 = remittance,
+          .remittance4 = remittance,
+          .amountInWords = ""};
+}
+
+CheckItems ItemsFor(RunMode mode, const CheckDetails& details, const PayableRecord& record) {
+  switch (mode) {
+    case RunMode::kNormal:
+      break;
+    case RunMode::kAlign:
+      return AlignmentItems();
+    case RunMode::kBlank:
+      return BlankItems();
+  }
+  return BillItems(details, record);
+}
+
+// City, state and zip on one line, the city cut to its first 15 characters.
+std::string CityLine(const CheckItems& items, std::string_view gap) {
+  return items.city.substr(0, 15) + items.state + std::string(gap) + items.zip;
+}
+
+// Lines 1 to 21: the voucher, with the coding of the record as the lines go out. In a blank
+// check the amount's underscores end line 20 and there is no line 21.
+void PrintVoucher(PrintedOutput& out, RunMode mode, const CheckItems& items,
+                  const CheckDetails& details, Clock& clock, PayableRecord& record) {
+  out.Line();
+  record.payCode = "X";
+  out.Print(items.payer1).Tab(60).Print(kEmphasisOn).Print("CHECK NO. ").Print(kEmphasisOff);
+  out.Line(items.checkNumber);
+  if (details.runDate.empty()) details.runDate = clock.Date();
+  out.Print(items.payer2).Tab(58).Print(kEmphasisOn).Print("CHECK DATE: ").Print(kEmphasisOff);
+  out.Line(mode == RunMode::kAlign ? "MM/DD/YY" : details.runDate);
+  record.datePaid = details.runDate.substr(0, 10);
+  out.Line(items.payer3).Line(items.payer4).Line();
+
+  out.Print(kEmphasisOn).Print("VENDOR INFORMATION").Tab(47).Print("YOUR INVOICE NUMBER");
+  out.Line(kEmphasisOff);
+  out.Print("Vendor#: ").Print(items.vendorNumber).Tab(46).Line(items.invoiceNumber);
+  out.Line(items.vendorName).Line(items.address1).Line(items.address2);
+  // The account number goes under its heading: line 12 has passed column 46 already, so the
+  // tab starts line 13.
+  out.Print(CityLine(items, "   ")).Tab(46);
+  out.Print(kEmphasisOn).Print("OUR ACCOUNT NO: ").Print(kEmphasisOff);
+  out.Tab(46).Line(items.accountNumber);
+
+  out.Print(kEmphasisOn).Print("PURPOSE/DESCRIPTION:").Line(kEmphasisOff);
+  out.Line(items.purpose).Line(items.remittance2).Line(items.remittance3);
+  out.Line(items.remittance4).Line();
+  // Emphasis stays on through the check proper, up to line 39.
+  out.Print(kEmphasisOn).Print("THIS CHECK AMOUNT: ");
+  if (mode == RunMode::kBlank) {
+    out.Line(std::string(50, '_'));
+  } else {
+    out.Tab(2).Line(items.amountInWords);
+  }
+}
+
+// Lines 22 to 42 (40 for the alignment check): the check proper.
+void PrintCheckProper(PrintedOutput& out, RunMode mode, const CheckItems& items,
+                      const CheckDetails& details, Clock& clock, const PayableRecord& record) {
+  out.Line().Line().Line().Line();
+  out.Tab(6).Print(items.payer1).Tab(67).Line(items.checkNumber);
+  out.Tab(6).Line(items.payer2);
+  out.Tab(6).Line(items.payer3);
+  // Makes up for the line 21 that a blank check does not have.
+  if (mode == RunMode::kBlank) out.Line();
+  out.Tab(40).Print("REFERENCE: ").Line(items.accountNumber);
+  out.Line();
+  switch (mode) {
+    case RunMode::kNormal:
+      out.Line().Tab(50).Print(details.runDate).Tab(64);
+      out.Print(FormatAmount(CentsValue(record.paymentAmount), AmountFormat::kAsteriskDollar));
+      out.Line("****");
+      break;
+    case RunMode::kAlign:
+      out.Tab(50).Print(clock.Date()).Tab(68).Line("$NNNNN.NN").Line();
+      break;
+    case RunMode::kBlank:
+      out.Tab(50).Print("_________").Tab(60).Line("$_______________").Line();
+      break;
+  }
+  out.Line(items.amountInWords).Line();
+  out.Tab(10).Line(items.payeeName);
+  out.Tab(10).Line(items.address1);
+  out.Tab(10).Line(items.address2);
+  out.Tab(10).Line(CityLine(items, "  "));
+  out.Line(kEmphasisOff);
+  out.Line();
+  if (mode != RunMode::kAlign) out.Line().Line();
+}
+
+}  // namespace
+
+void PrintCheck(PrintedOutput& out, RunMode mode, const CheckDetails& details, Clock& clock,
+                PayableRecord& record) {
+  const CheckItems items = ItemsFor(mode, details, record);
+  PrintVoucher(out, mode, items, details, clock, record);
+  PrintCheckProper(out, mode, items, details, clock, record);
+}
+
+}  // namespace duebook

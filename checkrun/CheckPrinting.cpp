@@ -1,0 +1,184 @@
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "checkrun/CheckFace.h"
+#include "checkrun/CheckRunProgram.h"
+#include "datafiles/NumberFormat.h"
+#include "datafiles/TextFields.h"
+#include "toolkit/Cues.h"
+#include "toolkit/PrintedOutput.h"
+#include "toolkit/Prompts.h"
+#include "toolkit/ScreenText.h"
+
+namespace duebook {
+namespace {
+
+constexpr std::size_t kCheckNumberWidth = 6;
+
+// The check number as its field keeps it: " 500". When the digits fill the field on their own
+// the sign blank goes instead of the last digit ("123456").
+std::string StoredCheckNumber(float number) {
+  std::string text = NumberToText(number);
+  if (text.size() > kCheckNumberWidth && text.front() == ' ') text.erase(0, 1);
+  return text;
+}
+
+// Whether the field holds the number whole: nothing cut, and no exponent form that stands for
+// digits it does not show.
+bool FitsCheckNumberField(float number) {
+  const std::string text = StoredCheckNumber(number);
+  return text.size() <= kCheckNumberWidth && text.find('E') == std::string::npos;
+}
+
+// The first check number of a run from start that its field could not hold, counting one check
+// for every bill coded "P" now, the way the run will count them.
+std::optional<float> FirstUnstorableCheckNumber(CheckRunProgram& program, float start) {
+  PayablesFile& payables = *program.payablesFile;
+  const long count = payables.Count();
+  float number = start;
+  for (long n = 1; n <= count; ++n) {
+    if (UpperCase(payables.Read(n).payCode) != "P") continue;
+    if (!FitsCheckNumberField(number)) return number;
+    number += 1;
+  }
+  return std::nullopt;
+}
+
+// A line typed after a prompt at the start of the message line.
+std::string AskLine(Console& console, std::string_view prompt) {
+  ClearMessageLine(console);
+  WriteAt(console, kMessageLine, 3, prompt);
+  return ReadLine(console);
+}
+
+// A one-key answer to a question centred on the message line.
+std::string AskKey(Console& console, std::string_view question, std::string_view accepted) {
+  ClearMessageLine(console);
+  CentreText(console, kMessageLine, question);
+  return WaitForKeyAmong(console, accepted);
+}
+
+// The starting check number of a NORMAL run; false when its checks could not all be stored,
+// which the user is told before anything is printed.
+bool AskStartingNumber(CheckRunProgram& program) {
+  Console& console = program.console;
+  program.currentCheckNumber =
+      static_cast<float>(NumericValue(AskLine(console, "Enter starting check# --->#")));
+  const std::optional<float> unstorable =
+      FirstUnstorableCheckNumber(program, program.currentCheckNumber);
+  if (!unstorable) return true;
+  std::string number = NumberToText(*unstorable);
+  if (number.front() == ' ') number.erase(0, 1);
+  ClearMessageLine(console);
+  CentreText(console, kMessageLine,
+             "Check# " + number + " will not fit in 6 characters - press any key -->");
+  PlayCue(console, Cue::kErrorTone);
+  WaitAnyKey(console);
+  return false;
+}
+
+std::unique_ptr<OutputChannel> OpenChosenDevice(Console& console) {
+  const bool toPrinter = AskKey(console, "Direct ouput to {M}onitor or {P}rinter -->", "MP") == "P";
+  OutputDevices& devices = console.platform().devices;
+  return toPrinter ? devices.OpenPrinter() : devices.OpenScreen();
+}
+
+void PreparePrinter(Console& console, PrintedOutput& out) {
+  out.Line("\x1b@");
+  ClearMessageLine(console);
+  CentreText(console, kMessageLine, "Align checks at perf/Prepare Printer & press {RETURN} ->");
+  WaitAnyKey(console);
+  ClearMessageLine(console);
+  WriteAt(console, kMessageLine, 3, "Data now going to Print device......");
+  out.Line();
+  out.Line();
+}
+
+// The pause prompt after a check; false when the user quits the run.
+bool PauseAfterCheck(CheckRunProgram& program) {
+  Console& console = program.console;
+  ClearMessageLine(console);
+  CentreText(console, kMessageLine, "{Enter}=Continue; {C}ontinuous; {Q}uit --> ");
+  const Key key = UpperKey(console.keyboard().WaitKey());
+  if (key == "Q") return false;
+  if (key == "C") program.pauseFlag = "N";
+  ClearMessageLine(console);
+  return true;
+}
+
+std::string PrintingMessage(RunMode mode, float checkNumber) {
+  if (mode == RunMode::kAlign) return "Printing ALIGNMENT check";
+  if (mode == RunMode::kBlank) return "Printing BLANK check";
+  return "Printing Check# " + FormatNumber(checkNumber);
+}
+
+// One check per pass: in NORMAL a pass for every record of PAY.DAT, printing the bills coded
+// "P" and recording each once its pause prompt has let it through.
+void PrintPasses(CheckRunProgram& program, RunMode mode, double passes, PrintedOutput& out,
+                 const ConfigRecord& payer) {
+  Console& console = program.console;
+  PayableRecord& bill = program.payable;
+  for (long recordNumber = 1; static_cast<double>(recordNumber) <= passes; ++recordNumber) {
+    if (mode == RunMode::kNormal) {
+      bill = program.payablesFile->Read(recordNumber);
+      bill.payCode = UpperCase(bill.payCode);
+      if (bill.payCode != "P") continue;
+      bill.checkNumber = StoredCheckNumber(program.currentCheckNumber);
+    }
+    ClearMessageLine(console);
+    WriteAt(console, kMessageLine, 3, PrintingMessage(mode, program.currentCheckNumber));
+
+    const CheckDetails details{payer, NumberToText(program.currentCheckNumber), program.runDate};
+    PrintCheck(out, mode, details, console.platform().clock, bill);
+    if (program.pauseFlag != "N" && !PauseAfterCheck(program)) return;
+
+    if (mode == RunMode::kNormal) {
+      program.payablesFile->Write(recordNumber, bill);
+      ShortPause(console);
+      program.currentCheckNumber += 1;
+    }
+  }
+}
+
+void ShowEndOfChecks(Console& console) {
+  ClearScreen(console);
+  DrawStandardFrame(console, true);
+  CentreText(console, 3, kPrintChecksHeading);
+  WriteAt(console, 12, 12, "END OF CHECKS.....");
+}
+
+}  // namespace
+
+// The alignment run asks only where the check goes; the blank-check run also asks whether to
+// pause and how many checks to print. Both print on the run date left by the last run.
+void RunChecks(CheckRunProgram& program, RunMode mode) {
+  Console& console = program.console;
+  const ConfigRecord payer = program.ReadConfig();
+  DrawStandardFrame(console, true);
+  CentreText(console, 3, program.versionText);
+
+  if (mode == RunMode::kNormal) {
+    if (!AskStartingNumber(program)) return;
+    program.runDate = AskLine(console, "Enter run date or {RETURN} for today  ---> ");
+  }
+  std::unique_ptr<OutputChannel> channel = OpenChosenDevice(console);
+  program.pauseFlag =
+      mode == RunMode::kAlign ? "N" : AskKey(console, "Pause after EACH CHECK? (y/n) -->", "YN");
+  double passes = 1;
+  if (mode == RunMode::kBlank) {
+    passes = NumericValue(AskLine(console, "Enter Quantity of Blank Checks to Print --> "));
+  }
+
+  PrintedOutput out(*channel);
+  PreparePrinter(console, out);
+  if (mode == RunMode::kNormal) passes = static_cast<double>(program.payablesFile->Count());
+  PrintPasses(program, mode, passes, out, payer);
+
+  ShowEndOfChecks(console);
+  channel->Close();
+  ShortPause(console);
+  if (mode == RunMode::kNormal) RunCheckRegister(program);
+}
+
+}  // namespace duebook

@@ -1,0 +1,387 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "checkrun/CheckFace.h"
+#include "checkrun/CheckRunTestSupport.h"
+#include "datafiles/TextFields.h"
+#include "platform/headless/StringChannel.h"
+
+namespace duebook {
+namespace {
+
+// What a run sends before its first check: the printer reset and two empty lines.
+const std::string kPrinterSetUp = "\x1b@\r\n\r\n\r\n";
+
+const std::string kPausePrompt = "{Enter}=Continue; {C}ontinuous; {Q}uit --> ";
+const std::string kRegisterQuestion = "LIST/PRINT CHECK REGISTER DATA (Y/N) --> ";
+
+// The text centred on row of screen, where a centred text of that length stands.
+std::string CentredText(const ScreenModel& screen, int row, const std::string& text) {
+  return TextAt(screen, row, static_cast<int>(80 - text.size()) / 2, static_cast<int>(text.size()));
+}
+
+class CheckPrintingTest : public CheckRunTest {
+ protected:
+  CheckPrintingTest() {
+    machine.events.observer = [this](const std::string& event) {
+      if (event == "pause 1000") pauseScreens.push_back(machine.screen);
+    };
+  }
+
+  // One check as the check face prints it, for the bytes a run is expected to send.
+  std::string Check(RunMode mode, const PayableRecord& bill, const std::string& numberText,
+                    std::string runDate = "") {
+    StringChannel channel;
+    PrintedOutput out(channel);
+    // The run prints the bill as it reads it back, every field at its full width.
+    PayableRecord asRead = PayableRecord::Unpack(bill.Pack());
+    PrintCheck(out, mode, CheckDetails{payer, numberText, runDate}, machine.clock, asRead);
+    return channel.sent;
+  }
+
+  // The keys of a NORMAL run chosen from the menu, up to its first check.
+  void TypeNormalRun(const std::string& start, const std::string& runDate, char device,
+                     char pause) {
+    machine.keyboard.Type("1" + start + "\r" + runDate + "\r" + device + pause + "\r");
+  }
+
+  // Declines the register that follows a NORMAL run.
+  void TypeNoRegister() { machine.keyboard.Type("N"); }
+  void TypeExit() { machine.keyboard.Type("6"); }
+
+  std::string PayablesBytes() { return machine.directory.ReadFile("PAY.DAT"); }
+
+  static std::string Packed(const std::vector<PayableRecord>& bills) {
+    std::string bytes;
+    for (const PayableRecord& bill : bills) bytes += bill.Pack();
+    return bytes;
+  }
+
+  // The bill as a check run records it.
+  static PayableRecord Paid(PayableRecord bill, const std::string& checkNumber,
+                            const std::string& datePaid) {
+    bill.payCode = "X";
+    bill.checkNumber = checkNumber;
+    bill.datePaid = datePaid;
+    return bill;
+  }
+
+  // How many of the screens the user was asked on showed text centred on row 24.
+  int AskedWith(const std::string& text) const {
+    const auto& screens = machine.keyboard.ScreensAtWaits();
+    return static_cast<int>(std::count_if(screens.begin(), screens.end(), [&](const auto& s) {
+      return CentredText(s, 24, text) == text;
+    }));
+  }
+
+  // Bills with reserved bytes of their own: a rewrite must keep them.
+  static PayableRecord BillWithReserved(const std::string& payCode, const std::string& amount,
+                                        const std::string& vendor, char mark) {
+    PayableRecord bill = Bill(payCode, amount, vendor);
+    bill.reserved = std::string(PayableRecord::kReservedLength, mark);
+    return bill;
+  }
+
+  // The payer lines as the run reads them back, at their full width.
+  ConfigRecord payer = ConfigRecord::Unpack(WriteConfig().Pack());
+  // The screen at each short pause: the end of a run stands only that long.
+  std::vector<ScreenModel> pauseScreens;
+};
+
+class CheckRunDeviceTest : public CheckPrintingTest, public ::testing::WithParamInterface<char> {};
+
+TEST_P(CheckRunDeviceTest, PaysTheBillsCodedPInRecordOrderAndTheNextRunPrintsNothing) {
+  const char device = GetParam();
+  const std::vector<PayableRecord> bills = {
+      BillWithReserved("P", "100.00", "ACME SUPPLY CO", 'a'),
+      BillWithReserved("N", "75.00", "NOT NOW LTD", 'b'),
+      BillWithReserved("p", "20.00", "LOWER CASE INC", 'c'),
+  };
+  WriteBills(bills);
+  TypeNormalRun("500", "04/30/90", device, 'N');
+  TypeNoRegister();
+  TypeNormalRun("600", "05/31/90", device, 'N');
+  TypeNoRegister();
+  TypeExit();
+  EXPECT_TRUE(Run());
+
+  EXPECT_EQ(PayablesBytes(), Packed({Paid(bills[0], " 500", "04/30/90"), bills[1],
+                                     Paid(bills[2], " 501", "04/30/90")}));
+  if (device == 'P') {
+    ASSERT_EQ(machine.devices.printerJobs.size(), 2u);
+    EXPECT_EQ(machine.devices.printerJobs[0],
+              kPrinterSetUp + Check(RunMode::kNormal, bills[0], " 500", "04/30/90") +
+                  Check(RunMode::kNormal, bills[2], " 501", "04/30/90"));
+    EXPECT_EQ(machine.devices.printerJobs[1], kPrinterSetUp);
+    EXPECT_EQ(machine.devices.closedJobs, 2);
+  } else {
+    EXPECT_TRUE(machine.devices.printerJobs.empty());
+    // The pause after recording the first bill: its check has just scrolled up the screen.
+    ASSERT_FALSE(pauseScreens.empty());
+    EXPECT_NE(pauseScreens.front().Text().find("****ONE HUNDRED AND NO/100 DOLLARS****"),
+              std::string::npos);
+  }
+  // Each run ends on its screen and goes on to the register.
+  ASSERT_FALSE(pauseScreens.empty());
+  EXPECT_EQ(TextAt(pauseScreens.back(), 12, 12, 18), "END OF CHECKS.....");
+  EXPECT_EQ(CentredText(pauseScreens.back(), 3, "P R I N T   C H E C K S"),
+            "P R I N T   C H E C K S");
+  EXPECT_EQ(AskedWith(kRegisterQuestion), 2);
+  EXPECT_EQ(machine.launcher.StartedPrograms(), (std::vector<std::string>{"checkrun", "mainmenu"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(PrinterAndMonitor, CheckRunDeviceTest, ::testing::Values('P', 'M'));
+
+TEST_F(CheckPrintingTest, QuestionsOfANormalRunInTheirOrder) {
+  WriteBills({Bill("P")});
+  TypeNormalRun("500", "", 'P', 'N');
+  TypeNoRegister();
+  TypeExit();
+  EXPECT_TRUE(Run());
+  const auto& screens = machine.keyboard.ScreensAtWaits();
+  ASSERT_EQ(screens.size(), 11u);
+  // The menu takes one wait; the typed lines one a key.
+  EXPECT_EQ(CentredText(screens[1], 3, "Duebook Vers. 5.04"), "Duebook Vers. 5.04");
+  EXPECT_EQ(TextAt(screens[1], 24, 3, 27), "Enter starting check# --->#");
+  EXPECT_EQ(TextAt(screens[5], 24, 3, 43), "Enter run date or {RETURN} for today  ---> ");
+  EXPECT_EQ(TextAt(screens[6], 24, 3, 16), std::string(16, ' '));  // the line was cleared
+  const std::string device = "Direct ouput to {M}onitor or {P}rinter -->";
+  EXPECT_EQ(CentredText(screens[6], 24, device), device);
+  const std::string pause = "Pause after EACH CHECK? (y/n) -->";
+  EXPECT_EQ(CentredText(screens[7], 24, pause), pause);
+  const std::string ready = "Align checks at perf/Prepare Printer & press {RETURN} ->";
+  EXPECT_EQ(CentredText(screens[8], 24, ready), ready);
+  EXPECT_EQ(CentredText(screens[9], 24, kRegisterQuestion), kRegisterQuestion);
+}
+
+struct RunDateCase {
+  std::string typed;
+  std::string stored;
+};
+
+class RunDateTest : public CheckPrintingTest, public ::testing::WithParamInterface<RunDateCase> {};
+
+TEST_P(RunDateTest, EveryCheckOfTheRunStoresTheRunDate) {
+  WriteBills({Bill("P"), Bill("P")});
+  TypeNormalRun("500", GetParam().typed, 'P', 'N');
+  TypeNoRegister();
+  TypeExit();
+  EXPECT_TRUE(Run());
+  for (const PayableRecord& bill : ReadBills()) EXPECT_EQ(bill.datePaid, GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(TypedOrToday, RunDateTest,
+                         ::testing::Values(RunDateCase{"", "03-15-1990"},
+                                           RunDateCase{"04/30/90", "04/30/90  "},
+                                           RunDateCase{"Monday 30 April 1990", "Monday 30 "}));
+
+TEST_F(CheckPrintingTest, ContinuousAtTheFirstPausePrintsTheRestWithoutPausing) {
+  WriteBills({Bill("P"), Bill("P"), Bill("P")});
+  TypeNormalRun("500", "04/30/90", 'P', 'Y');
+  machine.keyboard.Type("c");
+  TypeNoRegister();
+  TypeExit();
+  EXPECT_TRUE(Run());
+  EXPECT_EQ(AskedWith(kPausePrompt), 1);
+  const std::vector<PayableRecord> stored = ReadBills();
+  ASSERT_EQ(stored.size(), 3u);
+  EXPECT_EQ(stored[0].checkNumber, " 500  ");
+  EXPECT_EQ(stored[1].checkNumber, " 501  ");
+  EXPECT_EQ(stored[2].checkNumber, " 502  ");
+  for (const PayableRecord& bill : stored) EXPECT_EQ(bill.payCode, "X");
+}
+
+TEST_F(CheckPrintingTest, QuitAtTheSecondPauseLeavesThatBillToBePaid) {
+  const std::vector<PayableRecord> bills = {Bill("P", "100.00"), Bill("P", "20.00"),
+                                            Bill("P", "30.00")};
+  WriteBills(bills);
+  TypeNormalRun("500", "04/30/90", 'P', 'Y');
+  machine.keyboard.Type("x");  // any other key goes on
+  machine.keyboard.Type("q");
+  TypeNoRegister();
+  TypeExit();
+  EXPECT_TRUE(Run());
+
+  EXPECT_EQ(PayablesBytes(), Packed({Paid(bills[0], " 500", "04/30/90"), bills[1], bills[2]}));
+  ASSERT_EQ(machine.devices.printerJobs.size(), 1u);
+  EXPECT_EQ(machine.devices.printerJobs[0],
+            kPrinterSetUp + Check(RunMode::kNormal, bills[0], " 500", "04/30/90") +
+                Check(RunMode::kNormal, bills[1], " 501", "04/30/90"));
+  EXPECT_EQ(machine.devices.closedJobs, 1);
+  EXPECT_EQ(AskedWith(kPausePrompt), 2);
+  ASSERT_FALSE(pauseScreens.empty());
+  EXPECT_EQ(TextAt(pauseScreens.back(), 12, 12, 18), "END OF CHECKS.....");
+  EXPECT_EQ(AskedWith(kRegisterQuestion), 1);
+}
+
+struct CheckNumberCase {
+  std::string start;
+  std::vector<std::string> codes;
+  std::vector<std::string> stored;  // the check number field of each bill afterwards
+};
+
+class StoredCheckNumberTest : public CheckPrintingTest,
+                              public ::testing::WithParamInterface<CheckNumberCase> {};
+
+TEST_P(StoredCheckNumberTest, NoDigitIsCut) {
+  const CheckNumberCase& c = GetParam();
+  std::vector<PayableRecord> bills;
+  for (const std::string& code : c.codes) bills.push_back(Bill(code));
+  WriteBills(bills);
+  TypeNormalRun(c.start, "", 'P', 'N');
+  TypeNoRegister();
+  TypeExit();
+  EXPECT_TRUE(Run());
+  const std::vector<PayableRecord> stored = ReadBills();
+  ASSERT_EQ(stored.size(), c.stored.size());
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    EXPECT_EQ(stored[i].checkNumber, FitField(c.stored[i], 6)) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SixCharacters, StoredCheckNumberTest,
+    ::testing::Values(CheckNumberCase{"123456", {"P"}, {"123456"}},
+                      CheckNumberCase{"99999", {"P", "P"}, {" 99999", "100000"}},
+                      CheckNumberCase{"999999", {"P", "N"}, {"999999", ""}},
+                      CheckNumberCase{"-12345", {"P"}, {"-12345"}},
+                      CheckNumberCase{"12.5", {"P", "P"}, {" 12.5", " 13.5"}}));
+
+struct RefusedCase {
+  std::string start;
+  int billsToPay;
+  std::string firstTooLong;
+};
+
+class RefusedStartTest : public CheckPrintingTest,
+                         public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedStartTest, ChecksThatCannotBeStoredAreRefusedBeforeAnythingIsPrinted) {
+  const RefusedCase& c = GetParam();
+  WriteConfig("NO ", "YES");
+  std::vector<PayableRecord> bills(static_cast<std::size_t>(c.billsToPay), Bill("P"));
+  bills.push_back(Bill("N"));
+  WriteBills(bills);
+  const std::string before = PayablesBytes();
+  machine.keyboard.Type("1" + c.start + "\r");
+  machine.keyboard.Type("\r");  // the message's key
+  machine.keyboard.Type("6");
+  EXPECT_TRUE(Run());
+
+  EXPECT_EQ(PayablesBytes(), before);
+  EXPECT_TRUE(machine.devices.printerJobs.empty());
+  const auto& screens = machine.keyboard.ScreensAtWaits();
+  ASSERT_GE(screens.size(), 2u);
+  const ScreenModel& refusal = screens[screens.size() - 2];
+  const std::string message =
+      "Check# " + c.firstTooLong + " will not fit in 6 characters - press any key -->";
+  EXPECT_EQ(CentredText(refusal, 24, message), message);
+  const std::vector<std::string> errorTone = {"tone 200 100", "tone 100 300", "pause 1000"};
+  EXPECT_EQ(machine.events.Events(), errorTone);
+  // Back at the menu.
+  EXPECT_EQ(TextAt(screens.back(), 7, 28, 23), "P R I N T   C H E C K S");
+}
+
+INSTANTIATE_TEST_SUITE_P(SixCharacters, RefusedStartTest,
+                         ::testing::Values(RefusedCase{"999999", 2, "1000000"},
+                                           RefusedCase{"1000000", 1, "1000000"},
+                                           RefusedCase{"12345.5", 1, "12345.5"},
+                                           RefusedCase{"-123456", 1, "-123456"}));
+
+TEST_F(CheckPrintingTest, APrinterFailureLeavesTheCheckItStoppedInUnpaid) {
+  const std::vector<PayableRecord> bills = {Bill("P", "100.00"), Bill("P", "20.00")};
+  WriteBills(bills);
+  const std::string firstCheck = Check(RunMode::kNormal, bills[0], " 500", "04/30/90");
+  machine.devices.FailPrinter(ErrorCode::DeviceFault, kPrinterSetUp.size() + firstCheck.size() + 5);
+  TypeNormalRun("500", "04/30/90", 'P', 'N');
+  EXPECT_TRUE(Run());
+
+  EXPECT_EQ(PayablesBytes(), Packed({Paid(bills[0], " 500", "04/30/90"), bills[1]}));
+  const ScreenModel& screen = machine.screen;
+  EXPECT_EQ(TextAt(screen, 12, 27, 25), "An Error Has Occurred....");
+  EXPECT_EQ(TextAt(screen, 14, 12, 18), "Error number:  25 ");
+  EXPECT_EQ(machine.launcher.StartedPrograms(), (std::vector<std::string>{"checkrun"}));
+}
+
+struct ShownCase {
+  std::string keys;
+  std::string message;
+};
+
+class PrintingMessageTest : public CheckPrintingTest,
+                            public ::testing::WithParamInterface<ShownCase> {};
+
+// The error screen is drawn over the run's screen, so the message line shows what was being
+// printed when the printer failed.
+TEST_P(PrintingMessageTest, TheMessageLineNamesWhatIsBeingPrinted) {
+  WriteBills({Bill("N"), Bill("P")});
+  machine.devices.FailPrinter(ErrorCode::OutOfPaper, kPrinterSetUp.size() + 1);
+  machine.keyboard.Type(GetParam().keys);
+  EXPECT_TRUE(Run());
+  const std::string& message = GetParam().message;
+  EXPECT_EQ(TextAt(machine.screen, 24, 3, static_cast<int>(message.size()) + 1), message + " ");
+  EXPECT_EQ(TextAt(machine.screen, 14, 12, 18), "Error number:  27 ");
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeModes, PrintingMessageTest,
+                         ::testing::Values(ShownCase{"1500\r\rPN\r", "Printing Check#  500 "},
+                                           ShownCase{"2P\r", "Printing ALIGNMENT check"},
+                                           ShownCase{"3PN1\r\r", "Printing BLANK check"}));
+
+TEST_F(CheckPrintingTest, AlignmentCheckAsksOnlyForTheDeviceAndRecordsNothing) {
+  WriteBills({Bill("P")});
+  const std::string before = PayablesBytes();
+  machine.keyboard.Type("2P\r6");
+  EXPECT_TRUE(Run());
+
+  ASSERT_EQ(machine.devices.printerJobs.size(), 1u);
+  EXPECT_EQ(machine.devices.printerJobs[0],
+            kPrinterSetUp + Check(RunMode::kAlign, PayableRecord{}, " 0"));
+  EXPECT_EQ(PayablesBytes(), before);
+  const auto& screens = machine.keyboard.ScreensAtWaits();
+  ASSERT_EQ(screens.size(), 4u);
+  const std::string device = "Direct ouput to {M}onitor or {P}rinter -->";
+  EXPECT_EQ(CentredText(screens[1], 24, device), device);
+  EXPECT_EQ(CentredText(screens[1], 3, "Duebook Vers. 5.04"), "Duebook Vers. 5.04");
+  const std::string ready = "Align checks at perf/Prepare Printer & press {RETURN} ->";
+  EXPECT_EQ(CentredText(screens[2], 24, ready), ready);
+  // No pause, no register: back at the menu after the end of the run.
+  EXPECT_EQ(TextAt(screens[3], 7, 28, 23), "P R I N T   C H E C K S");
+  ASSERT_FALSE(pauseScreens.empty());
+  EXPECT_EQ(TextAt(pauseScreens.back(), 12, 12, 18), "END OF CHECKS.....");
+}
+
+struct BlankCase {
+  std::string quantity;
+  char pause;
+  int checks;
+};
+
+class BlankChecksTest : public CheckPrintingTest,
+                        public ::testing::WithParamInterface<BlankCase> {};
+
+TEST_P(BlankChecksTest, TheQuantityTypedIsPrinted) {
+  const BlankCase& c = GetParam();
+  WriteBills({Bill("P")});
+  const std::string before = PayablesBytes();
+  machine.keyboard.Type(std::string("3P") + c.pause + c.quantity + "\r\r");
+  if (c.pause == 'Y') machine.keyboard.Type(std::string(static_cast<std::size_t>(c.checks), '\r'));
+  machine.keyboard.Type("6");
+  EXPECT_TRUE(Run());
+
+  std::string expected = kPrinterSetUp;
+  for (int i = 0; i < c.checks; ++i) expected += Check(RunMode::kBlank, PayableRecord{}, " 0");
+  ASSERT_EQ(machine.devices.printerJobs.size(), 1u);
+  EXPECT_EQ(machine.devices.printerJobs[0], expected);
+  EXPECT_EQ(AskedWith(kPausePrompt), c.pause == 'Y' ? c.checks : 0);
+  EXPECT_EQ(PayablesBytes(), before);
+  EXPECT_EQ(AskedWith(kRegisterQuestion), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Quantities, BlankChecksTest,
+                         ::testing::Values(BlankCase{"3", 'N', 3}, BlankCase{"2", 'Y', 2},
+                                           BlankCase{"abc", 'N', 0}));
+
+}  // namespace
+}  // namespace duebook

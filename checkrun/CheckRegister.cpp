@@ -1,0 +1,188 @@
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "checkrun/CheckRunProgram.h"
+#include "datafiles/Money.h"
+#include "datafiles/NumberFormat.h"
+#include "datafiles/TextFields.h"
+#include "toolkit/PrintedOutput.h"
+#include "toolkit/Prompts.h"
+#include "toolkit/ScreenText.h"
+
+namespace duebook {
+namespace {
+
+std::string Dollars(Cents amount) {
+  return FormatAmount(amount, AmountFormat::kFixedDollar);
+}
+
+// The balance after paying amount, held at the largest balance either way rather than
+// overflowing on an absurd beginning balance.
+Cents LessPaid(Cents balance, Cents amount) {
+  constexpr Cents kLargest = std::numeric_limits<Cents>::max();
+  Cents result = 0;
+  if (__builtin_sub_overflow(balance, amount, &result)) return amount > 0 ? -kLargest : kLargest;
+  return std::clamp(result, -kLargest, kLargest);
+}
+
+// Reads record n, showing on the message line how far the register has got.
+PayableRecord& ReadShowingProgress(CheckRunProgram& program, long n) {
+  Console& console = program.console;
+  BlankAt(console, kMessageLine, 41, 38);
+  WriteAt(console, kMessageLine, 45, "Reading record# " + FormatNumber(static_cast<double>(n)));
+  program.payable = program.payablesFile->Read(n);
+  return program.payable;
+}
+
+void ShowListingHead(Console& console, Cents balance) {
+  ClearScreen(console);
+  DrawStandardFrame(console, true);
+  CentreText(console, 3, "CHECK REGISTER LISTING");
+  WriteAt(console, kMessageLine, 3, "Starting Balance: " + Dollars(balance));
+  WriteAt(console, kMessageLine, 52, "Run Date: " + console.platform().clock.Date());
+  WriteAt(console, 5, 3, "DATE PAID");
+  WriteAt(console, 5, 16, "CHECK#");
+  WriteAt(console, 5, 23, "VENDOR");
+  WriteAt(console, 5, 57, "AMOUNT");
+  WriteAt(console, 5, 67, "BALANCE");
+  WriteAt(console, 6, 3, std::string(76, '='));
+}
+
+// The register on the screen, 15 checks a screen; the file is not changed. Only bills coded
+// "X" in capitals are listed.
+void ListRegister(CheckRunProgram& program, Cents balance) {
+  Console& console = program.console;
+  constexpr int kFirstRow = 7;
+  constexpr int kRowAfterLast = 22;
+  ShowListingHead(console, balance);
+  int row = kFirstRow;
+  const long count = program.payablesFile->Count();
+  for (long n = 1; n <= count; ++n) {
+    const PayableRecord& bill = ReadShowingProgress(program, n);
+    if (bill.payCode != "X") continue;
+    const Cents amount = CentsValue(bill.paymentAmount);
+    balance = LessPaid(balance, amount);
+    WriteAt(console, row, 3, bill.datePaid);
+    WriteAt(console, row, 16, bill.checkNumber);
+    WriteAt(console, row, 23, bill.vendorName);
+    WriteAt(console, row, 53, Dollars(amount));
+    WriteAt(console, row, 65, Dollars(balance));
+    if (++row == kRowAfterLast) {
+      ClearMessageLine(console);
+      WriteAt(console, kMessageLine, 3, "Press RETURN to Continue: ");
+      WaitAnyKey(console);
+      ShowListingHead(console, balance);
+      row = kFirstRow;
+    }
+  }
+}
+
+void PrintPageHeader(PrintedOutput& out, int page) {
+  const std::string rule(127, '=');
+  out.Line(rule);
+  out.Print("DATE PAID").Tab(13).Print("CHECK#").Tab(20).Print("VENDOR").Tab(52);
+  out.Print("DESCRIPTION").Tab(88).Print("AMOUNT PAID").Tab(105).Print("BALANCE").Tab(120);
+  out.Print("PAGE").Line(FormatNumber(page));
+  out.Line(rule);
+}
+
+// The register on the printer. Every bill printed is coded "Z" at once, ready to be moved to
+// the history file; a printer failure leaves those already printed coded.
+void PrintRegister(CheckRunProgram& program, Cents balance) {
+  Console& console = program.console;
+  ClearMessageLine(console);
+  WriteAt(console, kMessageLine, 3, "Select printer type: 1) Laser; 2) Dot-Matrix --> ");
+  const bool dotMatrix = WaitForKeyAmong(console, "12") == "2";
+  std::unique_ptr<OutputChannel> channel = console.platform().devices.OpenPrinter();
+  ClearMessageLine(console);
+  CentreText(console, kMessageLine, "Press RETURN when printer ready ->");
+  WaitAnyKey(console);
+  ClearScreen(console);
+  DrawStandardFrame(console, true);
+  CentreText(console, 3, "CHECK REGISTER PRINTOUT");
+  WriteAt(console, 12, 12, "Output going to print device...");
+
+  PrintedOutput out(*channel);
+  if (dotMatrix) {
+    out.Line("\x1b@");     // reset
+    out.Line("\x1b\x0f");  // condensed print
+  } else {
+    out.Line("\x1b(s17H");  // 17 characters per inch
+  }
+  out.Print("CHECK REGISTER LOG")
+      .Tab(50)
+      .Print("RUN DATE: ")
+      .Print(console.platform().clock.Date());
+  out.Tab(80).Print("STARTING BALANCE: ").Line(Dollars(balance));
+  out.Line();
+  int page = 1;
+  PrintPageHeader(out, page);
+
+  // A page holds 52 checks under its first header and 53 under each later one.
+  constexpr int kLinesPerPage = 60;
+  int lines = 8;
+  const long count = program.payablesFile->Count();
+  for (long n = 1; n <= count; ++n) {
+    PayableRecord& bill = ReadShowingProgress(program, n);
+    bill.payCode = UpperCase(bill.payCode);
+    if (bill.payCode != "X") continue;
+    const Cents amount = CentsValue(bill.paymentAmount);
+    balance = LessPaid(balance, amount);
+    out.Print(bill.datePaid).Tab(13).Print(bill.checkNumber).Tab(20).Print(bill.vendorName);
+    out.Tab(52).Print(bill.remittance1.substr(0, 35)).Tab(90).Print(Dollars(amount));
+    out.Tab(103).Line(Dollars(balance));
+    if (++lines == kLinesPerPage) {
+      PrintPageHeader(out, ++page);
+      lines = 7;
+    }
+    bill.payCode = "Z";
+    program.payablesFile->Write(n, bill);
+    ShortPause(console);
+  }
+
+  out.Line();
+  out.Print("END OF REGISTER DATA").Tab(50).Print("ENDING BALANCE: ").Line(Dollars(balance));
+  if (dotMatrix) {
+    out.Line("\f");
+    out.Line("\x1b@");
+  } else {
+    out.Print(
+        "\x1b"
+        "E");  // the reset that ejects the page
+  }
+  channel->Close();
+}
+
+}  // namespace
+
+void RunCheckRegister(CheckRunProgram& program) {
+  Console& console = program.console;
+  ClearScreen(console);
+  DrawStandardFrame(console, true);
+  CentreText(console, 3, "LIST/PRINT CHECK REGISTER");
+  ClearMessageLine(console);
+  CentreText(console, kMessageLine, "LIST/PRINT CHECK REGISTER DATA (Y/N) --> ");
+  if (WaitYesNo(console) == "N") {
+    ClearScreen(console);
+    return;
+  }
+  ClearMessageLine(console);
+  WriteAt(console, kMessageLine, 3, "Enter beginning balance: ");
+  const Cents balance = CentsValue(ReadLine(console));
+  ClearMessageLine(console);
+  CentreText(console, kMessageLine, "SELECT:  1) List;  2) Print --> ");
+  if (WaitForKeyAmong(console, "12") == "2") {
+    PrintRegister(program, balance);
+  } else {
+    ListRegister(program, balance);
+  }
+  ClearMessageLine(console);
+  WriteAt(console, kMessageLine, 3, "End of Register Data");
+  WriteAt(console, kMessageLine, 45, "Press RETURN to continue -->");
+  WaitAnyKey(console);
+  ClearScreen(console);
+}
+
+}  // namespace duebook
