@@ -27,7 +27,7 @@ inline VendorRecord Vendor(std::string number, std::string name) {
 
 // "V0007" for 7.
 inline std::string VendorNumber(int n) {
-  char text[8];
+  char text[16];
   std::snprintf(text, sizeof text, "V%04d", n);
   return text;
 }
