@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,10 @@ TEST_F(CheckPrintingTest, QuestionsOfANormalRunInTheirOrder) {
 struct RunDateCase {
   std::string typed;
   std::string stored;
+  // How the case reads in the test's name and messages.
+  friend void PrintTo(const RunDateCase& c, std::ostream* os) {
+    *os << "run date \"" << c.typed << "\"";
+  }
 };
 
 class RunDateTest : public CheckPrintingTest, public ::testing::WithParamInterface<RunDateCase> {};
@@ -219,6 +224,10 @@ struct CheckNumberCase {
   std::string start;
   std::vector<std::string> codes;
   std::vector<std::string> stored;  // the check number field of each bill afterwards
+  // How the case reads in the test's name and messages.
+  friend void PrintTo(const CheckNumberCase& c, std::ostream* os) {
+    *os << "from " << c.start << ", " << c.codes.size() << " bills";
+  }
 };
 
 class StoredCheckNumberTest : public CheckPrintingTest,
@@ -252,6 +261,10 @@ struct RefusedCase {
   std::string start;
   int billsToPay;
   std::string firstTooLong;
+  // How the case reads in the test's name and messages.
+  friend void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << "from " << c.start << ", " << c.billsToPay << " to pay";
+  }
 };
 
 class RefusedStartTest : public CheckPrintingTest,
@@ -307,6 +320,8 @@ TEST_F(CheckPrintingTest, APrinterFailureLeavesTheCheckItStoppedInUnpaid) {
 struct ShownCase {
   std::string keys;
   std::string message;
+  // How the case reads in the test's name and messages.
+  friend void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.message; }
 };
 
 class PrintingMessageTest : public CheckPrintingTest,
@@ -356,6 +371,10 @@ struct BlankCase {
   std::string quantity;
   char pause;
   int checks;
+  // How the case reads in the test's name and messages.
+  friend void PrintTo(const BlankCase& c, std::ostream* os) {
+    *os << c.quantity << " blank checks";
+  }
 };
 
 class BlankChecksTest : public CheckPrintingTest,

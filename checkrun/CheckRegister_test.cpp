@@ -116,6 +116,10 @@ struct PrinterCase {
   char printerType;
   std::string setUp;
   std::string ending;
+  // How the case reads in the test's name and messages.
+  friend void PrintTo(const PrinterCase& c, std::ostream* os) {
+    *os << "printer type " << c.printerType;
+  }
 };
 
 class PrintedRegisterTest : public CheckRegisterTest,

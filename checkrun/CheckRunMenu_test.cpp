@@ -52,6 +52,8 @@ struct ItemCase {
   int row;
   int column;
   std::string shown;  // what the item's first screen shows there
+  // How the case reads in the test's name and messages.
+  friend void PrintTo(const ItemCase& c, std::ostream* os) { *os << "item " << c.key; }
 };
 
 class MenuItemTest : public CheckRunTest, public ::testing::WithParamInterface<ItemCase> {};
