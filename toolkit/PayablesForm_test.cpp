@@ -6,9 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/headless/HeadlessPlatform.h"
-#include "platform/headless/ScreenReading.h"
-#include "toolkit/Console.h"
+#include "toolkit/FormSessionFixture.h"
 
 namespace duebook {
 namespace {
@@ -40,28 +38,9 @@ PayableRecord StoredBill() {
 }
 
 // One program's form over a payables field table.
-struct Session {
+struct Session : FormSession {
   Session(const char* program, const RecordFormSettings& formSettings, std::vector<FormField> table)
-      : console(machine.platform, ProfileFor(program)),
-        fields(std::move(table)),
-        form(console, formSettings, fields, 3) {}
-
-  void Keys(std::string_view keys) { machine.keyboard.Type(keys); }
-  const std::vector<ScreenModel>& Waits() const { return machine.keyboard.ScreensAtWaits(); }
-  // The screen at the first key wait of a field's step.
-  const ScreenModel& AskedScreen(PayablesFormRow field) {
-    const std::size_t before = Waits().size();
-    form.AskField(field);
-    return Waits().at(before);
-  }
-  std::string Text(int row, int column, int length) const {
-    return TextAt(machine.screen, row, column, length);
-  }
-
-  HeadlessPlatform machine;
-  Console console;
-  std::vector<FormField> fields;
-  RecordForm form;
+      : FormSession(program, formSettings, std::move(table), 3) {}
 };
 
 std::string Enters(int count) {

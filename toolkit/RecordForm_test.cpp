@@ -6,9 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/headless/HeadlessPlatform.h"
-#include "platform/headless/ScreenReading.h"
-#include "toolkit/Console.h"
+#include "toolkit/FormSessionFixture.h"
 
 namespace duebook {
 namespace {
@@ -44,30 +42,11 @@ const Program kHistfile{"histfile", &kHistoryEditForm};
 const Program kPayeditInputPass{"payedit", &kPayeditInput};
 const Program kHistfileInputPass{"histfile", &kHistfileInput};
 
-// One program's form over a field table, with the screens seen at every pause.
-struct Session {
+// One program's form over a field table.
+struct Session : FormSession {
   explicit Session(const Program& program, std::vector<FormField> table = SmallTable(),
                    bool sound = false)
-      : console(machine.platform, ProfileFor(program.name)),
-        fields(std::move(table)),
-        form(console, *program.settings, fields, 7) {
-    console.soundOn = sound;
-    machine.events.observer = [this](const std::string& event) {
-      if (event.starts_with("pause")) atPauses.push_back(machine.screen);
-    };
-  }
-
-  void Keys(std::string_view keys) { machine.keyboard.Type(keys); }
-  const std::vector<ScreenModel>& Waits() const { return machine.keyboard.ScreensAtWaits(); }
-  std::string Text(int row, int column, int length) const {
-    return TextAt(machine.screen, row, column, length);
-  }
-
-  HeadlessPlatform machine;
-  Console console;
-  std::vector<FormField> fields;
-  RecordForm form;
-  std::vector<ScreenModel> atPauses;
+      : FormSession(program.name, *program.settings, std::move(table), 7, sound) {}
 };
 
 std::string Blanks(int count) {
