@@ -53,8 +53,20 @@ std::optional<long> CountIn(std::string_view bytes, std::string_view word) {
   return count;
 }
 
-}  // namespace
+// What the journal on disk says.
+enum class JournalState {
+  kAbsent,     // no journal file
+  kTorn,       // no whole start record
+  kStarted,    // a start record, no whole commit record
+  kCommitted,  // a start and a commit record
+};
 
+struct JournalReading {
+  JournalState state = JournalState::kAbsent;
+  long historyCount = 0;  // from the start record, when there is one
+};
+
+// Reads the journal without changing anything.
 JournalReading ReadConsolidationJournal(FileSystem& files) {
   if (!files.Exists(filenames::kConsolidationJournal)) return {};
   const std::unique_ptr<RandomAccessFile> file = files.Open(filenames::kConsolidationJournal);
@@ -67,6 +79,8 @@ JournalReading ReadConsolidationJournal(FileSystem& files) {
       CountIn(std::string_view(bytes).substr(kRecordLength), kCommitWord);
   return {committed == started ? JournalState::kCommitted : JournalState::kStarted, *started};
 }
+
+}  // namespace
 
 ConsolidationJournal::ConsolidationJournal(FileSystem& files, long historyCount)
     : files_(files),

@@ -40,22 +40,6 @@ namespace duebook {
 // tries again.
 void FinishInterruptedConsolidation(FileSystem& files);
 
-// What the journal on disk says.
-enum class JournalState {
-  kAbsent,     // no journal file
-  kTorn,       // no whole start record
-  kStarted,    // a start record, no whole commit record
-  kCommitted,  // a start and a commit record
-};
-
-struct JournalReading {
-  JournalState state = JournalState::kAbsent;
-  long historyCount = 0;  // from the start record, when there is one
-};
-
-// Reads the journal without changing anything.
-JournalReading ReadConsolidationJournal(FileSystem& files);
-
 // The journal of the consolidation that is running.
 class ConsolidationJournal {
  public:

@@ -29,9 +29,6 @@ class PrintedOutput {
   // Sends text and ends the line; an empty line without text.
   PrintedOutput& Line(std::string_view text = {});
 
-  // How many bytes have been sent on the current line.
-  std::size_t Position() const { return sent_; }
-
  private:
   OutputChannel& channel_;
   std::size_t sent_ = 0;

@@ -41,7 +41,6 @@ TEST(PrintedOutputTest, LineEndsRestartTheCount) {
   PrintedOutput out(channel);
   out.Line("first line is long").Line().Tab(3).Print("Y");
   EXPECT_EQ(channel.sent, "first line is long\r\n\r\n  Y");
-  EXPECT_EQ(out.Position(), 3u);
 }
 
 TEST(PrintedOutputTest, ATabPastTheLineCountsFromTheNewLine) {
