@@ -1,6 +1,4 @@
 #include "checkrun/CheckRunProgram.h"
-#include "datafiles/ConsolidationJournal.h"
-#include "toolkit/ErrorTrap.h"
 #include "toolkit/ScreenText.h"
 
 namespace duebook {
@@ -52,10 +50,7 @@ void ShowCheckRunMenu(CheckRunProgram& program) {
 void RunCheckRun(Platform& platform) {
   // The printer device takes lines of any length, so there is no printer width to set first.
   CheckRunProgram program(platform);
-  RunWithErrorTrap(program.console, [&program] {
-    // A consolidation cut short is finished or undone before any file is opened.
-    FinishInterruptedConsolidation(program.console.platform().files);
-    program.OpenFiles();
+  RunTaskProgram(program, [&program] {
     ClearScreen(program.console);
     ShowCheckRunMenu(program);
   });

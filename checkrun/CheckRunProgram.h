@@ -1,14 +1,12 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "datafiles/FileNames.h"
 #include "datafiles/Records.h"
 #include "platform/Platform.h"
-#include "toolkit/Console.h"
-#include "toolkit/OptionMenu.h"
+#include "toolkit/TaskProgram.h"
 
 namespace duebook {
 
@@ -22,46 +20,13 @@ enum class RunMode { kNormal, kAlign, kBlank };
 // The heading of the program's menu (row 7) and of the screen that ends a check run (row 3).
 inline constexpr std::string_view kPrintChecksHeading = "P R I N T   C H E C K S";
 
-// Everything the check program holds while it runs; it dies with the program. A return to the
-// program's menu keeps it, so the run state survives from one function to the next.
-struct CheckRunProgram {
-  explicit CheckRunProgram(Platform& platform) : console(platform, ProfileFor("checkrun")) {}
-
-  // Opens the four data files, creating any that is missing.
-  void OpenFiles() {
-    FileSystem& files = console.platform().files;
-    payablesFile.emplace(files);
-    vendorFile.emplace(files);
-    historyFile.emplace(files);
-    configFile.emplace(files);
-  }
-  void CloseFiles() {
-    payablesFile.reset();
-    vendorFile.reset();
-    historyFile.reset();
-    configFile.reset();
-  }
-  // Record 1 of CONFIG.DAT as it stands now; also sets the console's sound setting from it.
-  ConfigRecord ReadConfig() {
-    ConfigRecord config = ReadConfiguration(*configFile);
-    console.soundOn = config.SoundOn();
-    return config;
-  }
-  // Closes every open file, then starts name in place of this program.
-  void StartProgram(const std::string& name) {
-    CloseFiles();
-    console.platform().programs.StartProgram(name);
-  }
-
-  Console console;
-  std::optional<PayablesFile> payablesFile;
-  // Opened with the others and never read: payees come from the bills themselves.
-  std::optional<VendorFile> vendorFile;
-  std::optional<HistoryFile> historyFile;
-  std::optional<ConfigFile> configFile;
-  OptionMenu menu;
-  // The product version text: the title of the program's menu and of the check run's screen.
-  std::string versionText = "Duebook Vers. 5.04";
+// Everything the check program holds while it runs. A return to the program's menu keeps it,
+// so the run state survives from one function to the next. The vendor file is opened with the
+// others and never read: payees come from the bills themselves.
+struct CheckRunProgram : TaskProgram {
+  explicit CheckRunProgram(Platform& platform)
+      : TaskProgram(platform, "checkrun",
+                    {.payables = true, .vendors = true, .history = true, .config = true}) {}
 
   // The run state of the last check run.
   float currentCheckNumber = 0;

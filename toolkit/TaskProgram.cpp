@@ -1,0 +1,42 @@
+#include "toolkit/TaskProgram.h"
+
+#include "datafiles/ConsolidationJournal.h"
+#include "toolkit/ErrorTrap.h"
+
+namespace duebook {
+
+void TaskProgram::OpenFiles() {
+  FileSystem& files = console.platform().files;
+  if (usedFiles.payables) payablesFile.emplace(files);
+  if (usedFiles.vendors) vendorFile.emplace(files);
+  if (usedFiles.history) historyFile.emplace(files);
+  if (usedFiles.config) configFile.emplace(files);
+}
+
+void TaskProgram::CloseFiles() {
+  payablesFile.reset();
+  vendorFile.reset();
+  historyFile.reset();
+  configFile.reset();
+}
+
+ConfigRecord TaskProgram::ReadConfig() {
+  ConfigRecord config = ReadConfiguration(*configFile);
+  console.soundOn = config.SoundOn();
+  return config;
+}
+
+void TaskProgram::StartProgram(const std::string& name) {
+  CloseFiles();
+  console.platform().programs.StartProgram(name);
+}
+
+void RunTaskProgram(TaskProgram& program, const std::function<void()>& body) {
+  RunWithErrorTrap(program.console, [&program, &body] {
+    FinishInterruptedConsolidation(program.console.platform().files);
+    program.OpenFiles();
+    body();
+  });
+}
+
+}  // namespace duebook

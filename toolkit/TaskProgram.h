@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "datafiles/Records.h"
+#include "platform/Platform.h"
+#include "toolkit/Console.h"
+#include "toolkit/OptionMenu.h"
+
+namespace duebook {
+
+// Which of the four data files a task program opens at its start.
+struct DataFileSet {
+  bool payables = false;
+  bool vendors = false;
+  bool history = false;
+  bool config = false;
+};
+
+// What every task program holds while it runs: its console, the data files it opened and its
+// menu. It dies with the program; a return to the program's menu keeps it.
+struct TaskProgram {
+  // name picks the program's profile (tones, pauses, error trap).
+  TaskProgram(Platform& platform, std::string_view name, DataFileSet files)
+      : console(platform, ProfileFor(name)), usedFiles(files) {}
+
+  // Opens the program's data files, creating any that is missing.
+  void OpenFiles();
+  void CloseFiles();
+  // Record 1 of CONFIG.DAT as it stands now; also sets the console's sound setting from it.
+  ConfigRecord ReadConfig();
+  // Closes every open file, then starts name in place of this program.
+  void StartProgram(const std::string& name);
+
+  Console console;
+  DataFileSet usedFiles;
+  std::optional<PayablesFile> payablesFile;
+  std::optional<VendorFile> vendorFile;
+  std::optional<HistoryFile> historyFile;
+  std::optional<ConfigFile> configFile;
+  OptionMenu menu;
+  // The product version text, the title of every task program's menu.
+  std::string versionText = "Duebook Vers. 5.04";
+};
+
+// A task program's start: under its error trap, a file consolidation cut short is finished or
+// undone before anything else, the program's files are opened, and body runs.
+void RunTaskProgram(TaskProgram& program, const std::function<void()>& body);
+
+}  // namespace duebook
