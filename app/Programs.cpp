@@ -2,12 +2,16 @@
 
 #include "checkrun/CheckRunProgram.h"
 #include "mainmenu/MainMenuProgram.h"
+#include "payadd/PayAddProgram.h"
+#include "payedit/PayEditProgram.h"
 
 namespace duebook {
 
 void RegisterPrograms(ProgramRegistry& registry) {
   registry.Add("mainmenu", RunMainMenu);
   registry.Add("checkrun", RunCheckRun);
+  registry.Add("payedit", RunPayEdit);
+  registry.Add("payadd", RunPayAdd);
 }
 
 }  // namespace duebook

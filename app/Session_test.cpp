@@ -85,6 +85,43 @@ TEST_F(SessionTest, APaymentCycleFromChecksToHistory) {
   }
 }
 
+// A bill entered for a vendor on file, selected for payment and paid by check, each program
+// reached from the main menu and left back to it.
+TEST_F(SessionTest, ABillEnteredSelectedAndPaid) {
+  VendorRecord vendor;
+  vendor.vendorNumber = "V0012";
+  vendor.vendorName = "ACME SUPPLY CO";
+  vendor.address1 = "1 Main Street";
+  vendor.city = "Springfield";
+  vendor.state = "IL";
+  vendor.accountNumber = "ACCT-12";
+  machine.directory.WriteFile("VEND.DAT", vendor.Pack());
+  machine.keyboard.Type("61v12\rY");      // Add Payables: vendor 12, confirmed
+  machine.keyboard.Type("\r04/01/90\r");  // vendor kept, due date, the invoice offered
+  machine.keyboard.Type("\r\r\r\r\r\r");  // the vendor's name and address kept
+  machine.keyboard.Type("40.00\r");
+  machine.keyboard.Type("\r\r\r\r\r\r\r\r\r");  // the rest kept or left empty
+  machine.keyboard.Type("YN2");                 // accepted, no other bill, to the main menu
+  machine.keyboard.Type("521");                 // Edit/Select Payables: Select Payables
+  machine.keyboard.Type("1\rP\r3");             // bill 1 to pay, back to the main menu
+  machine.keyboard.Type("41500\r\rPN\rN6");     // checks from 500 on the printer, no register
+  machine.keyboard.Type("9Y");
+  machine.Run("mainmenu");
+
+  EXPECT_EQ(machine.launcher.StartedPrograms(),
+            (std::vector<std::string>{"mainmenu", "payadd", "mainmenu", "payedit", "mainmenu",
+                                      "checkrun", "mainmenu"}));
+  const PayableRecord paid = PayableRecord::Unpack(machine.directory.ReadFile("PAY.DAT"));
+  EXPECT_EQ(paid.vendorName.substr(0, 15), "ACME SUPPLY CO ");
+  EXPECT_EQ(paid.invoiceNumber.substr(0, 8), "ACCT-12 ");
+  EXPECT_EQ(paid.paymentAmount.substr(0, 6), "40.00 ");
+  EXPECT_EQ(paid.payCode, "X");
+  EXPECT_EQ(paid.checkNumber, " 500  ");
+  ASSERT_EQ(machine.devices.printerJobs.size(), 1u);
+  EXPECT_NE(machine.devices.printerJobs[0].find("FORTY AND"), std::string::npos);
+  EXPECT_EQ(machine.directory.ReadFile("VEND.DAT"), vendor.Pack());
+}
+
 TEST_F(SessionTest, UserOptionsAndBackToTheMainMenuThenQuit) {
   machine.keyboard.Type("71");
   machine.keyboard.Press(keys::Enter);  // leaves the configuration display

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,8 +65,11 @@ std::string AskKey(Console& console, std::string_view question, std::string_view
 // which the user is told before anything is printed.
 bool AskStartingNumber(CheckRunProgram& program) {
   Console& console = program.console;
-  program.currentCheckNumber =
-      static_cast<float>(NumericValue(AskLine(console, "Enter starting check# --->#")));
+  // A number beyond the single-precision range is held at its largest value, which the
+  // check number field refuses like any other number too long for it.
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  program.currentCheckNumber = static_cast<float>(std::clamp(
+      NumericValue(AskLine(console, "Enter starting check# --->#")), -kLargest, kLargest));
   const std::optional<float> unstorable =
       FirstUnstorableCheckNumber(program, program.currentCheckNumber);
   if (!unstorable) return true;

@@ -300,7 +300,9 @@ INSTANTIATE_TEST_SUITE_P(SixCharacters, RefusedStartTest,
                          ::testing::Values(RefusedCase{"999999", 2, "1000000"},
                                            RefusedCase{"1000000", 1, "1000000"},
                                            RefusedCase{"12345.5", 1, "12345.5"},
-                                           RefusedCase{"-123456", 1, "-123456"}));
+                                           RefusedCase{"-123456", 1, "-123456"},
+                                           // beyond what a check number can ever hold
+                                           RefusedCase{std::string(45, '9'), 1, "3.402823E+38"}));
 
 TEST_F(CheckPrintingTest, APrinterFailureLeavesTheCheckItStoppedInUnpaid) {
   const std::vector<PayableRecord> bills = {Bill("P", "100.00"), Bill("P", "20.00")};

@@ -1,6 +1,8 @@
 #include "datafiles/TextFields.h"
 
 #include <charconv>
+#include <limits>
+#include <system_error>
 
 #include "datafiles/LeadingNumber.h"
 
@@ -17,7 +19,14 @@ double NumericValue(std::string_view text) {
   if (!number.HasDigits()) return 0.0;
   double magnitude = 0.0;
   // The numeral is a plain decimal without sign, which from_chars reads locale-independently.
-  std::from_chars(number.numeral.data(), number.numeral.data() + number.numeral.size(), magnitude);
+  const auto [end, error] = std::from_chars(
+      number.numeral.data(), number.numeral.data() + number.numeral.size(), magnitude);
+  // A numeral beyond any double is the largest one, so that a huge number typed stays huge
+  // for every comparison; one too small to hold is 0.
+  if (error == std::errc::result_out_of_range) {
+    const bool wholePart = number.wholeDigits.find_first_not_of('0') != std::string_view::npos;
+    magnitude = wholePart ? std::numeric_limits<double>::max() : 0.0;
+  }
   return number.negative ? -magnitude : magnitude;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace duebook {
@@ -48,7 +49,10 @@ TEST(NumericValueTest, ReadsTheLeadingDecimalNumber) {
       {"-", 0},
       {"- 3", 0},  // no blank between sign and digits
       {"$12", 0},
-      {std::string(3, '\0'), 0},  // a field never written
+      {std::string(3, '\0'), 0},                                    // a field never written
+      {std::string(400, '9'), std::numeric_limits<double>::max()},  // beyond any double
+      {"-" + std::string(400, '9'), -std::numeric_limits<double>::max()},
+      {"0." + std::string(400, '0') + "1", 0},  // too small to hold
   };
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(NumericValue(c.text), c.value) << "text '" << c.text << "'";

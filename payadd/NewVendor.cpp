@@ -1,0 +1,59 @@
+#include <cstddef>
+#include <string>
+
+#include "payadd/PayAddProgram.h"
+#include "toolkit/Console.h"
+#include "toolkit/Cues.h"
+#include "toolkit/Prompts.h"
+#include "toolkit/RecordFormSettings.h"
+#include "toolkit/ScreenText.h"
+
+namespace duebook {
+namespace {
+
+// The most characters the vendor file keeps of a telephone number.
+constexpr std::size_t kTelephoneWidth = 21;
+
+std::string AskTelephone(Console& console) {
+  for (;;) {
+    ClearMessageLine(console);
+    WriteAt(console, kMessageLine, 3, "VENDOR TELEPHONE#:                      <");
+    WriteAt(console, kMessageLine, 23, ">");
+    std::string telephone = ReadLine(console);
+    if (telephone.size() <= kTelephoneWidth) return telephone;
+    ClearScreen(console);
+    DrawStandardFrame(console, false);
+    CentreText(console, 3, kPayablesEntryForm.title);
+    WriteAt(console, kMessageLine, 3, "Entry Too Long!");
+    PlayCue(console, Cue::kErrorTone);
+    ShortPause(console);
+  }
+}
+
+}  // namespace
+
+void AskToAddVendor(PayAddProgram& program) {
+  Console& console = program.console;
+  ClearMessageLine(console);
+  WriteAt(console, kMessageLine, 3, "Add VENDOR DATA to Vendor File(y/n)->");
+  program.vendorState =
+      WaitYesNo(console) == "Y" ? VendorState::kAddVendor : VendorState::kNotFound;
+}
+
+void AddNewVendor(PayAddProgram& program) {
+  program.telephone = AskTelephone(program.console);
+  const PayableRecord& bill = program.working;
+  VendorRecord vendor;
+  vendor.vendorNumber = bill.vendorNumber;
+  vendor.vendorName = bill.vendorName;
+  vendor.address1 = bill.address1;
+  vendor.address2 = bill.address2;
+  vendor.city = bill.city;
+  vendor.state = bill.state;
+  vendor.zip = bill.zip;
+  vendor.telephone = program.telephone;
+  vendor.accountNumber = bill.accountNumber;
+  program.vendorFile->Append(vendor);
+}
+
+}  // namespace duebook

@@ -1,0 +1,33 @@
+#include "payedit/BillSummaryLine.h"
+
+#include <string>
+
+#include "datafiles/Money.h"
+#include "datafiles/NumberFormat.h"
+#include "toolkit/ScreenText.h"
+
+namespace duebook {
+
+void WriteBillHeadings(Console& console, int row, const BillColumns& columns) {
+  WriteAt(console, row, columns.number, "NO");
+  WriteAt(console, row, columns.vendorNumber, "VEND#");
+  WriteAt(console, row, columns.vendorName, "VENDOR NAME");
+  WriteAt(console, row, columns.accountNumber, "ACCOUNT NUMBER");
+  WriteAt(console, row, columns.amountDue, "AMOUNT DUE");
+  WriteAt(console, row, columns.codeHeading, "CODE");
+  WriteAt(console, row + 1, 2, std::string(77, '='));
+}
+
+void WriteBillLine(Console& console, int row, const BillColumns& columns, long recordNumber,
+                   const PayableRecord& bill) {
+  // Written left to right: a long record number gives way to the vendor number.
+  WriteAt(console, row, columns.number, FormatNumber(static_cast<double>(recordNumber)));
+  WriteAt(console, row, columns.vendorNumber, bill.vendorNumber);
+  WriteAt(console, row, columns.vendorName, bill.vendorName);
+  WriteAt(console, row, columns.accountNumber, bill.accountNumber.substr(0, 18));
+  WriteAt(console, row, columns.amountDue,
+          FormatAmount(CentsValue(bill.amountDue), AmountFormat::kFixedDollar));
+  WriteAt(console, row, columns.code, bill.payCode);
+}
+
+}  // namespace duebook
