@@ -44,14 +44,7 @@ class CheckRunTest : public ::testing::Test {
 
   // Runs the check program until the system ends (true) or the scripted keys run out while a
   // screen waits for one (false; the screen stays as it was).
-  bool Run() {
-    try {
-      machine.Run("checkrun");
-      return true;
-    } catch (const ScriptExhausted&) {
-      return false;
-    }
-  }
+  bool Run() { return machine.RunScript("checkrun"); }
 
   HeadlessPlatform machine;
 };

@@ -29,14 +29,7 @@ class MainMenuTest : public ::testing::Test {
 
   // Runs the system from the main menu until it ends (true) or the scripted keys run out
   // while a screen waits for one (false; the screen stays as it was).
-  bool Run() {
-    try {
-      machine.Run("mainmenu");
-      return true;
-    } catch (const ScriptExhausted&) {
-      return false;
-    }
-  }
+  bool Run() { return machine.RunScript("mainmenu"); }
 
   // Keeps a copy of the screen as it stands when the event happens.
   void SnapshotAt(const std::string& event) {

@@ -9,16 +9,9 @@ constexpr int kAddItem = 1;
 void ShowPayAddMenu(PayAddProgram& program) {
   Console& console = program.console;
   for (;;) {
-    program.menu.MenuItemCount = 2;
-    program.menu.MenuItems[1] = "Add Data to Existing Datafile";
-    program.menu.MenuItems[2] = "Exit TO MAIN MENU";
-    const bool colourOn = program.ReadConfig().ColourOn();
-    DrawFramedScreen(console, kMenuScreenColours, colourOn, program.versionText);
-    CentreText(console, 7, "A D D   T O   D A T A F I L E");
-    CentreText(console, kMessageLine, "Choose from one of the above items");
-    RunOptionMenu(console, program.menu, colourOn);
-
-    if (program.menu.MenuChoice == kAddItem) {
+    const int choice = RunTaskMenu(program, "A D D   T O   D A T A F I L E",
+                                   {"Add Data to Existing Datafile", "Exit TO MAIN MENU"});
+    if (choice == kAddItem) {
       RunAddCycles(program);
       continue;
     }

@@ -97,14 +97,7 @@ class PayAddTest : public ::testing::Test {
 
   // Runs the system from the main menu until it ends (true) or the scripted keys run out
   // while a screen waits for one (false; the screen stays as it was).
-  bool Run() {
-    try {
-      machine.Run("mainmenu");
-      return true;
-    } catch (const ScriptExhausted&) {
-      return false;
-    }
-  }
+  bool Run() { return machine.RunScript("mainmenu"); }
 
   // The first screen, at a key wait or at a pause, that shows text somewhere.
   std::optional<ScreenModel> WaitShowing(const std::string& text) const {

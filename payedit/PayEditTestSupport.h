@@ -74,14 +74,7 @@ class PayEditTest : public ::testing::Test {
 
   // Runs from the main menu until the system ends (true) or the scripted keys run out while
   // a screen waits for one (false; the screen stays as it was).
-  bool Run() {
-    try {
-      machine.Run("mainmenu");
-      return true;
-    } catch (const ScriptExhausted&) {
-      return false;
-    }
-  }
+  bool Run() { return machine.RunScript("mainmenu"); }
 
   // The screen at every key wait, in order.
   const std::vector<ScreenModel>& Waits() const { return machine.keyboard.ScreensAtWaits(); }

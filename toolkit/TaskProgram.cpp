@@ -2,6 +2,7 @@
 
 #include "datafiles/ConsolidationJournal.h"
 #include "toolkit/ErrorTrap.h"
+#include "toolkit/ScreenText.h"
 
 namespace duebook {
 
@@ -29,6 +30,21 @@ ConfigRecord TaskProgram::ReadConfig() {
 void TaskProgram::StartProgram(const std::string& name) {
   CloseFiles();
   console.platform().programs.StartProgram(name);
+}
+
+int RunTaskMenu(TaskProgram& program, std::string_view heading,
+                std::initializer_list<std::string_view> items) {
+  Console& console = program.console;
+  OptionMenu& menu = program.menu;
+  menu.MenuItemCount = 0;
+  for (std::string_view item : items)
+    menu.MenuItems.at(static_cast<std::size_t>(++menu.MenuItemCount)) = item;
+  const bool colourOn = program.ReadConfig().ColourOn();
+  DrawFramedScreen(console, kMenuScreenColours, colourOn, program.versionText);
+  CentreText(console, 7, heading);
+  CentreText(console, kMessageLine, "Choose from one of the above items");
+  RunOptionMenu(console, menu, colourOn);
+  return menu.MenuChoice;
 }
 
 void RunTaskProgram(TaskProgram& program, const std::function<void()>& body) {

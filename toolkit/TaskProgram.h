@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,12 @@ struct TaskProgram {
   // The product version text, the title of every task program's menu.
   std::string versionText = "Duebook Vers. 5.04";
 };
+
+// A task program's menu: the items set, the screen framed in the menu colours with the
+// version text on row 3, heading on row 7 and "Choose from one of the above items" on row 24,
+// then the option menu. Returns the chosen item, counting from 1.
+int RunTaskMenu(TaskProgram& program, std::string_view heading,
+                std::initializer_list<std::string_view> items);
 
 // A task program's start: under its error trap, a file consolidation cut short is finished or
 // undone before anything else, the program's files are opened, and body runs.

@@ -25,6 +25,16 @@ class HeadlessPlatform {
   }
   // Runs first and whatever it starts until the system ends (or the script runs out).
   void Run(const std::string& first) { launcher.Run(platform, first); }
+  // The same, for a script that may end early: true when the system ended, false when the
+  // scripted keys ran out while a screen waited for one (the screen stays as it was).
+  bool RunScript(const std::string& first) {
+    try {
+      Run(first);
+      return true;
+    } catch (const ScriptExhausted&) {
+      return false;
+    }
+  }
 
   TempDir directory;
   ScreenModel screen;
