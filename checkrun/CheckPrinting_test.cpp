@@ -53,12 +53,6 @@ class CheckPrintingTest : public CheckRunTest {
 
   std::string PayablesBytes() { return machine.directory.ReadFile("PAY.DAT"); }
 
-  static std::string Packed(const std::vector<PayableRecord>& bills) {
-    std::string bytes;
-    for (const PayableRecord& bill : bills) bytes += bill.Pack();
-    return bytes;
-  }
-
   // The bill as a check run records it.
   static PayableRecord Paid(PayableRecord bill, const std::string& checkNumber,
                             const std::string& datePaid) {
@@ -107,8 +101,9 @@ TEST_P(CheckRunDeviceTest, PaysTheBillsCodedPInRecordOrderAndTheNextRunPrintsNot
   TypeExit();
   EXPECT_TRUE(Run());
 
-  EXPECT_EQ(PayablesBytes(), Packed({Paid(bills[0], " 500", "04/30/90"), bills[1],
-                                     Paid(bills[2], " 501", "04/30/90")}));
+  EXPECT_EQ(PayablesBytes(),
+            PackedRecords<PayableRecord>({Paid(bills[0], " 500", "04/30/90"), bills[1],
+                                          Paid(bills[2], " 501", "04/30/90")}));
   if (device == 'P') {
     ASSERT_EQ(machine.devices.printerJobs.size(), 2u);
     EXPECT_EQ(machine.devices.printerJobs[0],
@@ -208,7 +203,8 @@ TEST_F(CheckPrintingTest, QuitAtTheSecondPauseLeavesThatBillToBePaid) {
   TypeExit();
   EXPECT_TRUE(Run());
 
-  EXPECT_EQ(PayablesBytes(), Packed({Paid(bills[0], " 500", "04/30/90"), bills[1], bills[2]}));
+  EXPECT_EQ(PayablesBytes(),
+            PackedRecords<PayableRecord>({Paid(bills[0], " 500", "04/30/90"), bills[1], bills[2]}));
   ASSERT_EQ(machine.devices.printerJobs.size(), 1u);
   EXPECT_EQ(machine.devices.printerJobs[0],
             kPrinterSetUp + Check(RunMode::kNormal, bills[0], " 500", "04/30/90") +
@@ -312,7 +308,8 @@ TEST_F(CheckPrintingTest, APrinterFailureLeavesTheCheckItStoppedInUnpaid) {
   TypeNormalRun("500", "04/30/90", 'P', 'N');
   EXPECT_TRUE(Run());
 
-  EXPECT_EQ(PayablesBytes(), Packed({Paid(bills[0], " 500", "04/30/90"), bills[1]}));
+  EXPECT_EQ(PayablesBytes(),
+            PackedRecords<PayableRecord>({Paid(bills[0], " 500", "04/30/90"), bills[1]}));
   const ScreenModel& screen = machine.screen;
   EXPECT_EQ(TextAt(screen, 12, 27, 25), "An Error Has Occurred....");
   EXPECT_EQ(TextAt(screen, 14, 12, 18), "Error number:  25 ");

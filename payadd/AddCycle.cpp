@@ -39,12 +39,12 @@ bool AnotherRecordWanted(PayAddProgram& program) {
 CycleEnd RunAddCycle(PayAddProgram& program) {
   Console& console = program.console;
   for (;;) {
-    DrawFramedScreen(console, kAddCycleColours, program.ReadConfig().ColourOn(),
-                     "ADD PAYABLES TO DATAFILE");
+    const bool colourOn = program.ReadConfig().ColourOn();
+    DrawFramedScreen(console, kAddCycleColours, colourOn, "ADD PAYABLES TO DATAFILE");
     const long recordNumber = program.payablesFile->Count() + 1;
     WriteAt(console, 1, 3, "Adding Record# " + FormatNumber(static_cast<double>(recordNumber)));
 
-    const VendorPromptOutcome named = AskForVendor(program);
+    const VendorPromptOutcome named = AskForVendor(program, colourOn);
     if (named == VendorPromptOutcome::kExit) return CycleEnd::kMenu;
     if (named == VendorPromptOutcome::kRestartCycle) continue;
 

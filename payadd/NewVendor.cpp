@@ -2,6 +2,7 @@
 #include <string>
 
 #include "payadd/PayAddProgram.h"
+#include "payadd/VendorFields.h"
 #include "toolkit/Console.h"
 #include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
@@ -42,17 +43,11 @@ void AskToAddVendor(PayAddProgram& program) {
 
 void AddNewVendor(PayAddProgram& program) {
   program.telephone = AskTelephone(program.console);
-  const PayableRecord& bill = program.working;
   VendorRecord vendor;
-  vendor.vendorNumber = bill.vendorNumber;
-  vendor.vendorName = bill.vendorName;
-  vendor.address1 = bill.address1;
-  vendor.address2 = bill.address2;
-  vendor.city = bill.city;
-  vendor.state = bill.state;
-  vendor.zip = bill.zip;
+  for (const auto& [billField, vendorField] : kVendorFieldsOfABill) {
+    vendor.*vendorField = program.working.*billField;
+  }
   vendor.telephone = program.telephone;
-  vendor.accountNumber = bill.accountNumber;
   program.vendorFile->Append(vendor);
 }
 

@@ -44,8 +44,9 @@ enum class VendorPromptOutcome {
 // The add cycles, one bill each, until the user leaves them for the program's menu.
 void RunAddCycles(PayAddProgram& program);
 
-// Asks how the bill's vendor is named, on the cycle's screen, and acts on the answer.
-VendorPromptOutcome AskForVendor(PayAddProgram& program);
+// Asks how the bill's vendor is named, on the cycle's screen, and acts on the answer; colourOn
+// is the colour setting the cycle's screen was drawn with.
+VendorPromptOutcome AskForVendor(PayAddProgram& program, bool colourOn);
 
 // For a bill whose vendor was not taken from the vendor file: asks whether the vendor is to be
 // added to the vendor file and sets vendorState from the answer.

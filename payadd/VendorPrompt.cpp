@@ -3,6 +3,7 @@
 
 #include "datafiles/TextFields.h"
 #include "payadd/PayAddProgram.h"
+#include "payadd/VendorFields.h"
 #include "toolkit/Console.h"
 #include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
@@ -32,24 +33,17 @@ void RefuseVendorCode(Console& console) {
 
 // The confirmed vendor's fields go into the bill; the rest of the bill stays empty.
 void TakeVendor(PayAddProgram& program, const VendorRecord& vendor) {
-  PayableRecord& bill = program.working;
-  bill.vendorNumber = vendor.vendorNumber;
-  bill.vendorName = vendor.vendorName;
-  bill.address1 = vendor.address1;
-  bill.address2 = vendor.address2;
-  bill.city = vendor.city;
-  bill.state = vendor.state;
-  bill.zip = vendor.zip;
-  bill.accountNumber = vendor.accountNumber;
+  for (const auto& [billField, vendorField] : kVendorFieldsOfABill) {
+    program.working.*billField = vendor.*vendorField;
+  }
   program.telephone = vendor.telephone;
 }
 
-VendorPromptOutcome LookUpVendor(PayAddProgram& program, const std::string& code) {
+VendorPromptOutcome LookUpVendor(PayAddProgram& program, const std::string& code, bool colourOn) {
   Console& console = program.console;
   VendorLookupState& lookup = program.lookup;
   lookup.targetNumber = NumericValue(std::string_view(code).substr(1));
   lookup.typedCode = code;
-  const bool colourOn = program.ReadConfig().ColourOn();
   const VendorLookupResult result = VendorLookup(console, *program.vendorFile, colourOn, lookup);
   ClearScreen(console);
   // Decided from this lookup's result alone: the lookup leaves a "found" of an earlier
@@ -70,7 +64,7 @@ VendorPromptOutcome LookUpVendor(PayAddProgram& program, const std::string& code
 
 }  // namespace
 
-VendorPromptOutcome AskForVendor(PayAddProgram& program) {
+VendorPromptOutcome AskForVendor(PayAddProgram& program, bool colourOn) {
   Console& console = program.console;
   CentreText(console, kMessageLine,
              "{Enter Vendor#[Vnnnn]} {[C/R] (new)} {[?] to list} {[EXIT] to Quit}");
@@ -93,7 +87,7 @@ VendorPromptOutcome AskForVendor(PayAddProgram& program) {
     RefuseVendorCode(console);
     return VendorPromptOutcome::kRestartCycle;
   }
-  return LookUpVendor(program, code);
+  return LookUpVendor(program, code, colourOn);
 }
 
 }  // namespace duebook

@@ -24,12 +24,6 @@ std::string ModifyPass(const std::map<std::size_t, std::string>& typed = {}) {
   return keys;
 }
 
-std::string FileOf(const std::vector<PayableRecord>& bills) {
-  std::string bytes;
-  for (const PayableRecord& bill : bills) bytes += bill.Pack();
-  return bytes;
-}
-
 const std::string kModifyQuestion = "Modify This Record? (y/n)->";
 
 struct FormCase {
@@ -60,7 +54,7 @@ TEST_P(EditOutcomeTest, WritesOnlyAfterAModifyPass) {
   std::vector<PayableRecord> expected = FixtureBills(3);
   c.change(expected[1]);
   // Every field kept with Enter is written back with its padding; the reserved bytes stay.
-  EXPECT_EQ(PayablesBytes(), FileOf(expected));
+  EXPECT_EQ(PayablesBytes(), PackedRecords(expected));
   ASSERT_FALSE(afterMessage.empty());
   EXPECT_EQ(afterMessage.front(), kShortPauseEvent);
 }

@@ -12,12 +12,6 @@ const std::string kSelect = std::string(kEnterPayEdit) + "21";
 const std::string kPrompt = "Enter the record number or RETURN if done: ";
 const std::string kCodes = "{P}ay/{N}o pay/{A}lready paid/{D}elete/{S}kip";
 
-std::string FileOf(const std::vector<PayableRecord>& bills) {
-  std::string bytes;
-  for (const PayableRecord& bill : bills) bytes += bill.Pack();
-  return bytes;
-}
-
 // The events' first count entries (fewer when there are fewer).
 std::vector<std::string> First(const std::vector<std::string>& events, std::size_t count) {
   return {events.begin(), events.begin() + static_cast<long>(std::min(count, events.size()))};
@@ -86,7 +80,7 @@ TEST_P(PayChoiceTest, EachChoiceStoresItsCodeAndNothingElse) {
   ASSERT_TRUE(Run());
 
   bills[1].payCode = c.stored;
-  EXPECT_EQ(PayablesBytes(), FileOf(bills));
+  EXPECT_EQ(PayablesBytes(), PackedRecords(bills));
   // The message stands for the pause; the choice's cue follows it.
   std::vector<std::string> expected = {kShortPauseEvent};
   expected.insert(expected.end(), c.cue.begin(), c.cue.end());
@@ -164,7 +158,7 @@ TEST_F(PayEditTest, TheSummaryShowsTheCodeBeforeTheChoice) {
 
   bills[1].payCode = "P";
   EXPECT_EQ(TextAt(*asked[1], 8, 2, 74), SummaryLine(2, bills[1]));
-  EXPECT_EQ(PayablesBytes(), FileOf(bills));
+  EXPECT_EQ(PayablesBytes(), PackedRecords(bills));
 }
 
 struct SelectNumberCase {

@@ -8,13 +8,19 @@
 
 namespace duebook {
 
+// The bytes of a record file that holds records, in order.
+template <typename Record>
+std::string PackedRecords(const std::vector<Record>& records) {
+  std::string bytes;
+  for (const Record& record : records) bytes += record.Pack();
+  return bytes;
+}
+
 // A record file of a test directory as a list of records: the whole file written at once, or
 // read back record by record (a torn last record is left out).
 template <typename Record>
 void WriteRecords(const TempDir& directory, const std::vector<Record>& records) {
-  std::string bytes;
-  for (const Record& record : records) bytes += record.Pack();
-  directory.WriteFile(Record::kFileName, bytes);
+  directory.WriteFile(Record::kFileName, PackedRecords(records));
 }
 
 template <typename Record>
