@@ -75,7 +75,7 @@ int RunOnTerminal(const std::string& first, ScreenModel& screen) {
       launcher.Run(platform, first);
     } else {
       // A program that is not there ends, as a missing program file did, in an error trap.
-      Console console(platform, ProfileFor(first));
+      Console console(platform, ProgramSettingsFor(first));
       ShowErrorTrap(console, PlatformError(ErrorCode::FileNotFound, "no program " + first));
     }
   } catch (const SystemEndRequested& end) {

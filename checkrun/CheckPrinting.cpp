@@ -107,7 +107,7 @@ bool PauseAfterCheck(CheckRunProgram& program) {
   CentreText(console, kMessageLine, "{Enter}=Continue; {C}ontinuous; {Q}uit --> ");
   const Key key = UpperKey(console.keyboard().WaitKey());
   if (key == "Q") return false;
-  if (key == "C") program.pauseFlag = "N";
+  if (key == "C") program.pause = CheckPause::kContinuous;
   ClearMessageLine(console);
   return true;
 }
@@ -136,7 +136,7 @@ void PrintPasses(CheckRunProgram& program, RunMode mode, double passes, PrintedO
 
     const CheckDetails details{payer, NumberToText(program.currentCheckNumber), program.runDate};
     PrintCheck(out, mode, details, console.platform().clock, bill);
-    if (program.pauseFlag != "N" && !PauseAfterCheck(program)) return;
+    if (program.pause == CheckPause::kEachCheck && !PauseAfterCheck(program)) return;
 
     if (mode == RunMode::kNormal) {
       program.payablesFile->Write(recordNumber, bill);
@@ -168,8 +168,10 @@ void RunChecks(CheckRunProgram& program, RunMode mode) {
     program.runDate = AskLine(console, "Enter run date or {RETURN} for today  ---> ");
   }
   std::unique_ptr<OutputChannel> channel = OpenChosenDevice(console);
-  program.pauseFlag =
-      mode == RunMode::kAlign ? "N" : AskKey(console, "Pause after EACH CHECK? (y/n) -->", "YN");
+  program.pause =
+      mode != RunMode::kAlign && AskKey(console, "Pause after EACH CHECK? (y/n) -->", "YN") == "Y"
+          ? CheckPause::kEachCheck
+          : CheckPause::kContinuous;
   double passes = 1;
   if (mode == RunMode::kBlank) {
     passes = NumericValue(AskLine(console, "Enter Quantity of Blank Checks to Print --> "));

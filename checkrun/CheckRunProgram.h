@@ -16,6 +16,8 @@ void RunCheckRun(Platform& platform);
 // What a check run prints: checks for the bills coded "P", one alignment check with a fixed
 // pattern, or blank checks with underscores where the data would stand.
 enum class RunMode { kNormal, kAlign, kBlank };
+// Whether a check run stops for the pause prompt after each check, or prints on without it.
+enum class CheckPause { kEachCheck, kContinuous };
 
 // The heading of the program's menu (row 7) and of the screen that ends a check run (row 3).
 inline constexpr std::string_view kPrintChecksHeading = "P R I N T   C H E C K S";
@@ -31,7 +33,7 @@ struct CheckRunProgram : TaskProgram {
   // The run state of the last check run.
   float currentCheckNumber = 0;
   std::string runDate;
-  std::string pauseFlag;
+  CheckPause pause = CheckPause::kEachCheck;
   PayableRecord payable;
 };
 

@@ -55,7 +55,8 @@ void ShowMainMenu(MainMenuProgram& program) {
 
 }  // namespace
 
-MainMenuProgram::MainMenuProgram(Platform& platform) : console(platform, ProfileFor("mainmenu")) {}
+MainMenuProgram::MainMenuProgram(Platform& platform)
+    : console(platform, ProgramSettingsFor("mainmenu")) {}
 
 void MainMenuProgram::StartProgram(const std::string& name) {
   configFile.reset();

@@ -25,8 +25,8 @@ struct MainMenuProgram {
   Console console;
   std::optional<ConfigFile> configFile;
   OptionMenu menu;
-  // Set to "Y" once the quit prompt has been shown in colour; kept for the rest of the run.
-  std::string quitColourFlag;
+  // Set once the quit prompt has been shown in colour; kept for the rest of the run.
+  bool quitShownInColour = false;
 };
 
 // Each screen of the program. Those that return go back to the main menu.

@@ -18,7 +18,7 @@ void ConfirmQuit(MainMenuProgram& program) {
   if (UpperCase(config.colourSetting.substr(0, 2)) != "NO") {
     SetColours(console, 15, 4, 4);
     ClearScreen(console);
-    program.quitColourFlag = "Y";
+    program.quitShownInColour = true;
     DrawTitleBox(console, question, 12, 20, 7, 1, 7, 0);
   } else {
     SetColours(console, 15, 0, 0);
@@ -27,7 +27,7 @@ void ConfirmQuit(MainMenuProgram& program) {
   }
   if (WaitYesNo(console) != "Y") return;
 
-  if (program.quitColourFlag == "Y") SetColours(console, 15, 2, 2);
+  if (program.quitShownInColour) SetColours(console, 15, 2, 2);
   ClearScreen(console);
   DrawTitleBox(console, "******Thanks for using Duebook******", 12, 20, 15, 0, 15, 0);
   program.configFile.reset();

@@ -50,7 +50,7 @@ CycleEnd RunAddCycle(PayAddProgram& program) {
 
     std::vector<FormField> fields =
         PayablesEntryFields(program.working, program.vendorState == VendorState::kFound);
-    RecordForm form(console, kPayablesEntryForm, fields, static_cast<int>(recordNumber));
+    RecordForm form(console, kPayaddForm, fields, static_cast<int>(recordNumber));
     const FormResult result = form.Run();
     switch (result.outcome) {
       case FormOutcome::kBackOut:

@@ -24,7 +24,7 @@ std::string AskTelephone(Console& console) {
     if (telephone.size() <= kTelephoneWidth) return telephone;
     ClearScreen(console);
     DrawStandardFrame(console, false);
-    CentreText(console, 3, kPayablesEntryForm.title);
+    CentreText(console, 3, kPayaddForm.title);
     WriteAt(console, kMessageLine, 3, "Entry Too Long!");
     PlayCue(console, Cue::kErrorTone);
     ShortPause(console);

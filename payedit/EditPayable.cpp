@@ -30,8 +30,7 @@ void EditRecord(PayEditProgram& program, long n) {
   if (program.ReadConfig().ColourOn()) SetColours(console, 15, 6);  // bright white on brown
   PayableRecord bill = program.payablesFile->Read(n);
   std::vector<FormField> fields = PayablesEditFields(bill);
-  const FormResult result =
-      RecordForm(console, kPayablesEditForm, fields, static_cast<int>(n)).Run();
+  const FormResult result = RecordForm(console, kPayeditForm, fields, static_cast<int>(n)).Run();
 
   const bool write = result.outcome == FormOutcome::kAccept ||
                      (result.outcome == FormOutcome::kModifyDeclined && result.modifyPassMade);

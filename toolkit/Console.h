@@ -1,21 +1,21 @@
 #pragma once
 
 #include "platform/Platform.h"
-#include "toolkit/ProgramProfile.h"
+#include "toolkit/ProgramSettings.h"
 
 namespace duebook {
 
 // What the toolkit needs of the running program: the machine's services, the program's own
-// profile, and its current sound setting. One per program run; it dies with the program.
+// settings, and its current sound setting. One per program run; it dies with the program.
 class Console {
  public:
-  Console(Platform& platform, const ProgramProfile& profile)
-      : platform_(platform), profile_(profile) {}
+  Console(Platform& platform, const ProgramSettings& settings)
+      : platform_(platform), settings_(settings) {}
 
   Platform& platform() { return platform_; }
   ScreenModel& screen() { return platform_.screen; }
   Keyboard& keyboard() { return platform_.keyboard; }
-  const ProgramProfile& profile() const { return profile_; }
+  const ProgramSettings& settings() const { return settings_; }
 
   // The sound setting of the configuration record as last read by the program: cues sound
   // only while it is on.
@@ -23,7 +23,7 @@ class Console {
 
  private:
   Platform& platform_;
-  const ProgramProfile& profile_;
+  const ProgramSettings& settings_;
 };
 
 }  // namespace duebook

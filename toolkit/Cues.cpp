@@ -6,7 +6,7 @@
 namespace duebook {
 
 void PlayCueRegardless(Console& console, Cue cue) {
-  const std::vector<Tone>& tones = console.profile().TonesOf(cue);
+  const std::vector<Tone>& tones = console.settings().TonesOf(cue);
   for (const Tone& tone : tones) console.platform().speaker.Tone(tone.hertz, tone.ticks);
   if (cue == Cue::kErrorTone && !tones.empty()) ShortPause(console);
 }

@@ -6,7 +6,7 @@ namespace duebook {
 
 class Console;
 
-// The sound cues of the system. Each program has its own durations (ProgramProfile).
+// The sound cues of the system. Each program has its own durations (ProgramSettings).
 enum class Cue {
   kErrorTone,  // two low tones, then a short pause
   kHighBeep,

@@ -34,7 +34,7 @@ TEST(CuesTest, EachProgramPlaysItsOwnDurations) {
   };
   for (const Case& c : cases) {
     HeadlessPlatform machine;
-    Console console(machine.platform, ProfileFor(c.program));
+    Console console(machine.platform, ProgramSettingsFor(c.program));
     console.soundOn = true;
     PlayCue(console, c.cue);
     EXPECT_EQ(machine.events.Events(), c.events) << c.program << " cue " << static_cast<int>(c.cue);
@@ -43,9 +43,9 @@ TEST(CuesTest, EachProgramPlaysItsOwnDurations) {
 
 TEST(CuesTest, SoundOffSilencesCuesButNotTheWarningsThatAlwaysSound) {
   HeadlessPlatform machine;
-  Console console(machine.platform, ProfileFor("mainmenu"));
+  Console console(machine.platform, ProgramSettingsFor("mainmenu"));
   PlayCue(console, Cue::kAlertBeep);
-  Console checkrun(machine.platform, ProfileFor("checkrun"));
+  Console checkrun(machine.platform, ProgramSettingsFor("checkrun"));
   PlayCue(checkrun, Cue::kErrorTone);
   EXPECT_TRUE(machine.events.Events().empty());
   PlayCueRegardless(console, Cue::kAlertBeep);

@@ -38,7 +38,7 @@ void ShowFramedWithLocation(Console& console, int code, int location) {
 }  // namespace
 
 void ShowErrorTrap(Console& console, const PlatformError& error, int location) {
-  switch (console.profile().errorTrap) {
+  switch (console.settings().errorTrap) {
     case ErrorTrapForm::kPlain:
       ShowPlain(console, error.number());
       break;

@@ -8,7 +8,7 @@ namespace duebook {
 
 class Console;
 
-// Shows the program's form of the error screen for error (ProgramProfile::errorTrap) and
+// Shows the program's form of the error screen for error (ProgramSettings::errorTrap) and
 // waits as that form does. location is where the failure happened, for the form that shows it.
 void ShowErrorTrap(Console& console, const PlatformError& error, int location = 0);
 

@@ -13,7 +13,7 @@ namespace {
 // Runs a program of the given profile whose body draws a line and then fails with code.
 void RunFailingProgram(HeadlessPlatform& machine, const char* profile, ErrorCode code) {
   machine.registry.Add("failing", [profile, code](Platform& platform) {
-    Console console(platform, ProfileFor(profile));
+    Console console(platform, ProgramSettingsFor(profile));
     RunWithErrorTrap(console, [&console, code] {
       WriteAt(console, 10, 30, "drawn before");
       throw PlatformError(code, "test failure");
@@ -69,7 +69,7 @@ TEST(ErrorTrapTest, StartingAnotherProgramPassesThroughTheTrap) {
   HeadlessPlatform machine;
   machine.registry.Add("second", [](Platform&) {});
   machine.registry.Add("first", [](Platform& platform) {
-    Console console(platform, ProfileFor("mainmenu"));
+    Console console(platform, ProgramSettingsFor("mainmenu"));
     RunWithErrorTrap(console, [&platform] { platform.programs.StartProgram("second"); });
   });
   machine.Run("first");

@@ -25,7 +25,7 @@ void RunOptionMenu(Console& console, OptionMenu& menu, int foreground, int backg
   SetColours(console, foreground, background, border);
   SetColours(console, foreground, background);
   CentreText(console, 8, "OPTION SELECTION MENU");
-  CentreText(console, 9, console.profile().menuKeyHint);
+  CentreText(console, 9, console.settings().menuKeyHint);
   for (int i = 0; i < 16; ++i) console.keyboard().ReadKeyNoWait();
 
   const int count = menu.MenuItemCount;

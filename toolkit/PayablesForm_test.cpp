@@ -52,7 +52,7 @@ int RowOf(PayablesFormRow field) {
 }
 
 TEST(PayablesForm, DisplayShowsEveryFieldOnItsRow) {
-  Session session("histfile", kHistoryEditForm, HistoryEditFields(HistoryRecord(StoredBill())));
+  Session session("histfile", kHistfileForm, HistoryEditFields(HistoryRecord(StoredBill())));
   session.Keys("n");
   session.form.Run();
   struct Row {
@@ -90,7 +90,7 @@ TEST(PayablesForm, DisplayShowsEveryFieldOnItsRow) {
 
 TEST(PayablesForm, KeptFieldsStoreTheRecordAsReadButThePaymentTakesTheAmountDue) {
   const PayableRecord read = StoredBill();
-  Session session("payedit", kPayablesEditForm, PayablesEditFields(read));
+  Session session("payedit", kPayeditForm, PayablesEditFields(read));
   session.Keys("Y" + Enters(19) + "Y");
   FormResult result = session.form.Run();
   ASSERT_EQ(result.outcome, FormOutcome::kAccept);
@@ -105,7 +105,7 @@ TEST(PayablesForm, KeptFieldsStoreTheRecordAsReadButThePaymentTakesTheAmountDue)
 
 TEST(PayablesForm, PaymentAmountIsOfferedTheAmountDueWhenAsked) {
   // payedit shows the record's own payment amount, then offers the amount due.
-  Session payedit("payedit", kPayablesEditForm, PayablesEditFields(StoredBill()));
+  Session payedit("payedit", kPayeditForm, PayablesEditFields(StoredBill()));
   payedit.form.AskField(kPaymentAmountRow);
   EXPECT_EQ(payedit.Text(RowOf(kPaymentAmountRow), 28, 10), "$    25.00");
   payedit.Keys("Y\r");
@@ -114,7 +114,7 @@ TEST(PayablesForm, PaymentAmountIsOfferedTheAmountDueWhenAsked) {
             "<-EXISTS  >$    40.00");
   EXPECT_EQ(payedit.fields[kPaymentAmountRow].value, payedit.fields[kAmountDueRow].value);
 
-  Session payadd("payadd", kPayablesEntryForm, PayablesEntryFields(PayableRecord{}, false));
+  Session payadd("payadd", kPayaddForm, PayablesEntryFields(PayableRecord{}, false));
   payadd.fields[kAmountDueRow].value = "12.5";
   payadd.Keys("\r");
   payadd.form.AskField(kPaymentAmountRow);
@@ -133,7 +133,7 @@ TEST(PayablesForm, FoundVendorsAccountIsOfferedAsTheInvoiceInEveryPass) {
   };
   for (const Case& c : {Case{true, first25}, Case{false, ""}}) {
     SCOPED_TRACE(c.vendorFound);
-    Session session("payadd", kPayablesEntryForm, PayablesEntryFields(working, c.vendorFound));
+    Session session("payadd", kPayaddForm, PayablesEntryFields(working, c.vendorFound));
     const int row = RowOf(kInvoiceNumberRow);
     session.Keys("X1\r");
     EXPECT_EQ(TextAt(session.AskedScreen(kInvoiceNumberRow), row, 28, 25),
@@ -159,10 +159,10 @@ TEST(PayablesForm, BlankAccountTakesTheInvoiceWhereTheProgramSaysSo) {
     bool takesInvoice;
   };
   const std::vector<Case> cases = {
-      {"payadd", &kPayablesEntryForm, PayablesEntryFields(newBill, false), "", "\r", true},
-      {"histfile", &kHistoryEditForm, HistoryEditFields(HistoryRecord(StoredBill())), "Y", " \r",
+      {"payadd", &kPayaddForm, PayablesEntryFields(newBill, false), "", "\r", true},
+      {"histfile", &kHistfileForm, HistoryEditFields(HistoryRecord(StoredBill())), "Y", " \r",
        true},
-      {"payedit", &kPayablesEditForm, PayablesEditFields(StoredBill()), "Y", " \r", false},
+      {"payedit", &kPayeditForm, PayablesEditFields(StoredBill()), "Y", " \r", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.program);
@@ -184,7 +184,7 @@ TEST(PayablesForm, BlankAccountTakesTheInvoiceWhereTheProgramSaysSo) {
 }
 
 TEST(PayablesForm, BackUpFromZipAsksStateAgain) {
-  Session session("histfile", kHistoryEditForm, HistoryEditFields(HistoryRecord(StoredBill())));
+  Session session("histfile", kHistfileForm, HistoryEditFields(HistoryRecord(StoredBill())));
   // Modify, the key field and Due Date to State, "^" in Zip, State again, Zip to Date Paid.
   session.Keys("Y" + Enters(8) + "^" + "\r" + Enters(11) + "Y");
   FormResult result = session.form.Run();

@@ -77,7 +77,7 @@ std::string ReadLine(Console& console) {
 }
 
 void ShortPause(Console& console) {
-  Pause(console, console.profile().shortPauseCount);
+  Pause(console, console.settings().shortPauseCount);
 }
 
 void Pause(Console& console, long counts) {

@@ -13,7 +13,7 @@ namespace {
 class PromptsTest : public ::testing::Test {
  protected:
   HeadlessPlatform machine;
-  Console console{machine.platform, ProfileFor("payedit")};
+  Console console{machine.platform, ProgramSettingsFor("payedit")};
 };
 
 TEST_F(PromptsTest, WaitYesNoIgnoresEveryOtherKey) {
@@ -93,13 +93,13 @@ TEST_F(PromptsTest, LongLineStopsEchoingAtColumn80) {
 
 TEST_F(PromptsTest, ShortPauseIsTheProgramsOwnCount) {
   ShortPause(console);
-  Console vendfile(machine.platform, ProfileFor("vendfile"));
+  Console vendfile(machine.platform, ProgramSettingsFor("vendfile"));
   ShortPause(vendfile);
   EXPECT_EQ(machine.events.Events(), (std::vector<std::string>{"pause 1000", "pause 2000"}));
 }
 
 TEST_F(PromptsTest, IncorrectKeyEntryInColourWithSound) {
-  Console vendfile(machine.platform, ProfileFor("vendfile"));
+  Console vendfile(machine.platform, ProgramSettingsFor("vendfile"));
   vendfile.soundOn = true;
   ShowIncorrectKeyEntry(vendfile, true);
   EXPECT_EQ(TextAt(machine.screen, 12, 20, 19), "Incorrect Key Entry");
@@ -109,7 +109,7 @@ TEST_F(PromptsTest, IncorrectKeyEntryInColourWithSound) {
 }
 
 TEST_F(PromptsTest, IncorrectKeyEntryWithoutColourOrSound) {
-  Console vendfile(machine.platform, ProfileFor("vendfile"));
+  Console vendfile(machine.platform, ProgramSettingsFor("vendfile"));
   SetColours(vendfile, 4, 7);
   ShowIncorrectKeyEntry(vendfile, false);
   EXPECT_EQ(TextAt(machine.screen, 12, 20, 19), "Incorrect Key Entry");

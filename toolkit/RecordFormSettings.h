@@ -39,7 +39,7 @@ struct RecordFormSettings {
 };
 
 // payadd: a new bill typed key by key.
-inline constexpr RecordFormSettings kPayablesEntryForm{
+inline constexpr RecordFormSettings kPayaddForm{
     .style = EntryStyle::kKeystroke,
     .title = "DATA ENTRY/EDIT SCREEN",
     .firstPass = kEntryPass,
@@ -49,13 +49,13 @@ inline constexpr RecordFormSettings kPayablesEntryForm{
 };
 
 // payedit: a bill shown, then changed line by line.
-inline constexpr RecordFormSettings kPayablesEditForm{
+inline constexpr RecordFormSettings kPayeditForm{
     .showsNoChangesHint = true,
     .enterStatusAfterTooLong = true,
 };
 
 // histfile: a paid bill shown, then corrected line by line, with its program's own texts.
-inline constexpr RecordFormSettings kHistoryEditForm{
+inline constexpr RecordFormSettings kHistfileForm{
     .showsNoChangesHint = true,
     .displayPassNote = "Displaying Record# ",
     .backUpHint = "Enter '^' to Back Up",

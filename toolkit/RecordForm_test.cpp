@@ -29,16 +29,16 @@ RecordFormSettings StartingIn(RecordFormSettings settings, std::string_view pass
 
 // The line style asks for input in payedit's and histfile's modify passes; starting them in
 // an input pass lets a test ask one field directly.
-const RecordFormSettings kPayeditInput = StartingIn(kPayablesEditForm, kEntryPass);
-const RecordFormSettings kHistfileInput = StartingIn(kHistoryEditForm, kEntryPass);
+const RecordFormSettings kPayeditInput = StartingIn(kPayeditForm, kEntryPass);
+const RecordFormSettings kHistfileInput = StartingIn(kHistfileForm, kEntryPass);
 
 struct Program {
   const char* name;
   const RecordFormSettings* settings;
 };
-const Program kPayadd{"payadd", &kPayablesEntryForm};
-const Program kPayedit{"payedit", &kPayablesEditForm};
-const Program kHistfile{"histfile", &kHistoryEditForm};
+const Program kPayadd{"payadd", &kPayaddForm};
+const Program kPayedit{"payedit", &kPayeditForm};
+const Program kHistfile{"histfile", &kHistfileForm};
 const Program kPayeditInputPass{"payedit", &kPayeditInput};
 const Program kHistfileInputPass{"histfile", &kHistfileInput};
 

@@ -14,7 +14,7 @@ namespace {
 class ScreenTextTest : public ::testing::Test {
  protected:
   HeadlessPlatform machine;
-  Console console{machine.platform, ProfileFor("payedit")};
+  Console console{machine.platform, ProgramSettingsFor("payedit")};
   ScreenModel& screen = machine.screen;
 };
 

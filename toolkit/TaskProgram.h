@@ -26,7 +26,7 @@ struct DataFileSet {
 struct TaskProgram {
   // name picks the program's profile (tones, pauses, error trap).
   TaskProgram(Platform& platform, std::string_view name, DataFileSet files)
-      : console(platform, ProfileFor(name)), usedFiles(files) {}
+      : console(platform, ProgramSettingsFor(name)), usedFiles(files) {}
 
   // Opens the program's data files, creating any that is missing.
   void OpenFiles();

@@ -33,7 +33,7 @@ constexpr std::array<FieldLine, 9> kFieldLines{{
 }  // namespace
 
 bool VendorDisplay(Console& console, bool colourOn, const VendorLookupState& state) {
-  const VendorDisplayLayout& layout = state.version.display;
+  const VendorDisplaySettings& layout = state.settings.display;
   if (colourOn) {
     SetColours(console, layout.colours.foreground, layout.colours.background,
                layout.colours.border);

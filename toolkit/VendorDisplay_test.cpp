@@ -44,7 +44,7 @@ std::vector<FieldLine> ExpectedFields(const VendorRecord& v) {
 class VendorDisplayTest : public ::testing::Test {
  protected:
   HeadlessPlatform machine;
-  Console console{machine.platform, ProfileFor("vendfile")};
+  Console console{machine.platform, ProgramSettingsFor("vendfile")};
   const ScreenModel& screen = machine.screen;
 
   void ExpectFieldsFrom(int firstRow, const VendorRecord& vendor) {
@@ -60,7 +60,7 @@ class VendorDisplayTest : public ::testing::Test {
 };
 
 TEST_F(VendorDisplayTest, FileNumberLayoutOfTheVendorAndHistoryPrograms) {
-  for (const VendorLookupVersion* version : {&kVendfileLookup, &kHistfileLookup}) {
+  for (const VendorLookupSettings* version : {&kVendfileLookup, &kHistfileLookup}) {
     VendorLookupState state(*version);
     state.vendor = Widgets();
     state.foundRecord = 12;
@@ -94,7 +94,7 @@ TEST_F(VendorDisplayTest, PayablesEntryLayoutHasNoFileNumber) {
 
 TEST_F(VendorDisplayTest, ColoursOfEachVersion) {
   struct Case {
-    const VendorLookupVersion* version;
+    const VendorLookupSettings* version;
     bool colourOn;
     std::pair<int, int> colours;
     int border;

@@ -30,21 +30,21 @@ int ChooseFromMenu(VendorListingContext& context, std::initializer_list<std::str
   Console& console = context.console;
   OptionMenu menu;
   for (std::string_view item : items) menu.MenuItems[++menu.MenuItemCount] = item;
-  if (context.style.returnItems) menu.MenuItems[++menu.MenuItemCount] = "Return to Previous Menu";
+  if (context.settings.returnItems)
+    menu.MenuItems[++menu.MenuItemCount] = "Return to Previous Menu";
   RunOptionMenu(console, menu, context.colourOn);
   return menu.MenuChoice;
 }
 
-const VendorListingStyle& StyleOf(VendorListingProgram program) {
-  return program == VendorListingProgram::kVendorFile ? kVendorFileListingStyle
-                                                      : kHistoryListingStyle;
+const VendorListingSettings& SettingsOf(VendorListingProgram program) {
+  return program == VendorListingProgram::kVendfile ? kVendfileListing : kHistfileListing;
 }
 
 }  // namespace
 
 VendorListingEnd VendorListing(Console& console, VendorListingProgram program,
                                VendorListingFiles files) {
-  const VendorListingStyle& style = StyleOf(program);
+  const VendorListingSettings& settings = SettingsOf(program);
   for (;;) {
     const ConfigRecord config = ReadConfiguration(files.config);
     console.soundOn = config.SoundOn();
@@ -55,7 +55,7 @@ VendorListingEnd VendorListing(Console& console, VendorListingProgram program,
       ShortPause(console);
       return VendorListingEnd::kBackToMenu;
     }
-    VendorListingContext context{console, style, *files.vendors, config.ColourOn()};
+    VendorListingContext context{console, settings, *files.vendors, config.ColourOn()};
     const int listChoice = ChooseFromMenu(
         context, {"List/Print Vendor File (unsorted)", "List/Print Vendor File (sorted)"});
     if (listChoice == kReturnItem) return VendorListingEnd::kBackToMenu;
@@ -76,16 +76,16 @@ VendorListingEnd VendorListing(Console& console, VendorListingProgram program,
 
     if (onScreen) {
       ListVendorsOnScreen(context, *sequence);
-      return style.restartsAfterScreenList ? VendorListingEnd::kRestartProgram
-                                           : VendorListingEnd::kBackToMenu;
+      return settings.restartsAfterScreenList ? VendorListingEnd::kRestartProgram
+                                              : VendorListingEnd::kBackToMenu;
     }
     PrintVendorList(context, *sequence);
-    if (!style.menuAfterPrinting) return VendorListingEnd::kBackToMenu;
+    if (!settings.menuAfterPrinting) return VendorListingEnd::kBackToMenu;
   }
 }
 
 void VendorListing(Console& console, VendorFile& vendors, ConfigFile& config, VendorSort sort) {
-  VendorListingContext context{console, kPayablesEntryListingStyle, vendors,
+  VendorListingContext context{console, kPayaddListing, vendors,
                                ReadConfiguration(config).ColourOn()};
   ListVendorsOnScreen(context, SortVendors(context, sort));
 }

@@ -8,8 +8,8 @@ class Console;
 
 // The two programs whose vendor listing opens with menus of its own.
 enum class VendorListingProgram {
-  kVendorFile,  // vendfile: menus with a return item, the printer type asked
-  kHistory,     // histfile: two items a menu, always the dot-matrix codes
+  kVendfile,  // vendfile: menus with a return item, the printer type asked
+  kHistfile,  // histfile: two items a menu, always the dot-matrix codes
 };
 
 // What the caller does once a listing with menus is over.

@@ -12,7 +12,7 @@ void VendorListingContext::NewScreen(std::string_view title, bool dividers) {
 }
 
 void VendorListingContext::UseListColours() {
-  if (style.listInWhiteOnRed && colourOn) SetColours(console, 15, 4);
+  if (settings.listInWhiteOnRed && colourOn) SetColours(console, 15, 4);
 }
 
 }  // namespace duebook

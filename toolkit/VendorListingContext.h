@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "datafiles/Records.h"
-#include "toolkit/VendorListingStyle.h"
+#include "toolkit/VendorListingSettings.h"
 
 namespace duebook {
 
@@ -12,7 +12,7 @@ class Console;
 // What every step of one vendor listing works with.
 struct VendorListingContext {
   Console& console;
-  const VendorListingStyle& style;
+  const VendorListingSettings& settings;
   VendorFile& vendors;
   bool colourOn;
 

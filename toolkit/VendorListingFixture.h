@@ -93,8 +93,8 @@ class ListingBench {
   VendorListingEnd RunMenus(ListingVersion version, std::string_view keys) {
     machine.keyboard.Type(keys);
     const VendorListingProgram program = version == ListingVersion::kVendfile
-                                             ? VendorListingProgram::kVendorFile
-                                             : VendorListingProgram::kHistory;
+                                             ? VendorListingProgram::kVendfile
+                                             : VendorListingProgram::kHistfile;
     return VendorListing(ConsoleOf(version), program, VendorListingFiles{&vendors, config});
   }
 
@@ -152,9 +152,9 @@ class ListingBench {
   ConfigFile config{machine.files};
 
  private:
-  Console vendfile_{machine.platform, ProfileFor("vendfile")};
-  Console histfile_{machine.platform, ProfileFor("histfile")};
-  Console payadd_{machine.platform, ProfileFor("payadd")};
+  Console vendfile_{machine.platform, ProgramSettingsFor("vendfile")};
+  Console histfile_{machine.platform, ProgramSettingsFor("histfile")};
+  Console payadd_{machine.platform, ProgramSettingsFor("payadd")};
 };
 
 }  // namespace duebook

@@ -75,7 +75,7 @@ TEST(VendorListingMenuTest, AnErasedVendorFileIsReportedEmptyWithoutAMenu) {
     ListingBench bench;
     bench.Configure(false, c.soundOn);
     Console& console = bench.ConsoleOf(ListingVersion::kVendfile);
-    EXPECT_EQ(VendorListing(console, VendorListingProgram::kVendorFile,
+    EXPECT_EQ(VendorListing(console, VendorListingProgram::kVendfile,
                             VendorListingFiles{nullptr, bench.config}),
               VendorListingEnd::kBackToMenu);
     EXPECT_TRUE(bench.machine.keyboard.ScreensAtWaits().empty());

@@ -27,16 +27,16 @@ bool SameNumber(double a, double b) {
 
 // Scans the file up to its first match; whether there was one.
 bool Scan(Console& console, VendorFile& vendors, long count, VendorLookupState& state) {
-  const VendorLookupVersion& version = state.version;
-  if (version.resetsFoundFlag) state.foundFlag = "";
-  WriteAtPlace(console, version.reading, "Reading Vendor Data");
+  const VendorLookupSettings& settings = state.settings;
+  if (settings.resetsFoundFlag) state.foundFlag = FoundFlag::kUnset;
+  WriteAtPlace(console, settings.reading, "Reading Vendor Data");
   for (long i = 1; i <= count; ++i) {
     state.vendor = vendors.Read(i);
     double number = state.vendor.LookupNumber();
-    WriteAtPlace(console, version.comparing,
+    WriteAtPlace(console, settings.comparing,
                  "Comparing " + FormatNumber(state.targetNumber) + " --> " + FormatNumber(number));
     if (SameNumber(number, state.targetNumber)) {
-      state.foundFlag = "found";
+      state.foundFlag = FoundFlag::kFound;
       state.foundRecord = i;
       return true;
     }
@@ -46,8 +46,8 @@ bool Scan(Console& console, VendorFile& vendors, long count, VendorLookupState& 
 
 // No match, or a rejected one.
 VendorLookupResult Miss(Console& console, VendorLookupState& state, bool rejected) {
-  const VendorLookupVersion& version = state.version;
-  if (version.showsNotFoundNotice) {
+  const VendorLookupSettings& settings = state.settings;
+  if (settings.showsNotFoundNotice) {
     ClearScreen(console);
     CentreText(console, 12, "Vendor data not found");
     std::string_view typed = state.typedCode;
@@ -57,7 +57,7 @@ VendorLookupResult Miss(Console& console, VendorLookupState& state, bool rejecte
     ClearMessageLine(console);
     state.vendor.vendorNumber = state.typedCode;
   }
-  state.foundFlag = version.missFlag;
+  state.foundFlag = settings.missFlag;
   return VendorLookupResult::kNotFound;
 }
 
@@ -68,9 +68,9 @@ VendorLookupResult VendorLookup(Console& console, VendorFile& vendors, bool colo
   const long count = vendors.Count();
   if (count == 0) {
     ClearMessageLine(console);
-    WriteAt(console, kMessageLine, 3, state.version.emptyFileMessage);
+    WriteAt(console, kMessageLine, 3, state.settings.emptyFileMessage);
     WaitAnyKey(console);
-    if (state.version.emptyFileIsMiss) state.foundFlag = state.version.missFlag;
+    if (state.settings.emptyFileIsMiss) state.foundFlag = state.settings.missFlag;
     return VendorLookupResult::kEmptyFile;
   }
 

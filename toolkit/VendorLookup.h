@@ -18,7 +18,7 @@ enum class VendorLookupResult {
 // the scan as it goes. Unless the lookup is quiet, a match is shown on the vendor display and
 // the user confirms it with Y or N; N rejects it unless a new vendor is being added. Sets
 // state.foundFlag, and on a match state.foundRecord and state.vendor, as the program's
-// version gives them.
+// settings give them.
 VendorLookupResult VendorLookup(Console& console, VendorFile& vendors, bool colourOn,
                                 VendorLookupState& state);
 

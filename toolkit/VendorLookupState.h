@@ -15,7 +15,7 @@ struct MessagePlace {
 };
 
 // How a program's vendor display screen is laid out.
-struct VendorDisplayLayout {
+struct VendorDisplaySettings {
   // Set in colour mode only; without colour the screen keeps the colours it has. A border of
   // -1 leaves the border as it is.
   ColourScheme colours;
@@ -24,50 +24,54 @@ struct VendorDisplayLayout {
   bool showsFileNumber;
 };
 
+// What a lookup left for its caller: the words the programs test ("found", "notfound",
+// "nodata"), or nothing yet.
+enum class FoundFlag { kUnset, kFound, kNotFound, kNoData };
+
 // The details in which the three programs' copies of the vendor lookup and display differ.
-struct VendorLookupVersion {
+struct VendorLookupSettings {
   MessagePlace reading;               // "Reading Vendor Data"
   MessagePlace comparing;             // "Comparing <target> --> <number>", for every record scanned
   std::string_view emptyFileMessage;  // at (24, 3), when the file holds no record
-  bool resetsFoundFlag;               // foundFlag is "" when the scan starts
+  bool resetsFoundFlag;               // foundFlag is unset when the scan starts
   // What foundFlag holds after a scan without a match or a rejected match.
-  std::string_view missFlag;
+  FoundFlag missFlag;
   bool emptyFileIsMiss;  // an empty file sets missFlag too; otherwise it leaves foundFlag
   // After a miss or a rejected match: the screen cleared, "Vendor data not found" centred on
   // row 12, the vendor number text "v" and the typed code from its second character on, and
   // a pause. Without it a rejected match clears the message line and puts the typed code back.
   bool showsNotFoundNotice;
-  VendorDisplayLayout display;
+  VendorDisplaySettings display;
 };
 
-inline constexpr VendorLookupVersion kVendfileLookup{
+inline constexpr VendorLookupSettings kVendfileLookup{
     .reading = {12, 0},
     .comparing = {24, 20},
     .emptyFileMessage = "No vendor data in file; press RETURN to Continue: ",
     .resetsFoundFlag = true,
-    .missFlag = "",
+    .missFlag = FoundFlag::kUnset,
     .emptyFileIsMiss = false,
     .showsNotFoundNotice = false,
     .display = {.colours = {4, 7, 7}, .showsFileNumber = true},
 };
 
-inline constexpr VendorLookupVersion kHistfileLookup{
+inline constexpr VendorLookupSettings kHistfileLookup{
     .reading = {12, 12},
     .comparing = {24, 20},
     .emptyFileMessage = "No vendor data in file; press RETURN to Continue: ",
     .resetsFoundFlag = true,
-    .missFlag = "nodata",
+    .missFlag = FoundFlag::kNoData,
     .emptyFileIsMiss = true,
     .showsNotFoundNotice = false,
     .display = {.colours = {7, 1, -1}, .showsFileNumber = true},
 };
 
-inline constexpr VendorLookupVersion kPayaddLookup{
+inline constexpr VendorLookupSettings kPayaddLookup{
     .reading = {12, 12},
     .comparing = {14, 12},
     .emptyFileMessage = "No vendor data in file; press RETURN TO Continue: ",
     .resetsFoundFlag = false,
-    .missFlag = "notfound",
+    .missFlag = FoundFlag::kNotFound,
     .emptyFileIsMiss = false,
     .showsNotFoundNotice = true,
     .display = {.colours = {7, 1, -1}, .showsFileNumber = false},
@@ -75,15 +79,16 @@ inline constexpr VendorLookupVersion kPayaddLookup{
 
 // What the lookup, the display and their caller share for the whole run of one program.
 struct VendorLookupState {
-  explicit VendorLookupState(const VendorLookupVersion& programVersion) : version(programVersion) {}
+  explicit VendorLookupState(const VendorLookupSettings& programSettings)
+      : settings(programSettings) {}
 
-  const VendorLookupVersion& version;
+  const VendorLookupSettings& settings;
   // Set by the caller: the number searched for, and the vendor code as the user typed it (a
   // rejected match puts it back into the vendor number text).
   double targetNumber = 0;
   std::string typedCode;
-  // "found" after a match; otherwise what the version leaves there.
-  std::string foundFlag;
+  // kFound after a match; otherwise what the settings leave there.
+  FoundFlag foundFlag = FoundFlag::kUnset;
   long foundRecord = 0;  // the record number of the match
   // The current vendor: after a match, the matching record.
   VendorRecord vendor;

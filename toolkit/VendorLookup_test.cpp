@@ -23,7 +23,7 @@ VendorRecord Vendor(const std::string& number, const std::string& name) {
 
 struct Program {
   const char* name;
-  const VendorLookupVersion* version;
+  const VendorLookupSettings* version;
 };
 const Program kVendfile{"vendfile", &kVendfileLookup};
 const Program kHistfile{"histfile", &kHistfileLookup};
@@ -32,7 +32,7 @@ const Program kPayadd{"payadd", &kPayaddLookup};
 // One program run with VEND.DAT holding records, and its lookup state.
 struct Session {
   Session(const Program& program, const std::vector<VendorRecord>& records)
-      : console(machine.platform, ProfileFor(program.name)), state(*program.version) {
+      : console(machine.platform, ProgramSettingsFor(program.name)), state(*program.version) {
     for (const VendorRecord& record : records) vendors.Append(record);
   }
 
@@ -67,7 +67,7 @@ TEST(VendorLookupTest, LowerRecordOfTwoMatchesIsShownAndConfirmedInEveryVersion)
     Session session(c.program, kTwelves);
     session.machine.keyboard.Type("y");
     EXPECT_EQ(session.Lookup(12, "V12"), VendorLookupResult::kFound);
-    EXPECT_EQ(session.state.foundFlag, "found");
+    EXPECT_EQ(session.state.foundFlag, FoundFlag::kFound);
     EXPECT_EQ(session.state.foundRecord, 2);
     EXPECT_EQ(session.state.vendor.vendorName, Padded("Second", 30));
 
@@ -98,7 +98,7 @@ TEST(VendorLookupTest, QuietLookupReturnsAfterTheScanWithoutDisplayOrQuestion) {
   EXPECT_TRUE(session.machine.keyboard.ScreensAtWaits().empty());
 
   EXPECT_EQ(session.Lookup(7, "V7"), VendorLookupResult::kNotFound);
-  EXPECT_EQ(session.state.foundFlag, "");
+  EXPECT_EQ(session.state.foundFlag, FoundFlag::kUnset);
   EXPECT_TRUE(session.machine.keyboard.ScreensAtWaits().empty());
 }
 
@@ -125,15 +125,16 @@ TEST(VendorLookupTest, ScanMessagesStandWhereEachVersionPutsThem) {
 TEST(VendorLookupTest, NoMatchInEachVersion) {
   struct Case {
     Program program;
-    std::string flag;
+    FoundFlag flag;
     std::string vendorNumber;  // the text the current vendor is left with
     std::vector<std::string> events;
   };
-  for (const Case& c : {Case{kVendfile, "", "X0012", {}}, Case{kHistfile, "nodata", "X0012", {}},
-                        Case{kPayadd, "notfound", "v0099", {"pause 1000"}}}) {
+  for (const Case& c : {Case{kVendfile, FoundFlag::kUnset, "X0012", {}},
+                        Case{kHistfile, FoundFlag::kNoData, "X0012", {}},
+                        Case{kPayadd, FoundFlag::kNotFound, "v0099", {"pause 1000"}}}) {
     SCOPED_TRACE(c.program.name);
     Session session(c.program, kTwelves);
-    session.state.foundFlag = "found";  // from an earlier lookup
+    session.state.foundFlag = FoundFlag::kFound;  // from an earlier lookup
     EXPECT_EQ(session.Lookup(99, "V0099"), VendorLookupResult::kNotFound);
     EXPECT_EQ(session.state.foundFlag, c.flag);
     EXPECT_EQ(session.state.vendor.vendorNumber, c.vendorNumber);
@@ -162,15 +163,15 @@ TEST(VendorLookupTest, EmptyFileInEachVersion) {
   struct Case {
     Program program;
     std::string message;
-    std::string flag;
+    FoundFlag flag;
   };
   for (const Case& c :
-       {Case{kVendfile, "No vendor data in file; press RETURN to Continue: ", "found"},
-        Case{kHistfile, "No vendor data in file; press RETURN to Continue: ", "nodata"},
-        Case{kPayadd, "No vendor data in file; press RETURN TO Continue: ", "found"}}) {
+       {Case{kVendfile, "No vendor data in file; press RETURN to Continue: ", FoundFlag::kFound},
+        Case{kHistfile, "No vendor data in file; press RETURN to Continue: ", FoundFlag::kNoData},
+        Case{kPayadd, "No vendor data in file; press RETURN TO Continue: ", FoundFlag::kFound}}) {
     SCOPED_TRACE(c.program.name);
     Session session(c.program, {});
-    session.state.foundFlag = "found";
+    session.state.foundFlag = FoundFlag::kFound;
     WriteAt(session.console, 24, 3, std::string(75, 'x'));
     session.machine.keyboard.Press(keys::Escape);
     EXPECT_EQ(session.Lookup(12, "V12"), VendorLookupResult::kEmptyFile);
@@ -189,18 +190,18 @@ TEST(VendorLookupTest, AnswersAtTheConfirmation) {
     bool addVendorMode;
     std::string keys;
     VendorLookupResult result;
-    std::string flag;
+    FoundFlag flag;
     std::string vendorNumber;
   };
   using R = VendorLookupResult;
   for (const Case& c : {
-           Case{kHistfile, false, "x\rY", R::kFound, "found", "V0012"},
-           Case{kHistfile, false, "n", R::kNotFound, "nodata", "V12"},
-           Case{kHistfile, true, "N", R::kFound, "found", "V0012"},
-           Case{kVendfile, true, "n", R::kFound, "found", "V0012"},
-           Case{kVendfile, false, "n", R::kNotFound, "", "V12"},
-           Case{kPayadd, false, "7n", R::kNotFound, "notfound", "v12"},
-           Case{kPayadd, true, "n", R::kFound, "found", "V0012"},
+           Case{kHistfile, false, "x\rY", R::kFound, FoundFlag::kFound, "V0012"},
+           Case{kHistfile, false, "n", R::kNotFound, FoundFlag::kNoData, "V12"},
+           Case{kHistfile, true, "N", R::kFound, FoundFlag::kFound, "V0012"},
+           Case{kVendfile, true, "n", R::kFound, FoundFlag::kFound, "V0012"},
+           Case{kVendfile, false, "n", R::kNotFound, FoundFlag::kUnset, "V12"},
+           Case{kPayadd, false, "7n", R::kNotFound, FoundFlag::kNotFound, "v12"},
+           Case{kPayadd, true, "n", R::kFound, FoundFlag::kFound, "V0012"},
        }) {
     SCOPED_TRACE(std::string(c.program.name) + " " + c.keys);
     Session session(c.program, kTwelves);

@@ -34,7 +34,7 @@ std::string_view First(std::string_view text, std::size_t length) {
 
 void PrintPageHeader(VendorListingContext& context, PrintedOutput& out,
                      const VendorSequence& sequence, int page) {
-  const std::string rule(context.style.printedRules, '=');
+  const std::string rule(context.settings.printedRules, '=');
   out.Line(sequence.PageTitle(context.console.platform().clock) +
            "                            PAGE " + FormatNumber(page));
   out.Line().Line().Line(rule);
@@ -59,7 +59,7 @@ void PrintRecordLine(PrintedOutput& out, long recordNumber, const VendorRecord& 
 }
 
 const PrinterCodes& ChoosePrinter(VendorListingContext& context) {
-  if (!context.style.asksPrinterType) return kDotMatrix;
+  if (!context.settings.asksPrinterType) return kDotMatrix;
   WriteAt(context.console, kMessageLine, 3, "Select printer type: 1) Laser; 2) Dot-Matrix --> ");
   return WaitForKeyAmong(context.console, "12") == "1" ? kLaser : kDotMatrix;
 }

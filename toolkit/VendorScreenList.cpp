@@ -15,31 +15,31 @@ constexpr int kFirstRecordRow = 7;
 
 void WritePageHeader(VendorListingContext& context, const VendorSequence& sequence) {
   Console& console = context.console;
-  const VendorListingStyle& style = context.style;
+  const VendorListingSettings& settings = context.settings;
   CentreText(console, 3, sequence.PageTitle(console.platform().clock));
-  WriteAt(console, 5, style.numberColumn, "FILE#");
-  WriteAt(console, 5, style.vendorNumberColumn, "VENDOR#");
-  WriteAt(console, 5, style.nameColumn, "VENDOR NAME");
-  WriteAt(console, 5, style.accountColumn, "ACCOUNT NUMBER");
-  WriteAt(console, 6, style.ruleColumn, std::string(style.ruleLength, '='));
+  WriteAt(console, 5, settings.numberColumn, "FILE#");
+  WriteAt(console, 5, settings.vendorNumberColumn, "VENDOR#");
+  WriteAt(console, 5, settings.nameColumn, "VENDOR NAME");
+  WriteAt(console, 5, settings.accountColumn, "ACCOUNT NUMBER");
+  WriteAt(console, 6, settings.ruleColumn, std::string(settings.ruleLength, '='));
 }
 
 void WriteRecordLine(VendorListingContext& context, int row, long recordNumber) {
   Console& console = context.console;
-  const VendorListingStyle& style = context.style;
+  const VendorListingSettings& settings = context.settings;
   const VendorRecord vendor = context.vendors.Read(recordNumber);
-  WriteAt(console, row, style.numberColumn, FormatNumber(static_cast<double>(recordNumber)));
-  WriteAt(console, row, style.vendorNumberColumn, vendor.vendorNumber);
-  WriteAt(console, row, style.nameColumn, vendor.vendorName);
-  WriteAt(console, row, style.accountColumn, vendor.accountNumber.substr(0, 25));
+  WriteAt(console, row, settings.numberColumn, FormatNumber(static_cast<double>(recordNumber)));
+  WriteAt(console, row, settings.vendorNumberColumn, vendor.vendorNumber);
+  WriteAt(console, row, settings.nameColumn, vendor.vendorName);
+  WriteAt(console, row, settings.accountColumn, vendor.accountNumber.substr(0, 25));
 }
 
 // Asks at the foot of a full page whether the list goes on; false when the user quits.
 bool NextPageWanted(VendorListingContext& context) {
   Console& console = context.console;
   ClearMessageLine(console);
-  CentreText(console, kMessageLine, context.style.pagePrompt);
-  const std::string_view keys = context.style.pageKeys;
+  CentreText(console, kMessageLine, context.settings.pagePrompt);
+  const std::string_view keys = context.settings.pageKeys;
   const Key answer =
       keys.empty() ? UpperKey(console.keyboard().WaitKey()) : WaitForKeyAmong(console, keys);
   return answer != "Q";
@@ -49,7 +49,7 @@ bool NextPageWanted(VendorListingContext& context) {
 
 void ListVendorsOnScreen(VendorListingContext& context, const VendorSequence& sequence) {
   Console& console = context.console;
-  const int recordsPerPage = kLinesPerPage - context.style.headerLines;
+  const int recordsPerPage = kLinesPerPage - context.settings.headerLines;
   // Without dividers: a full page of the listing reaches down to row 23.
   context.UseListColours();
   context.NewScreen("LIST VENDOR FILE DATA", false);
@@ -65,7 +65,7 @@ void ListVendorsOnScreen(VendorListingContext& context, const VendorSequence& se
     onPage = 0;
   }
   ClearMessageLine(console);
-  CentreText(console, kMessageLine, context.style.endPrompt);
+  CentreText(console, kMessageLine, context.settings.endPrompt);
   WaitAnyKey(console);
 }
 

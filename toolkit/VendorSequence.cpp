@@ -14,7 +14,7 @@ namespace {
 // A message of the sort screen, on the cleared message line.
 void ShowSortMessage(VendorListingContext& context, std::string_view text) {
   ClearMessageLine(context.console);
-  if (context.style.centresSortMessages) {
+  if (context.settings.centresSortMessages) {
     CentreText(context.console, kMessageLine, text);
   } else {
     WriteAt(context.console, kMessageLine, 3, text);
@@ -52,11 +52,11 @@ VendorSequence SortVendors(VendorListingContext& context, VendorSort sort) {
   context.NewScreen(alpha ? "ALPHA SORT" : "NUMERIC SORT");
   for (long i = 1; i <= sequence.count; ++i) {
     const VendorRecord vendor = context.vendors.Read(i);
-    if (context.style.showsReadingProgress) {
+    if (context.settings.showsReadingProgress) {
       WriteAt(console, 12, 12, "Reading record#: " + FormatNumber(static_cast<double>(i)));
     }
     sequence.sorted->Set(static_cast<std::size_t>(i),
-                         KeyOf(vendor, sort, context.style.numericKeyLength),
+                         KeyOf(vendor, sort, context.settings.numericKeyLength),
                          NumberToText(static_cast<double>(i)));
   }
   ShowSortMessage(context, "Begin Sort...");
@@ -64,7 +64,7 @@ VendorSequence SortVendors(VendorListingContext& context, VendorSort sort) {
   ShowSortMessage(context, "Done...");
   ShortPause(console);
   context.UseListColours();
-  context.NewScreen(context.style.sortedTitle);
+  context.NewScreen(context.settings.sortedTitle);
   return sequence;
 }
 

@@ -7,7 +7,7 @@ namespace duebook {
 
 // Where the three programs' copies of the vendor listing differ, as data. Everything else of the
 // listing is common.
-struct VendorListingStyle {
+struct VendorListingSettings {
   // The menus, and where a listing leads.
   bool returnItems;              // both menus end with "Return to Previous Menu"
   bool restartsAfterScreenList;  // the program starts over once a list on screen ends
@@ -31,7 +31,7 @@ struct VendorListingStyle {
   std::string_view endPrompt;
 };
 
-inline constexpr VendorListingStyle kVendorFileListingStyle{
+inline constexpr VendorListingSettings kVendfileListing{
     .returnItems = true,
     .restartsAfterScreenList = true,
     .menuAfterPrinting = true,
@@ -54,7 +54,7 @@ inline constexpr VendorListingStyle kVendorFileListingStyle{
     .endPrompt = "End of Data...Press any key to continue",
 };
 
-inline constexpr VendorListingStyle kHistoryListingStyle{
+inline constexpr VendorListingSettings kHistfileListing{
     .returnItems = false,
     .restartsAfterScreenList = false,
     .menuAfterPrinting = false,
@@ -78,7 +78,7 @@ inline constexpr VendorListingStyle kHistoryListingStyle{
 };
 
 // The payables entry program lists on screen only, so its paper and menu settings are unused.
-inline constexpr VendorListingStyle kPayablesEntryListingStyle{
+inline constexpr VendorListingSettings kPayaddListing{
     .returnItems = false,
     .restartsAfterScreenList = false,
     .menuAfterPrinting = false,

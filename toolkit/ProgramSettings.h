@@ -17,7 +17,7 @@ enum class ErrorTrapForm {
 };
 
 // The details in which the programs' copies of the toolkit differ, as data.
-struct ProgramProfile {
+struct ProgramSettings {
   std::string name;
   // Tones of each cue, indexed by Cue; empty when the program has no such cue.
   std::array<std::vector<Tone>, 7> cues;
@@ -29,6 +29,6 @@ struct ProgramProfile {
 };
 
 // The profile of one of the nine programs; throws std::out_of_range for another name.
-const ProgramProfile& ProfileFor(std::string_view program);
+const ProgramSettings& ProgramSettingsFor(std::string_view program);
 
 }  // namespace duebook

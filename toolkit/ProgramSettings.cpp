@@ -1,4 +1,4 @@
-#include "toolkit/ProgramProfile.h"
+#include "toolkit/ProgramSettings.h"
 
 #include <stdexcept>
 
@@ -26,32 +26,32 @@ std::array<std::vector<Tone>, 7> CuesOf(const CueDurations& d) {
   return cues;
 }
 
-std::vector<ProgramProfile> BuildProfiles() {
-  std::vector<ProgramProfile> profiles;
-  auto add = [&profiles](std::string name) -> ProgramProfile& {
-    profiles.push_back(ProgramProfile{});
+std::vector<ProgramSettings> BuildProfiles() {
+  std::vector<ProgramSettings> profiles;
+  auto add = [&profiles](std::string name) -> ProgramSettings& {
+    profiles.push_back(ProgramSettings{});
     profiles.back().name = std::move(name);
     return profiles.back();
   };
 
-  ProgramProfile& mainmenu = add("mainmenu");
+  ProgramSettings& mainmenu = add("mainmenu");
   mainmenu.cues[static_cast<std::size_t>(Cue::kAlertBeep)] = {{1200, 2}};
 
   add("histfile").cues = CuesOf({10, 10, {200, 10}, 10, 10});
 
-  ProgramProfile& vendfile = add("vendfile");
+  ProgramSettings& vendfile = add("vendfile");
   vendfile.cues = CuesOf({10, 20, {200, 10}, 10, 10});
   vendfile.shortPauseCount = 2000;
   vendfile.errorTrap = ErrorTrapForm::kFramedWithKeyWait;
 
   add("paylist").cues = CuesOf({10, 10, {500, 5}, 12, 10});
 
-  ProgramProfile& payadd = add("payadd");
+  ProgramSettings& payadd = add("payadd");
   payadd.cues = CuesOf({10, 10, {200, 10}, 10, 10, false});
   payadd.cues[static_cast<std::size_t>(Cue::kBackUpTone)] = {{800, 5}};
   payadd.menuKeyHint = "Use <ARROWS> TO select <ENTER> TO Choose";
 
-  ProgramProfile& checkrun = add("checkrun");
+  ProgramSettings& checkrun = add("checkrun");
   checkrun.cues = CuesOf({100, 300, {200, 200}, 300, 100});
   checkrun.errorTrap = ErrorTrapForm::kFramedWithLocation;
 
@@ -63,9 +63,9 @@ std::vector<ProgramProfile> BuildProfiles() {
 
 }  // namespace
 
-const ProgramProfile& ProfileFor(std::string_view program) {
-  static const std::vector<ProgramProfile> profiles = BuildProfiles();
-  for (const ProgramProfile& profile : profiles) {
+const ProgramSettings& ProgramSettingsFor(std::string_view program) {
+  static const std::vector<ProgramSettings> profiles = BuildProfiles();
+  for (const ProgramSettings& profile : profiles) {
     if (profile.name == program) return profile;
   }
   throw std::out_of_range("no program " + std::string(program));
