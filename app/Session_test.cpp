@@ -2,6 +2,8 @@
 
 #include "app/Programs.h"
 #include "datafiles/Records.h"
+#include "datafiles/testing/RecordFiles.h"
+#include "datafiles/testing/SampleRecords.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/ScreenReading.h"
 
@@ -45,16 +47,9 @@ TEST_F(SessionTest, VendorProgramFromTheMainMenuEndsInTheErrorTrapWhileNotBuilt)
 // One payment cycle from the main menu: checks for the bills coded "P", the printed register
 // that codes them "Z", and the consolidation that moves them to the history.
 TEST_F(SessionTest, APaymentCycleFromChecksToHistory) {
-  auto bill = [](const std::string& vendorNumber, const std::string& payCode) {
-    PayableRecord record;
-    record.vendorNumber = vendorNumber;
-    record.vendorName = "VENDOR " + vendorNumber;
-    record.amountDue = record.paymentAmount = "25.00";
-    record.payCode = payCode;
-    return record;
-  };
-  machine.directory.WriteFile(
-      "PAY.DAT", bill("V0001", "P").Pack() + bill("V0002", "N").Pack() + bill("V0003", "P").Pack());
+  WriteRecords(
+      machine.directory,
+      std::vector<PayableRecord>{NumberedBill(1, "P"), NumberedBill(2, "N"), NumberedBill(3, "P")});
   machine.keyboard.Type("4");              // Print Checks/File Consolidation
   machine.keyboard.Type("1500\r\rPN\r");   // checks from 500, today, printer, no pauses
   machine.keyboard.Type("Y1000\r22\r\r");  // the register printed on a dot-matrix
@@ -69,7 +64,7 @@ TEST_F(SessionTest, APaymentCycleFromChecksToHistory) {
   EXPECT_NE(machine.devices.printerJobs[0].find("CHECK NO. \x1b"
                                                 "F 501"),
             std::string::npos);
-  EXPECT_NE(machine.devices.printerJobs[1].find("ENDING BALANCE: $   950.00"), std::string::npos);
+  EXPECT_NE(machine.devices.printerJobs[1].find("ENDING BALANCE: $   920.00"), std::string::npos);
 
   const std::string payables = machine.directory.ReadFile("PAY.DAT");
   ASSERT_EQ(payables.size(), PayableRecord::kLength);
@@ -88,13 +83,7 @@ TEST_F(SessionTest, APaymentCycleFromChecksToHistory) {
 // A bill entered for a vendor on file, selected for payment and paid by check, each program
 // reached from the main menu and left back to it.
 TEST_F(SessionTest, ABillEnteredSelectedAndPaid) {
-  VendorRecord vendor;
-  vendor.vendorNumber = "V0012";
-  vendor.vendorName = "ACME SUPPLY CO";
-  vendor.address1 = "1 Main Street";
-  vendor.city = "Springfield";
-  vendor.state = "IL";
-  vendor.accountNumber = "ACCT-12";
+  const VendorRecord vendor = SampleVendor("V0012", "ACME SUPPLY CO", "ACCT-12");
   machine.directory.WriteFile("VEND.DAT", vendor.Pack());
   machine.keyboard.Type("61v12\rY");      // Add Payables: vendor 12, confirmed
   machine.keyboard.Type("\r04/01/90\r");  // vendor kept, due date, the invoice offered

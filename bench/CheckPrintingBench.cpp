@@ -12,7 +12,7 @@
 #include "checkrun/CheckFace.h"
 #include "datafiles/NumberFormat.h"
 #include "datafiles/Records.h"
-#include "datafiles/testing/SampleConfig.h"
+#include "datafiles/testing/SampleRecords.h"
 #include "platform/ScreenModel.h"
 #include "platform/headless/Recorders.h"
 #include "platform/headless/TempDir.h"

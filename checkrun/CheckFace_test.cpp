@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "datafiles/TextFields.h"
-#include "datafiles/testing/SampleConfig.h"
+#include "datafiles/testing/SampleRecords.h"
 #include "platform/PlatformError.h"
 #include "platform/ScreenModel.h"
 #include "platform/headless/Recorders.h"

@@ -17,19 +17,8 @@ const std::string kPrinterSetUp = "\x1b@\r\n\r\n\r\n";
 const std::string kPausePrompt = "{Enter}=Continue; {C}ontinuous; {Q}uit --> ";
 const std::string kRegisterQuestion = "LIST/PRINT CHECK REGISTER DATA (Y/N) --> ";
 
-// The text centred on row of screen, where a centred text of that length stands.
-std::string CentredText(const ScreenModel& screen, int row, const std::string& text) {
-  return TextAt(screen, row, static_cast<int>(80 - text.size()) / 2, static_cast<int>(text.size()));
-}
-
 class CheckPrintingTest : public CheckRunTest {
  protected:
-  CheckPrintingTest() {
-    machine.events.observer = [this](const std::string& event) {
-      if (event == "pause 1000") pauseScreens.push_back(machine.screen);
-    };
-  }
-
   // One check as the check face prints it, for the bytes a run is expected to send.
   std::string Check(RunMode mode, const PayableRecord& bill, const std::string& numberText,
                     std::string runDate = "") {
@@ -44,14 +33,14 @@ class CheckPrintingTest : public CheckRunTest {
   // The keys of a NORMAL run chosen from the menu, up to its first check.
   void TypeNormalRun(const std::string& start, const std::string& runDate, char device,
                      char pause) {
-    machine.keyboard.Type("1" + start + "\r" + runDate + "\r" + device + pause + "\r");
+    Type("1" + start + "\r" + runDate + "\r" + device + pause + "\r");
   }
 
   // Declines the register that follows a NORMAL run.
-  void TypeNoRegister() { machine.keyboard.Type("N"); }
-  void TypeExit() { machine.keyboard.Type("6"); }
+  void TypeNoRegister() { Type("N"); }
+  void TypeExit() { Type("6"); }
 
-  std::string PayablesBytes() { return machine.directory.ReadFile("PAY.DAT"); }
+  std::string PayablesBytes() const { return Bytes("PAY.DAT"); }
 
   // The bill as a check run records it.
   static PayableRecord Paid(PayableRecord bill, const std::string& checkNumber,
@@ -64,24 +53,30 @@ class CheckPrintingTest : public CheckRunTest {
 
   // How many of the screens the user was asked on showed text centred on row 24.
   int AskedWith(const std::string& text) const {
-    const auto& screens = machine.keyboard.ScreensAtWaits();
-    return static_cast<int>(std::count_if(screens.begin(), screens.end(), [&](const auto& s) {
-      return CentredText(s, 24, text) == text;
-    }));
+    const auto& screens = Waits();
+    return static_cast<int>(std::count_if(
+        screens.begin(), screens.end(), [&](const auto& s) { return ShowsCentred(s, 24, text); }));
   }
 
   // Bills with reserved bytes of their own: a rewrite must keep them.
   static PayableRecord BillWithReserved(const std::string& payCode, const std::string& amount,
                                         const std::string& vendor, char mark) {
-    PayableRecord bill = Bill(payCode, amount, vendor);
+    PayableRecord bill = SampleBill(payCode, amount, vendor);
     bill.reserved = std::string(PayableRecord::kReservedLength, mark);
     return bill;
   }
 
+  // The screen at each short pause: the end of a run stands only that long.
+  std::vector<ScreenModel> ShortPauses() const {
+    std::vector<ScreenModel> screens;
+    for (const auto& [event, screen] : EventScreens()) {
+      if (event == "pause 1000") screens.push_back(screen);
+    }
+    return screens;
+  }
+
   // The payer lines as the run reads them back, at their full width.
   ConfigRecord payer = ConfigRecord::Unpack(WriteConfig().Pack());
-  // The screen at each short pause: the end of a run stands only that long.
-  std::vector<ScreenModel> pauseScreens;
 };
 
 class CheckRunDeviceTest : public CheckPrintingTest, public ::testing::WithParamInterface<char> {};
@@ -100,6 +95,7 @@ TEST_P(CheckRunDeviceTest, PaysTheBillsCodedPInRecordOrderAndTheNextRunPrintsNot
   TypeNoRegister();
   TypeExit();
   EXPECT_TRUE(Run());
+  const std::vector<ScreenModel> pauses = ShortPauses();
 
   EXPECT_EQ(PayablesBytes(),
             PackedRecords<PayableRecord>({Paid(bills[0], " 500", "04/30/90"), bills[1],
@@ -114,15 +110,14 @@ TEST_P(CheckRunDeviceTest, PaysTheBillsCodedPInRecordOrderAndTheNextRunPrintsNot
   } else {
     EXPECT_TRUE(machine.devices.printerJobs.empty());
     // The pause after recording the first bill: its check has just scrolled up the screen.
-    ASSERT_FALSE(pauseScreens.empty());
-    EXPECT_NE(pauseScreens.front().Text().find("****ONE HUNDRED AND NO/100 DOLLARS****"),
+    ASSERT_FALSE(pauses.empty());
+    EXPECT_NE(pauses.front().Text().find("****ONE HUNDRED AND NO/100 DOLLARS****"),
               std::string::npos);
   }
   // Each run ends on its screen and goes on to the register.
-  ASSERT_FALSE(pauseScreens.empty());
-  EXPECT_EQ(TextAt(pauseScreens.back(), 12, 12, 18), "END OF CHECKS.....");
-  EXPECT_EQ(CentredText(pauseScreens.back(), 3, "P R I N T   C H E C K S"),
-            "P R I N T   C H E C K S");
+  ASSERT_FALSE(pauses.empty());
+  EXPECT_EQ(TextAt(pauses.back(), 12, 12, 18), "END OF CHECKS.....");
+  EXPECT_EQ(CentredOn(pauses.back(), 3, "P R I N T   C H E C K S"), "P R I N T   C H E C K S");
   EXPECT_EQ(AskedWith(kRegisterQuestion), 2);
   EXPECT_EQ(machine.launcher.StartedPrograms(), (std::vector<std::string>{"checkrun", "mainmenu"}));
 }
@@ -130,25 +125,25 @@ TEST_P(CheckRunDeviceTest, PaysTheBillsCodedPInRecordOrderAndTheNextRunPrintsNot
 INSTANTIATE_TEST_SUITE_P(PrinterAndMonitor, CheckRunDeviceTest, ::testing::Values('P', 'M'));
 
 TEST_F(CheckPrintingTest, QuestionsOfANormalRunInTheirOrder) {
-  WriteBills({Bill("P")});
+  WriteBills({SampleBill("P")});
   TypeNormalRun("500", "", 'P', 'N');
   TypeNoRegister();
   TypeExit();
   EXPECT_TRUE(Run());
-  const auto& screens = machine.keyboard.ScreensAtWaits();
+  const auto& screens = Waits();
   ASSERT_EQ(screens.size(), 11u);
   // The menu takes one wait; the typed lines one a key.
-  EXPECT_EQ(CentredText(screens[1], 3, "Duebook Vers. 5.04"), "Duebook Vers. 5.04");
+  EXPECT_EQ(CentredOn(screens[1], 3, "Duebook Vers. 5.04"), "Duebook Vers. 5.04");
   EXPECT_EQ(TextAt(screens[1], 24, 3, 27), "Enter starting check# --->#");
   EXPECT_EQ(TextAt(screens[5], 24, 3, 43), "Enter run date or {RETURN} for today  ---> ");
   EXPECT_EQ(TextAt(screens[6], 24, 3, 16), std::string(16, ' '));  // the line was cleared
   const std::string device = "Direct ouput to {M}onitor or {P}rinter -->";
-  EXPECT_EQ(CentredText(screens[6], 24, device), device);
+  EXPECT_EQ(CentredOn(screens[6], 24, device), device);
   const std::string pause = "Pause after EACH CHECK? (y/n) -->";
-  EXPECT_EQ(CentredText(screens[7], 24, pause), pause);
+  EXPECT_EQ(CentredOn(screens[7], 24, pause), pause);
   const std::string ready = "Align checks at perf/Prepare Printer & press {RETURN} ->";
-  EXPECT_EQ(CentredText(screens[8], 24, ready), ready);
-  EXPECT_EQ(CentredText(screens[9], 24, kRegisterQuestion), kRegisterQuestion);
+  EXPECT_EQ(CentredOn(screens[8], 24, ready), ready);
+  EXPECT_EQ(CentredOn(screens[9], 24, kRegisterQuestion), kRegisterQuestion);
 }
 
 struct RunDateCase {
@@ -163,7 +158,7 @@ struct RunDateCase {
 class RunDateTest : public CheckPrintingTest, public ::testing::WithParamInterface<RunDateCase> {};
 
 TEST_P(RunDateTest, EveryCheckOfTheRunStoresTheRunDate) {
-  WriteBills({Bill("P"), Bill("P")});
+  WriteBills({SampleBill("P"), SampleBill("P")});
   TypeNormalRun("500", GetParam().typed, 'P', 'N');
   TypeNoRegister();
   TypeExit();
@@ -177,9 +172,9 @@ INSTANTIATE_TEST_SUITE_P(TypedOrToday, RunDateTest,
                                            RunDateCase{"Monday 30 April 1990", "Monday 30 "}));
 
 TEST_F(CheckPrintingTest, ContinuousAtTheFirstPausePrintsTheRestWithoutPausing) {
-  WriteBills({Bill("P"), Bill("P"), Bill("P")});
+  WriteBills({SampleBill("P"), SampleBill("P"), SampleBill("P")});
   TypeNormalRun("500", "04/30/90", 'P', 'Y');
-  machine.keyboard.Type("c");
+  Type("c");
   TypeNoRegister();
   TypeExit();
   EXPECT_TRUE(Run());
@@ -193,15 +188,16 @@ TEST_F(CheckPrintingTest, ContinuousAtTheFirstPausePrintsTheRestWithoutPausing) 
 }
 
 TEST_F(CheckPrintingTest, QuitAtTheSecondPauseLeavesThatBillToBePaid) {
-  const std::vector<PayableRecord> bills = {Bill("P", "100.00"), Bill("P", "20.00"),
-                                            Bill("P", "30.00")};
+  const std::vector<PayableRecord> bills = {SampleBill("P", "100.00"), SampleBill("P", "20.00"),
+                                            SampleBill("P", "30.00")};
   WriteBills(bills);
   TypeNormalRun("500", "04/30/90", 'P', 'Y');
-  machine.keyboard.Type("x");  // any other key goes on
-  machine.keyboard.Type("q");
+  Type("x");  // any other key goes on
+  Type("q");
   TypeNoRegister();
   TypeExit();
   EXPECT_TRUE(Run());
+  const std::vector<ScreenModel> pauses = ShortPauses();
 
   EXPECT_EQ(PayablesBytes(),
             PackedRecords<PayableRecord>({Paid(bills[0], " 500", "04/30/90"), bills[1], bills[2]}));
@@ -211,8 +207,8 @@ TEST_F(CheckPrintingTest, QuitAtTheSecondPauseLeavesThatBillToBePaid) {
                 Check(RunMode::kNormal, bills[1], " 501", "04/30/90"));
   EXPECT_EQ(machine.devices.closedJobs, 1);
   EXPECT_EQ(AskedWith(kPausePrompt), 2);
-  ASSERT_FALSE(pauseScreens.empty());
-  EXPECT_EQ(TextAt(pauseScreens.back(), 12, 12, 18), "END OF CHECKS.....");
+  ASSERT_FALSE(pauses.empty());
+  EXPECT_EQ(TextAt(pauses.back(), 12, 12, 18), "END OF CHECKS.....");
   EXPECT_EQ(AskedWith(kRegisterQuestion), 1);
 }
 
@@ -232,7 +228,7 @@ class StoredCheckNumberTest : public CheckPrintingTest,
 TEST_P(StoredCheckNumberTest, NoDigitIsCut) {
   const CheckNumberCase& c = GetParam();
   std::vector<PayableRecord> bills;
-  for (const std::string& code : c.codes) bills.push_back(Bill(code));
+  for (const std::string& code : c.codes) bills.push_back(SampleBill(code));
   WriteBills(bills);
   TypeNormalRun(c.start, "", 'P', 'N');
   TypeNoRegister();
@@ -269,23 +265,23 @@ class RefusedStartTest : public CheckPrintingTest,
 TEST_P(RefusedStartTest, ChecksThatCannotBeStoredAreRefusedBeforeAnythingIsPrinted) {
   const RefusedCase& c = GetParam();
   WriteConfig("NO ", "YES");
-  std::vector<PayableRecord> bills(static_cast<std::size_t>(c.billsToPay), Bill("P"));
-  bills.push_back(Bill("N"));
+  std::vector<PayableRecord> bills(static_cast<std::size_t>(c.billsToPay), SampleBill("P"));
+  bills.push_back(SampleBill("N"));
   WriteBills(bills);
   const std::string before = PayablesBytes();
-  machine.keyboard.Type("1" + c.start + "\r");
-  machine.keyboard.Type("\r");  // the message's key
-  machine.keyboard.Type("6");
+  Type("1" + c.start + "\r");
+  Type("\r");  // the message's key
+  Type("6");
   EXPECT_TRUE(Run());
 
   EXPECT_EQ(PayablesBytes(), before);
   EXPECT_TRUE(machine.devices.printerJobs.empty());
-  const auto& screens = machine.keyboard.ScreensAtWaits();
+  const auto& screens = Waits();
   ASSERT_GE(screens.size(), 2u);
   const ScreenModel& refusal = screens[screens.size() - 2];
   const std::string message =
       "Check# " + c.firstTooLong + " will not fit in 6 characters - press any key -->";
-  EXPECT_EQ(CentredText(refusal, 24, message), message);
+  EXPECT_EQ(CentredOn(refusal, 24, message), message);
   const std::vector<std::string> errorTone = {"tone 200 100", "tone 100 300", "pause 1000"};
   EXPECT_EQ(machine.events.Events(), errorTone);
   // Back at the menu.
@@ -301,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(SixCharacters, RefusedStartTest,
                                            RefusedCase{std::string(45, '9'), 1, "3.402823E+38"}));
 
 TEST_F(CheckPrintingTest, APrinterFailureLeavesTheCheckItStoppedInUnpaid) {
-  const std::vector<PayableRecord> bills = {Bill("P", "100.00"), Bill("P", "20.00")};
+  const std::vector<PayableRecord> bills = {SampleBill("P", "100.00"), SampleBill("P", "20.00")};
   WriteBills(bills);
   const std::string firstCheck = Check(RunMode::kNormal, bills[0], " 500", "04/30/90");
   machine.devices.FailPrinter(ErrorCode::DeviceFault, kPrinterSetUp.size() + firstCheck.size() + 5);
@@ -329,9 +325,9 @@ class PrintingMessageTest : public CheckPrintingTest,
 // The error screen is drawn over the run's screen, so the message line shows what was being
 // printed when the printer failed.
 TEST_P(PrintingMessageTest, TheMessageLineNamesWhatIsBeingPrinted) {
-  WriteBills({Bill("N"), Bill("P")});
+  WriteBills({SampleBill("N"), SampleBill("P")});
   machine.devices.FailPrinter(ErrorCode::OutOfPaper, kPrinterSetUp.size() + 1);
-  machine.keyboard.Type(GetParam().keys);
+  Type(GetParam().keys);
   EXPECT_TRUE(Run());
   const std::string& message = GetParam().message;
   EXPECT_EQ(TextAt(machine.screen, 24, 3, static_cast<int>(message.size()) + 1), message + " ");
@@ -344,26 +340,27 @@ INSTANTIATE_TEST_SUITE_P(ThreeModes, PrintingMessageTest,
                                            ShownCase{"3PN1\r\r", "Printing BLANK check"}));
 
 TEST_F(CheckPrintingTest, AlignmentCheckAsksOnlyForTheDeviceAndRecordsNothing) {
-  WriteBills({Bill("P")});
+  WriteBills({SampleBill("P")});
   const std::string before = PayablesBytes();
-  machine.keyboard.Type("2P\r6");
+  Type("2P\r6");
   EXPECT_TRUE(Run());
+  const std::vector<ScreenModel> pauses = ShortPauses();
 
   ASSERT_EQ(machine.devices.printerJobs.size(), 1u);
   EXPECT_EQ(machine.devices.printerJobs[0],
             kPrinterSetUp + Check(RunMode::kAlign, PayableRecord{}, " 0"));
   EXPECT_EQ(PayablesBytes(), before);
-  const auto& screens = machine.keyboard.ScreensAtWaits();
+  const auto& screens = Waits();
   ASSERT_EQ(screens.size(), 4u);
   const std::string device = "Direct ouput to {M}onitor or {P}rinter -->";
-  EXPECT_EQ(CentredText(screens[1], 24, device), device);
-  EXPECT_EQ(CentredText(screens[1], 3, "Duebook Vers. 5.04"), "Duebook Vers. 5.04");
+  EXPECT_EQ(CentredOn(screens[1], 24, device), device);
+  EXPECT_EQ(CentredOn(screens[1], 3, "Duebook Vers. 5.04"), "Duebook Vers. 5.04");
   const std::string ready = "Align checks at perf/Prepare Printer & press {RETURN} ->";
-  EXPECT_EQ(CentredText(screens[2], 24, ready), ready);
+  EXPECT_EQ(CentredOn(screens[2], 24, ready), ready);
   // No pause, no register: back at the menu after the end of the run.
   EXPECT_EQ(TextAt(screens[3], 7, 28, 23), "P R I N T   C H E C K S");
-  ASSERT_FALSE(pauseScreens.empty());
-  EXPECT_EQ(TextAt(pauseScreens.back(), 12, 12, 18), "END OF CHECKS.....");
+  ASSERT_FALSE(pauses.empty());
+  EXPECT_EQ(TextAt(pauses.back(), 12, 12, 18), "END OF CHECKS.....");
 }
 
 struct BlankCase {
@@ -381,11 +378,11 @@ class BlankChecksTest : public CheckPrintingTest,
 
 TEST_P(BlankChecksTest, TheQuantityTypedIsPrinted) {
   const BlankCase& c = GetParam();
-  WriteBills({Bill("P")});
+  WriteBills({SampleBill("P")});
   const std::string before = PayablesBytes();
-  machine.keyboard.Type(std::string("3P") + c.pause + c.quantity + "\r\r");
-  if (c.pause == 'Y') machine.keyboard.Type(std::string(static_cast<std::size_t>(c.checks), '\r'));
-  machine.keyboard.Type("6");
+  Type(std::string("3P") + c.pause + c.quantity + "\r\r");
+  if (c.pause == 'Y') Type(std::string(static_cast<std::size_t>(c.checks), '\r'));
+  Type("6");
   EXPECT_TRUE(Run());
 
   std::string expected = kPrinterSetUp;

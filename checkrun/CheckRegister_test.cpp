@@ -1,4 +1,7 @@
+#include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -8,20 +11,22 @@
 namespace duebook {
 namespace {
 
-// Texts placed at their columns (counted from 1) on one line, blanks between.
-std::string Placed(const std::vector<std::pair<int, std::string>>& items) {
-  std::string line;
+using PlacedItems = std::initializer_list<std::pair<int, std::string_view>>;
+
+// Placed, where no text may run into the next one's column: Placed would cut it short, and
+// the line expected would lack what the register must show.
+std::string PlacedApart(PlacedItems items) {
+  std::size_t end = 0;
   for (const auto& [column, text] : items) {
-    EXPECT_LE(line.size(), static_cast<std::size_t>(column - 1)) << text;
-    line.resize(static_cast<std::size_t>(column - 1), ' ');
-    line += text;
+    EXPECT_LE(end, static_cast<std::size_t>(column - 1)) << text;
+    end = static_cast<std::size_t>(column - 1) + text.size();
   }
-  return line;
+  return Placed(items);
 }
 
 // The bytes of a printed line.
-std::string Printed(const std::vector<std::pair<int, std::string>>& items) {
-  return Placed(items) + "\r\n";
+std::string Printed(PlacedItems items) {
+  return PlacedApart(items) + "\r\n";
 }
 
 const std::string kRule = std::string(127, '=') + "\r\n";
@@ -45,7 +50,7 @@ class CheckRegisterTest : public CheckRunTest {
   // A bill whose check has been printed.
   static PayableRecord PrintedBill(const std::string& payCode, const std::string& amount,
                                    const std::string& vendor, const std::string& checkNumber) {
-    PayableRecord bill = Bill(payCode, amount, vendor);
+    PayableRecord bill = SampleBill(payCode, amount, vendor);
     bill.datePaid = "04/30/90";
     bill.checkNumber = checkNumber;
     bill.remittance1 = kRemittance;
@@ -68,24 +73,22 @@ class CheckRegisterTest : public CheckRunTest {
   // One row of the screen listing, from column 3.
   static std::string ListedRow(const PayableRecord& bill, const std::string& amount,
                                const std::string& balance) {
-    return Placed({{3, FitField(bill.datePaid, 10)},
-                   {16, FitField(bill.checkNumber, 6)},
-                   {23, FitField(bill.vendorName, 30)},
-                   {53, amount},
-                   {65, balance}})
+    return PlacedApart({{3, FitField(bill.datePaid, 10)},
+                        {16, FitField(bill.checkNumber, 6)},
+                        {23, FitField(bill.vendorName, 30)},
+                        {53, amount},
+                        {65, balance}})
         .substr(2);
   }
 
   // The register from the menu: printed on printer type 1 (laser) or 2 (dot-matrix).
   void TypePrintedRegister(const std::string& balance, char printerType) {
-    machine.keyboard.Type("4Y" + balance + "\r2" + printerType + "\r");
-    machine.keyboard.Type("\r");  // the end message
+    Type("4Y" + balance + "\r2" + printerType + "\r");
+    Type("\r");  // the end message
   }
-  void TypeListedRegister(const std::string& balance) {
-    machine.keyboard.Type("4Y" + balance + "\r1");
-  }
+  void TypeListedRegister(const std::string& balance) { Type("4Y" + balance + "\r1"); }
 
-  std::string PayablesBytes() { return machine.directory.ReadFile("PAY.DAT"); }
+  std::string PayablesBytes() const { return Bytes("PAY.DAT"); }
 
   static PayableRecord Registered(PayableRecord bill) {
     bill.payCode = "Z";
@@ -96,7 +99,7 @@ class CheckRegisterTest : public CheckRunTest {
   static std::vector<PayableRecord> SixteenChecks() {
     std::vector<PayableRecord> checks;
     for (int i = 1; i <= 16; ++i) {
-      PayableRecord bill = Bill("X", "10.00", "VENDOR " + std::to_string(i));
+      PayableRecord bill = SampleBill("X", "10.00", "VENDOR " + std::to_string(i));
       bill.datePaid = "04/30/90";
       bill.checkNumber = " " + std::to_string(500 + i);
       checks.push_back(bill);
@@ -129,7 +132,7 @@ TEST_P(PrintedRegisterTest, ListsTheChecksWithTheRunningBalanceAndRegistersThem)
   const PrinterCase& c = GetParam();
   WriteBills(bills);
   TypePrintedRegister("1000", c.printerType);
-  machine.keyboard.Type("6");
+  Type("6");
   EXPECT_TRUE(Run());
 
   ASSERT_EQ(machine.devices.printerJobs.size(), 1u);
@@ -147,13 +150,14 @@ TEST_P(PrintedRegisterTest, ListsTheChecksWithTheRunningBalanceAndRegistersThem)
   EXPECT_EQ(PayablesBytes(), Registered(bills[0]).Pack() + bills[1].Pack() +
                                  Registered(bills[2]).Pack() + Registered(bills[3]).Pack());
 
-  const auto& screens = machine.keyboard.ScreensAtWaits();
+  const auto& screens = Waits();
   ASSERT_GE(screens.size(), 3u);
   const ScreenModel& end = screens[screens.size() - 2];
   EXPECT_EQ(TextAt(end, 3, 28, 23), "CHECK REGISTER PRINTOUT");
   EXPECT_EQ(TextAt(end, 12, 12, 31), "Output going to print device...");
-  EXPECT_EQ(TextAt(end, 24, 3, 70),
-            Placed({{3, "End of Register Data"}, {45, "Press RETURN to continue -->"}}).substr(2));
+  EXPECT_EQ(
+      TextAt(end, 24, 3, 70),
+      PlacedApart({{3, "End of Register Data"}, {45, "Press RETURN to continue -->"}}).substr(2));
   EXPECT_EQ(TextAt(screens.back(), 7, 28, 23), "P R I N T   C H E C K S");
 }
 
@@ -167,9 +171,9 @@ INSTANTIATE_TEST_SUITE_P(LaserAndDotMatrix, PrintedRegisterTest,
 TEST_F(CheckRegisterTest, QuestionsInTheirOrder) {
   WriteBills(bills);
   TypePrintedRegister("1000", '1');
-  machine.keyboard.Type("6");
+  Type("6");
   EXPECT_TRUE(Run());
-  const auto& screens = machine.keyboard.ScreensAtWaits();
+  const auto& screens = Waits();
   ASSERT_EQ(screens.size(), 12u);  // the menu, Y, five keys of the balance, 2, 1, two RETURNs, 6
   EXPECT_EQ(TextAt(screens[1], 3, 27, 25), "LIST/PRINT CHECK REGISTER");
   EXPECT_EQ(TextAt(screens[1], 24, 19, 41), "LIST/PRINT CHECK REGISTER DATA (Y/N) --> ");
@@ -184,11 +188,11 @@ TEST_F(CheckRegisterTest, QuestionsInTheirOrder) {
 TEST_F(CheckRegisterTest, AnsweringNoReturnsToTheMenuWithNothingChanged) {
   WriteBills(bills);
   const std::string before = PayablesBytes();
-  machine.keyboard.Type("4n6");
+  Type("4n6");
   EXPECT_TRUE(Run());
   EXPECT_EQ(PayablesBytes(), before);
   EXPECT_TRUE(machine.devices.printerJobs.empty());
-  EXPECT_EQ(TextAt(machine.keyboard.ScreensAtWaits().back(), 7, 28, 23), "P R I N T   C H E C K S");
+  EXPECT_EQ(TextAt(Waits().back(), 7, 28, 23), "P R I N T   C H E C K S");
 }
 
 TEST_F(CheckRegisterTest, ScreenListingShowsTheRunningBalanceAndChangesNothing) {
@@ -198,17 +202,18 @@ TEST_F(CheckRegisterTest, ScreenListingShowsTheRunningBalanceAndChangesNothing) 
   EXPECT_FALSE(Run());  // waiting at the end message
   const ScreenModel& screen = machine.screen;
   EXPECT_EQ(TextAt(screen, 3, 29, 22), "CHECK REGISTER LISTING");
-  EXPECT_EQ(
-      TextAt(screen, 5, 3, 71),
-      Placed({{3, "DATE PAID"}, {16, "CHECK#"}, {23, "VENDOR"}, {57, "AMOUNT"}, {67, "BALANCE"}})
-          .substr(2));
+  EXPECT_EQ(TextAt(screen, 5, 3, 71),
+            PlacedApart(
+                {{3, "DATE PAID"}, {16, "CHECK#"}, {23, "VENDOR"}, {57, "AMOUNT"}, {67, "BALANCE"}})
+                .substr(2));
   EXPECT_EQ(TextAt(screen, 6, 3, 76), std::string(76, '='));
   EXPECT_EQ(TextAt(screen, 7, 3, 72), ListedRow(bills[0], "$   100.00", "$   900.00"));
   EXPECT_EQ(TextAt(screen, 8, 3, 72), ListedRow(bills[2], "$   250.50", "$   649.50"));
   EXPECT_EQ(TextAt(screen, 9, 3, 72), ListedRow(bills[3], "$     9.50", "$   640.00"));
   EXPECT_EQ(TextAt(screen, 10, 3, 72), std::string(72, ' '));
-  EXPECT_EQ(TextAt(screen, 24, 3, 70),
-            Placed({{3, "End of Register Data"}, {45, "Press RETURN to continue -->"}}).substr(2));
+  EXPECT_EQ(
+      TextAt(screen, 24, 3, 70),
+      PlacedApart({{3, "End of Register Data"}, {45, "Press RETURN to continue -->"}}).substr(2));
   EXPECT_EQ(PayablesBytes(), before);
 }
 
@@ -217,12 +222,12 @@ TEST_F(CheckRegisterTest, LowerCaseXIsPrintedAndRegisteredButNotListed) {
                                             PrintedBill("x", "250.50", "BETA SERVICES", " 501")};
   WriteBills(mixed);
   TypeListedRegister("1000");
-  machine.keyboard.Type("\r");
+  Type("\r");
   TypePrintedRegister("1000", '1');
-  machine.keyboard.Type("6");
+  Type("6");
   EXPECT_TRUE(Run());
 
-  const auto& screens = machine.keyboard.ScreensAtWaits();
+  const auto& screens = Waits();
   const ScreenModel* listed = nullptr;
   for (const ScreenModel& screen : screens) {
     if (TextAt(screen, 3, 29, 22) == "CHECK REGISTER LISTING") listed = &screen;
@@ -242,7 +247,7 @@ TEST_F(CheckRegisterTest, ASecondPrintoutListsNothing) {
   WriteBills(bills);
   TypePrintedRegister("1000", '1');
   TypePrintedRegister("1000", '1');
-  machine.keyboard.Type("6");
+  Type("6");
   EXPECT_TRUE(Run());
   ASSERT_EQ(machine.devices.printerJobs.size(), 2u);
   EXPECT_EQ(machine.devices.printerJobs[1],
@@ -259,7 +264,7 @@ TEST_F(CheckRegisterTest, ASecondPrintoutListsNothing) {
 TEST_F(CheckRegisterTest, AnAbsurdBalanceIsHeldAtTheLargestInsteadOfWrappingRound) {
   WriteBills({PrintedBill("X", "-1.00", "REFUND CO", " 500")});
   TypePrintedRegister("99999999999999999999", '1');
-  machine.keyboard.Type("6");
+  Type("6");
   EXPECT_TRUE(Run());
   ASSERT_EQ(machine.devices.printerJobs.size(), 1u);
   const std::string largest = "%$92,233,720,368,547,758.07";
@@ -282,7 +287,7 @@ TEST_F(CheckRegisterTest, AScreenHoldsFifteenChecks) {
 // read that fails leaves it there under the error screen.
 TEST_F(CheckRegisterTest, TheNextScreenStartsFromTheBalanceAfterTheFifteenth) {
   std::vector<PayableRecord> checks = SixteenChecks();
-  checks.push_back(Bill("N"));
+  checks.push_back(SampleBill("N"));
   WriteBills(checks);
   TypeListedRegister("1000");
   EXPECT_FALSE(Run());
@@ -290,7 +295,7 @@ TEST_F(CheckRegisterTest, TheNextScreenStartsFromTheBalanceAfterTheFifteenth) {
   const long operationsToFirstScreen = machine.files.OperationCount();
   machine.files.FailOperation(2 * operationsToFirstScreen + 2, ErrorCode::DeviceIoError);
   TypeListedRegister("1000");
-  machine.keyboard.Type("\r");
+  Type("\r");
   EXPECT_TRUE(Run());
 
   const ScreenModel& screen = machine.screen;
@@ -310,7 +315,7 @@ TEST_F(CheckRegisterTest, APrintedPageHoldsFiftyTwoChecksAfterTheFirstHeader) {
   }
   WriteBills(checks);
   TypePrintedRegister("100", '2');
-  machine.keyboard.Type("6");
+  Type("6");
   EXPECT_TRUE(Run());
 
   ASSERT_EQ(machine.devices.printerJobs.size(), 1u);

@@ -42,7 +42,7 @@ TEST_F(CheckRunTest, ColourSettingGivesBlueOnWhiteWithARedMenu) {
 }
 
 TEST_F(CheckRunTest, ExitClosesTheProgramAndStartsTheMainMenu) {
-  machine.keyboard.Type("6");
+  Type("6");
   EXPECT_TRUE(Run());
   EXPECT_EQ(machine.launcher.StartedPrograms(), (std::vector<std::string>{"checkrun", "mainmenu"}));
 }
@@ -60,7 +60,7 @@ class MenuItemTest : public CheckRunTest, public ::testing::WithParamInterface<I
 
 TEST_P(MenuItemTest, EachItemStartsItsFunction) {
   const ItemCase& c = GetParam();
-  machine.keyboard.Type(c.key);
+  Type(c.key);
   EXPECT_FALSE(Run());
   EXPECT_EQ(TextAt(machine.screen, c.row, c.column, static_cast<int>(c.shown.size())), c.shown);
 }
@@ -74,11 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ItemCase{"5", 3, 31, "FILE CONSOLIDATION"}));
 
 TEST_F(CheckRunTest, FunctionsReturnToTheMenuAndTheRunStateStays) {
-  WriteBills({Bill("P"), Bill("P")});
-  machine.keyboard.Type("1500\r04/30/90\rPN\r");
-  machine.keyboard.Type("N");         // no register
-  machine.keyboard.Type("3PN1\r\r");  // one blank check, on the run date of the last run
-  machine.keyboard.Type("6");
+  WriteBills({SampleBill("P"), SampleBill("P")});
+  Type("1500\r04/30/90\rPN\r");
+  Type("N");         // no register
+  Type("3PN1\r\r");  // one blank check, on the run date of the last run
+  Type("6");
   EXPECT_TRUE(Run());
   EXPECT_EQ(machine.launcher.StartedPrograms(), (std::vector<std::string>{"checkrun", "mainmenu"}));
   ASSERT_EQ(machine.devices.printerJobs.size(), 2u);

@@ -2,10 +2,10 @@
 #include <string_view>
 
 #include "checkrun/CheckRunProgram.h"
+#include "datafiles/AsideFile.h"
 #include "datafiles/ConsolidationJournal.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/NumberFormat.h"
-#include "datafiles/RecordFile.h"
 #include "datafiles/TextFields.h"
 #include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
@@ -77,24 +77,24 @@ bool StaysInPayables(PayableRecord& bill) {
 }
 
 // Second pass: the bills that stay go, in their order and with their reserved bytes, to the
-// new payables file PAY1.DAT; the old PAY.DAT is only read.
-void WriteStayingBills(CheckRunProgram& program) {
+// new payables file written aside as PAY1.DAT, returned synced; the old PAY.DAT is only read.
+AsideFile WriteStayingBills(CheckRunProgram& program) {
   Console& console = program.console;
   PayableRecord& bill = program.payable;
-  RecordFile staying(console.platform().files, filenames::kPayablesAside, PayableRecord::kLength);
-  long stayingCount = staying.Count();
+  AsideFile staying(console.platform().files, filenames::kPayablesAside, filenames::kPayables,
+                    PayableRecord::kLength);
   const long payablesCount = program.payablesFile->Count();
   for (long n = 1; n <= payablesCount; ++n) {
     bill = program.payablesFile->Read(n);
     ShowRecordNumber(console, 12, "Reading record#: ", n);
     bill.payCode = UpperCase(bill.payCode);
     if (!StaysInPayables(bill)) continue;
-    ++stayingCount;
-    staying.Write(stayingCount, bill.Pack());
+    staying.Append(bill.Pack());
     ShortPause(console);
-    ShowRecordNumber(console, 14, "Writing record#: ", stayingCount);
+    ShowRecordNumber(console, 14, "Writing record#: ", staying.Count());
   }
   staying.Sync();
+  return staying;
 }
 
 // Moves the registered bills to the history and rebuilds the payables file without the bills
@@ -118,14 +118,14 @@ void Consolidate(CheckRunProgram& program) {
   ShortPause(console);
   DrawConsolidationScreen(console);
   CentreText(console, kMessageLine, "History file updated...now updating payables file...");
-  WriteStayingBills(program);
+  AsideFile staying = WriteStayingBills(program);
 
   ShortPause(console);
   ClearMessageLine(console);
   CentreText(console, 3, "Payables file updated...");
   journal.Commit();
   program.payablesFile.reset();
-  files.Rename(filenames::kPayablesAside, filenames::kPayables);
+  staying.ReplaceTarget();
   program.payablesFile.emplace(files);
   journal.Remove();
 }

@@ -1,13 +1,45 @@
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "checkrun/ConsolidationTestSupport.h"
 #include "datafiles/ConsolidationJournal.h"
+#include "datafiles/FileNames.h"
 #include "platform/headless/Failures.h"
 
 namespace duebook {
 namespace {
+
+// How a run is stopped: a full disk, or a crash that loses the writes not yet synced as loss
+// says, a random loss drawn from seed.
+struct Interruption {
+  enum Kind { kCrash, kDiskFull } kind;
+  const char* name;
+  CrashLoss loss = CrashLoss::kNone;
+  std::uint32_t seed = 0;
+
+  // The same loss with a seed of its own for the interruption at operation k.
+  void SetOn(FaultInjectingFileSystem& files, long k) const {
+    files.SetCrashLoss(loss, seed * 1000u + static_cast<std::uint32_t>(k));
+  }
+};
+
+// Every crash is tried with each of these: all writes kept, all unsynced writes lost, and a
+// few random losses.
+constexpr Interruption kCrashes[] = {
+    {Interruption::kCrash, "crash keeping every write", CrashLoss::kNone},
+    {Interruption::kCrash, "crash losing unsynced writes", CrashLoss::kUnsynced},
+    {Interruption::kCrash, "crash keeping random writes, seed 1", CrashLoss::kRandom, 1},
+    {Interruption::kCrash, "crash keeping random writes, seed 2", CrashLoss::kRandom, 2},
+    {Interruption::kCrash, "crash keeping random writes, seed 3", CrashLoss::kRandom, 3},
+};
+
+// One more file operation, so that the power can also go just after what came before returned.
+void OneMoreOperation(FileSystem& files) {
+  files.Exists(filenames::kPayables);
+}
 
 class ConsolidationRecoveryTest : public ConsolidationTest {
  protected:
@@ -36,21 +68,24 @@ class ConsolidationRecoveryTest : public ConsolidationTest {
     return fresh;
   }
 
-  enum class Interruption { kCrash, kDiskFull };
-
-  // Runs a consolidation that is stopped at its k-th file operation.
-  static void RunInterrupted(HeadlessPlatform& machine, long k, Interruption how) {
+  // Runs a consolidation that is stopped at its k-th file operation; k = operations + 1
+  // stops it just after it returned.
+  static void RunInterrupted(HeadlessPlatform& machine, long k, const Interruption& how) {
     CheckRunProgram program(machine.platform);
     program.OpenFiles();
     const long at = machine.files.OperationCount() + k;
     machine.keyboard.Type("1");
-    if (how == Interruption::kCrash) {
+    const auto run = [&] {
+      RunConsolidationMenu(program);
+      OneMoreOperation(machine.files);
+    };
+    if (how.kind == Interruption::kCrash) {
+      how.SetOn(machine.files, k);
       machine.files.CrashAtOperation(at);
-      EXPECT_THROW(RunConsolidationMenu(program), SimulatedCrash) << k;
+      EXPECT_THROW(run(), SimulatedCrash) << k;
     } else {
       machine.files.FailOperation(at, ErrorCode::DiskFull);
-      const auto failure = FailureOf([&] { RunConsolidationMenu(program); });
-      EXPECT_EQ(failure, ErrorCode::DiskFull) << k;
+      EXPECT_EQ(FailureOf(run), ErrorCode::DiskFull) << k;
     }
   }
 
@@ -63,10 +98,13 @@ TEST_F(ConsolidationRecoveryTest, EveryInterruptionRecoversToBeforeOrAfter) {
   ASSERT_EQ(FilesOf(machine), before);
   ASSERT_NE(after, before);
   ASSERT_GT(operations, 20);
-  for (const Interruption how : {Interruption::kCrash, Interruption::kDiskFull}) {
+  std::vector<Interruption> interruptions(std::begin(kCrashes), std::end(kCrashes));
+  interruptions.push_back({Interruption::kDiskFull, "disk full"});
+  for (const Interruption& how : interruptions) {
+    SCOPED_TRACE(how.name);
     int undone = 0;
     int finished = 0;
-    for (long k = 1; k <= operations; ++k) {
+    for (long k = 1; k <= operations + 1; ++k) {
       auto fresh = FreshMachine();
       RunInterrupted(*fresh, k, how);
       FinishInterruptedConsolidation(fresh->disk);
@@ -87,22 +125,28 @@ TEST_F(ConsolidationRecoveryTest, EveryInterruptionRecoversToBeforeOrAfter) {
 }
 
 TEST_F(ConsolidationRecoveryTest, RecoveryCutShortAgainAndAgainStillEndsWhole) {
-  for (long k = 1; k <= operations; ++k) {
-    auto fresh = FreshMachine();
-    RunInterrupted(*fresh, k, Interruption::kCrash);
-    // Each attempt gets one operation further before the power goes again.
-    for (long stop = 1;; ++stop) {
-      FaultInjectingFileSystem nextStart(fresh->disk);
-      nextStart.CrashAtOperation(stop);
-      try {
-        FinishInterruptedConsolidation(nextStart);
-        break;
-      } catch (const SimulatedCrash&) {
+  for (const Interruption& how : kCrashes) {
+    SCOPED_TRACE(how.name);
+    for (long k = 1; k <= operations + 1; ++k) {
+      auto fresh = FreshMachine();
+      RunInterrupted(*fresh, k, how);
+      // Each attempt gets one operation further before the power goes again, the last one
+      // just after the recovery returned.
+      for (long stop = 1;; ++stop) {
+        FaultInjectingFileSystem nextStart(fresh->disk);
+        how.SetOn(nextStart, stop);
+        nextStart.CrashAtOperation(stop);
+        try {
+          FinishInterruptedConsolidation(nextStart);
+          OneMoreOperation(nextStart);
+          break;
+        } catch (const SimulatedCrash&) {
+        }
       }
+      const DirectoryContents recovered = FilesOf(*fresh);
+      EXPECT_TRUE(recovered == before || recovered == after)
+          << "interrupted at operation " << k << ": " << Describe(recovered);
     }
-    const DirectoryContents recovered = FilesOf(*fresh);
-    EXPECT_TRUE(recovered == before || recovered == after)
-        << "interrupted at operation " << k << ": " << Describe(recovered);
   }
 }
 

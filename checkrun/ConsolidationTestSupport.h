@@ -8,6 +8,9 @@
 #include "checkrun/CheckRunProgram.h"
 #include "checkrun/CheckRunTestSupport.h"
 #include "datafiles/ConsolidationJournal.h"
+#include "datafiles/Records.h"
+#include "datafiles/testing/RecordFiles.h"
+#include "platform/headless/HeadlessPlatform.h"
 
 namespace duebook {
 
@@ -46,19 +49,11 @@ inline void Consolidate(HeadlessPlatform& machine, const std::string& furtherKey
   RunConsolidationMenu(program);
 }
 
+// Consolidations over bills told apart by their number (NumberedBill): each has its own
+// invoice, check number and reserved bytes that are not zero, so a bill that is lost, mixed up
+// with another or rewritten without its reserved bytes shows in the files.
 class ConsolidationTest : public CheckRunTest {
  protected:
-  // A bill told apart from the others by its number, in its invoice number and in reserved
-  // bytes that are not zero.
-  static PayableRecord NumberedBill(int number, const std::string& payCode,
-                                    const std::string& vendorName = "ACME SUPPLY CO") {
-    PayableRecord bill = Bill(payCode, "100.00", vendorName);
-    bill.invoiceNumber = "INV-" + std::to_string(number);
-    bill.checkNumber = " " + std::to_string(1000 + number);
-    bill.reserved = "reserved bytes #" + std::to_string(100 + number) + "!";
-    return bill;
-  }
-
   // The record a bill becomes in the history: code "Z", zero reserved bytes.
   static std::string HistoryBytesOf(PayableRecord bill) {
     bill.payCode = "Z";
@@ -67,9 +62,7 @@ class ConsolidationTest : public CheckRunTest {
   }
 
   static std::string BytesOf(const std::vector<PayableRecord>& records) {
-    std::string bytes;
-    for (const PayableRecord& record : records) bytes += record.Pack();
-    return bytes;
+    return PackedRecords(records);
   }
 
   // Payables, history and configuration on disk, and the vendor file the program creates.
@@ -77,8 +70,8 @@ class ConsolidationTest : public CheckRunTest {
                   const std::vector<PayableRecord>& history = {}) {
     WriteConfig("NO ", "YES");
     WriteBills(bills);
-    machine.directory.WriteFile("CHECKHST.DAT", BytesOf(history));
-    machine.directory.WriteFile("VEND.DAT", "");
+    machine.directory.WriteFile(HistoryRecord::kFileName, BytesOf(history));
+    Write(std::vector<VendorRecord>{});
   }
 };
 

@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "checkrun/ConsolidationTestSupport.h"
@@ -6,24 +7,24 @@
 namespace duebook {
 namespace {
 
-std::string Trimmed(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
-
 // The row inside the frame (columns 2 to 78), without trailing blanks.
 std::string RowText(const ScreenModel& screen, int row) {
   return Trimmed(TextAt(screen, row, 2, 77));
 }
 
+// How a text written at column reads in RowText.
+std::string InFrameAt(int column, std::string_view text) {
+  return Placed({{column, text}}).substr(1);
+}
+
 // How a text centred on a row reads in RowText.
-std::string Centred(const std::string& text) {
-  return std::string((80 - text.size()) / 2 - 2, ' ') + text;
+std::string Centred(std::string_view text) {
+  return InFrameAt(CentredColumn(text), text);
 }
 
 // How a text written at column 12 reads in RowText.
-std::string AtColumn12(const std::string& text) {
-  return std::string(10, ' ') + text;
+std::string AtColumn12(std::string_view text) {
+  return InFrameAt(12, text);
 }
 
 TEST_F(ConsolidationTest, MovesZKeepsPXNDropsTheRestByteForByte) {
@@ -34,8 +35,8 @@ TEST_F(ConsolidationTest, MovesZKeepsPXNDropsTheRestByteForByte) {
   Consolidate(machine);
 
   // The former record 3 arrives with zero reserved bytes; the kept bills keep theirs.
-  EXPECT_EQ(machine.directory.ReadFile("CHECKHST.DAT"), HistoryBytesOf(bills[2]));
-  EXPECT_EQ(machine.directory.ReadFile("PAY.DAT"), BytesOf({bills[0], bills[1], bills[4]}));
+  EXPECT_EQ(Bytes("CHECKHST.DAT"), HistoryBytesOf(bills[2]));
+  EXPECT_EQ(Bytes("PAY.DAT"), BytesOf({bills[0], bills[1], bills[4]}));
   EXPECT_FALSE(machine.directory.Exists("PAY1.DAT"));
   EXPECT_FALSE(machine.directory.Exists("CONSOLID.JNL"));
 }
@@ -67,7 +68,7 @@ TEST_F(ConsolidationTest, AutomaticPaymentsAndLowerCaseCodes) {
   WriteFiles(bills);
   Consolidate(machine);
 
-  EXPECT_EQ(machine.directory.ReadFile("CHECKHST.DAT"), expectedHistory);
+  EXPECT_EQ(Bytes("CHECKHST.DAT"), expectedHistory);
   const std::vector<PayableRecord> kept = ReadBills();
   ASSERT_EQ(kept.size(), expectedPayables.size());
   for (std::size_t i = 0; i < kept.size(); ++i) {
@@ -75,7 +76,7 @@ TEST_F(ConsolidationTest, AutomaticPaymentsAndLowerCaseCodes) {
     EXPECT_EQ(kept[i].invoiceNumber, wanted.invoiceNumber) << i;
     EXPECT_EQ(kept[i].payCode, wanted.payCode) << wanted.invoiceNumber;
   }
-  EXPECT_EQ(machine.directory.ReadFile("PAY.DAT"), BytesOf(expectedPayables));
+  EXPECT_EQ(Bytes("PAY.DAT"), BytesOf(expectedPayables));
 }
 
 TEST_F(ConsolidationTest, EmptyPayablesFileStaysEmptyAndHistoryUntouched) {
@@ -83,8 +84,8 @@ TEST_F(ConsolidationTest, EmptyPayablesFileStaysEmptyAndHistoryUntouched) {
   WriteFiles({}, history);
   Consolidate(machine);
 
-  EXPECT_EQ(machine.directory.ReadFile("PAY.DAT"), "");
-  EXPECT_EQ(machine.directory.ReadFile("CHECKHST.DAT"), BytesOf(history));
+  EXPECT_EQ(Bytes("PAY.DAT"), "");
+  EXPECT_EQ(Bytes("CHECKHST.DAT"), BytesOf(history));
   EXPECT_FALSE(machine.directory.Exists("PAY1.DAT"));
   EXPECT_FALSE(machine.directory.Exists("CONSOLID.JNL"));
 }
@@ -95,13 +96,11 @@ TEST_F(ConsolidationTest, MovedBillsFollowTwelveHistoryRecords) {
   const std::vector<PayableRecord> bills = {NumberedBill(1, "N"), NumberedBill(2, "Z"),
                                             NumberedBill(3, "z")};
   WriteFiles(bills, history);
-  std::vector<std::string> writingRows;
-  machine.events.observer = [&](const std::string&) {
-    writingRows.push_back(RowText(machine.screen, 14));
-  };
   Consolidate(machine);
+  std::vector<std::string> writingRows;
+  for (const auto& [event, screen] : EventScreens()) writingRows.push_back(RowText(screen, 14));
 
-  EXPECT_EQ(machine.directory.ReadFile("CHECKHST.DAT"),
+  EXPECT_EQ(Bytes("CHECKHST.DAT"),
             BytesOf(history) + HistoryBytesOf(bills[1]) + HistoryBytesOf(bills[2]));
   ASSERT_GE(writingRows.size(), 2u);
   EXPECT_EQ(writingRows[0], AtColumn12("Writing record#:  13"));
@@ -114,10 +113,10 @@ TEST_F(ConsolidationTest, SecondRunMovesNothingAndChangesNothing) {
   // Both runs from one session of the program, as the user chooses item 5 twice.
   CheckRunProgram program(machine.platform);
   program.OpenFiles();
-  machine.keyboard.Type("1");
+  Type("1");
   RunConsolidationMenu(program);
   const DirectoryContents afterOneRun = FilesOf(machine);
-  machine.keyboard.Type("1");
+  Type("1");
   RunConsolidationMenu(program);
 
   EXPECT_EQ(FilesOf(machine), afterOneRun);
@@ -130,10 +129,10 @@ TEST_F(ConsolidationTest, MenuScreenAndItsExitTouchNothing) {
   const DirectoryContents before = FilesOf(machine);
   CheckRunProgram program(machine.platform);
   program.OpenFiles();
-  machine.keyboard.Type("2");
+  Type("2");
   RunConsolidationMenu(program);
 
-  const ScreenModel& menu = machine.keyboard.ScreensAtWaits().at(0);
+  const ScreenModel& menu = Waits().at(0);
   EXPECT_EQ(RowText(menu, 3), Centred("FILE CONSOLIDATION"));
   EXPECT_EQ(RowText(menu, 7), Centred("Duebook Vers. 5.04"));
   EXPECT_NE(RowText(menu, 11).find(" 1  Move paid checks to historical file"), std::string::npos);
@@ -148,13 +147,13 @@ TEST_F(ConsolidationTest, ScreensOfThePassesAtEachPause) {
   struct Frame {
     std::string row3, row12, row14, row24;
   };
-  std::vector<Frame> frames;
-  auto text = [&](int row) { return RowText(machine.screen, row); };
-  machine.events.observer = [&](const std::string& event) {
-    EXPECT_EQ(event, "pause 1000");
-    frames.push_back({text(3), text(12), text(14), text(24)});
-  };
   Consolidate(machine);
+  std::vector<Frame> frames;
+  for (const auto& [event, screen] : EventScreens()) {
+    EXPECT_EQ(event, "pause 1000");
+    frames.push_back(
+        {RowText(screen, 3), RowText(screen, 12), RowText(screen, 14), RowText(screen, 24)});
+  }
 
   const std::string title = Centred("FILE CONSOLIDATION");
   const std::string moving = Centred("Now moving paid checks to historical file...");
@@ -174,19 +173,19 @@ TEST_F(ConsolidationTest, ScreensOfThePassesAtEachPause) {
     EXPECT_EQ(frames[i].row14, expected[i].row14) << i;
     EXPECT_EQ(frames[i].row24, expected[i].row24) << i;
   }
-  EXPECT_EQ(text(3), Centred("Payables file updated..."));
-  EXPECT_EQ(text(24), "");
+  EXPECT_EQ(RowText(machine.screen, 3), Centred("Payables file updated..."));
+  EXPECT_EQ(RowText(machine.screen, 24), "");
 }
 
 TEST_F(ConsolidationTest, MenuItemFiveConsolidatesAndReturnsToTheProgramMenu) {
   const std::vector<PayableRecord> bills = {NumberedBill(1, "Z"), NumberedBill(2, "N")};
   WriteFiles(bills);
-  machine.keyboard.Type("516");
+  Type("516");
   EXPECT_TRUE(Run());
 
-  EXPECT_EQ(machine.directory.ReadFile("CHECKHST.DAT"), HistoryBytesOf(bills[0]));
-  EXPECT_EQ(machine.directory.ReadFile("PAY.DAT"), BytesOf({bills[1]}));
-  const ScreenModel& last = machine.keyboard.ScreensAtWaits().back();
+  EXPECT_EQ(Bytes("CHECKHST.DAT"), HistoryBytesOf(bills[0]));
+  EXPECT_EQ(Bytes("PAY.DAT"), BytesOf({bills[1]}));
+  const ScreenModel& last = Waits().back();
   EXPECT_EQ(RowText(last, 7), Centred("P R I N T   C H E C K S"));
 }
 

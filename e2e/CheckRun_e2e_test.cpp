@@ -5,7 +5,7 @@
 #include <string>
 
 #include "datafiles/Records.h"
-#include "e2e/ConfigFixture.h"
+#include "datafiles/testing/SampleRecords.h"
 #include "e2e/PtyProgram.h"
 #include "platform/headless/TempDir.h"
 
@@ -26,7 +26,7 @@ class CheckRunOnTerminal : public ::testing::Test {
   }
 
   void StartFromTheMainMenu() {
-    directory_.WriteFile("CONFIG.DAT", ConfigRecordBytes("NO NO ", "Pat Payer"));
+    directory_.WriteFile("CONFIG.DAT", SampleConfig("NO ", "NO ").Pack());
     program_ = std::make_unique<PtyProgram>("mainmenu", directory_.Path());
     ASSERT_TRUE(program_->WaitForText(19, 20, " 9  QUIT - Exit to DOS"));
     program_->Type("4");

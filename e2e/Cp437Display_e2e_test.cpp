@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "e2e/ConfigFixture.h"
+#include "datafiles/testing/SampleRecords.h"
 #include "e2e/PtyProgram.h"
 #include "platform/headless/TempDir.h"
 
@@ -25,7 +25,12 @@ TEST(ConfigurationDisplayOnTerminal, ShowsEveryByteAsItsGlyph) {
     SCOPED_TRACE("bytes from " + std::to_string(first));
     TempDir directory;
     const std::string lines = PayerLines(first);
-    directory.WriteFile("CONFIG.DAT", ConfigRecordBytes("YESYES", lines));
+    ConfigRecord config = SampleConfig("YES", "YES");
+    config.addressLine1 = lines.substr(0, 25);
+    config.addressLine2 = lines.substr(25, 25);
+    config.addressLine3 = lines.substr(50, 25);
+    config.telephoneNumber = lines.substr(75, 25);
+    directory.WriteFile("CONFIG.DAT", config.Pack());
     PtyProgram program("mainmenu", directory.Path());
     ASSERT_TRUE(program.WaitForText(19, 20, " 9  QUIT - Exit to DOS"));
     program.Type("7");

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "e2e/ConfigFixture.h"
+#include "datafiles/testing/SampleRecords.h"
 #include "e2e/PtyProgram.h"
 #include "platform/headless/TempDir.h"
 
@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 class MainMenuExit : public ::testing::Test {
  protected:
   void SetUp() override {
-    directory_.WriteFile("CONFIG.DAT", ConfigRecordBytes("YESNO "));
+    directory_.WriteFile("CONFIG.DAT", SampleConfig("YES", "NO ").Pack());
     program_ = std::make_unique<PtyProgram>("mainmenu", directory_.Path());
     ASSERT_TRUE(program_->WaitForText(19, 20, " 9  QUIT - Exit to DOS"));
   }

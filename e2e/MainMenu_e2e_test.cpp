@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "e2e/ConfigFixture.h"
+#include "datafiles/testing/SampleRecords.h"
 #include "e2e/PtyProgram.h"
 #include "platform/headless/TempDir.h"
 
@@ -46,7 +46,7 @@ class MainMenuOnTerminal : public ::testing::Test {
   std::unique_ptr<PtyProgram> program_;
 };
 
-const Scheme kColour{"colour", ConfigRecordBytes("YESYES"), 1, 7, 4, 7};
+const Scheme kColour{"colour", SampleConfig("YES", "YES").Pack(), 1, 7, 4, 7};
 const Scheme kMonochrome{"monochrome (empty CONFIG.DAT)", "", 15, 0, 15, 0};
 
 TEST_F(MainMenuOnTerminal, DrawsTheFrameBannerAndMenuInTheSchemeColours) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "datafiles/Records.h"
-#include "e2e/ConfigFixture.h"
+#include "datafiles/testing/SampleRecords.h"
 #include "e2e/PtyProgram.h"
 #include "platform/headless/TempDir.h"
 
@@ -17,7 +17,7 @@ namespace {
 class PayablesOnTerminal : public ::testing::Test {
  protected:
   PayablesOnTerminal() {
-    directory_.WriteFile("CONFIG.DAT", ConfigRecordBytes("NO NO ", "Pat Payer"));
+    directory_.WriteFile("CONFIG.DAT", SampleConfig("NO ", "NO ").Pack());
     program_ = std::make_unique<PtyProgram>("mainmenu", directory_.Path());
   }
 

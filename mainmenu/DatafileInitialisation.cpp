@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "datafiles/FileNames.h"
+#include "datafiles/DataFileTemplates.h"
 #include "datafiles/NumberFormat.h"
 #include "mainmenu/MainMenuProgram.h"
 #include "platform/PlatformError.h"
@@ -11,18 +11,18 @@
 namespace duebook {
 namespace {
 
+// Each data file replaced, with the row and texts that report it.
 struct TemplateCopy {
   int row;
   const char* message;
   const char* shownName;
-  const char* templateName;
-  const char* dataFileName;
+  DataFileTemplate dataFile;
 };
 
 const TemplateCopy kCopies[] = {
-    {12, "Deleting Pay.dat", "Pay.dat", filenames::kPayablesTemplate, filenames::kPayables},
-    {13, "Deleting Vend.dat", "Vend.dat", filenames::kVendorsTemplate, filenames::kVendors},
-    {14, "Deleting Checkhst.dat", "Checkhst.dat", filenames::kHistoryTemplate, filenames::kHistory},
+    {12, "Deleting Pay.dat", "Pay.dat", kPayablesTemplate},
+    {13, "Deleting Vend.dat", "Vend.dat", kVendorsTemplate},
+    {14, "Deleting Checkhst.dat", "Checkhst.dat", kHistoryTemplate},
 };
 
 void DrawInitialisationScreen(MainMenuProgram& program) {
@@ -37,7 +37,7 @@ bool CopyTemplates(Console& console) {
   for (const TemplateCopy& copy : kCopies) {
     CentreText(console, copy.row, copy.message);
     try {
-      console.platform().files.Copy(copy.templateName, copy.dataFileName);
+      ReplaceByTemplate(console.platform().files, copy.dataFile);
     } catch (const PlatformError& error) {
       allCopied = false;
       ClearAndCentre(console, copy.row,

@@ -28,11 +28,10 @@ class DatafileInitialisationTest : public MainMenuTest {
   }
 
   // Another machine with the same files, for one path of a table.
-  std::unique_ptr<HeadlessPlatform> FreshMachine() const {
-    auto fresh = std::make_unique<HeadlessPlatform>();
-    fresh->registry.Add("mainmenu", RunMainMenu);
+  std::unique_ptr<MainMenuSession> FreshMachine() const {
+    auto fresh = std::make_unique<MainMenuSession>();
     for (const std::string& name : DirectoryEntries()) {
-      fresh->directory.WriteFile(name, machine.directory.ReadFile(name));
+      fresh->machine.directory.WriteFile(name, machine.directory.ReadFile(name));
     }
     return fresh;
   }
@@ -48,12 +47,12 @@ TEST_F(DatafileInitialisationTest, AnythingButYesGoesBackToTheMainMenu) {
   const Case cases[] = {{"\r", 0}, {"n", 0}, {"yn", 1}, {"y\r", 1}, {"yy ", 2}, {"yyn", 2}};
   for (const Case& c : cases) {
     auto fresh = FreshMachine();
-    fresh->keyboard.Type("73" + c.answers);
-    EXPECT_THROW(fresh->Run("mainmenu"), ScriptExhausted);
-    EXPECT_EQ(TextAt(fresh->screen, 3, 31, 18), "Duebook Vers. 5.04") << c.answers;
-    const auto& events = fresh->events.Events();
+    fresh->machine.keyboard.Type("73" + c.answers);
+    EXPECT_FALSE(fresh->Run());
+    EXPECT_EQ(TextAt(fresh->machine.screen, 3, 31, 18), "Duebook Vers. 5.04") << c.answers;
+    const auto& events = fresh->machine.events.Events();
     EXPECT_EQ(std::count(events.begin(), events.end(), "tone 1200 2"), c.beeps) << c.answers;
-    EXPECT_EQ(fresh->directory.ReadFile("PAY.DAT"), std::string(453 * 2, 'p'));
+    EXPECT_EQ(fresh->machine.directory.ReadFile("PAY.DAT"), std::string(453 * 2, 'p'));
   }
 }
 
@@ -64,24 +63,23 @@ TEST_F(DatafileInitialisationTest, QuestionsAndTheRedFinalConfirmation) {
   EXPECT_FALSE(Run());
   EXPECT_EQ(CentredOn(machine.screen, 3, "CLEAR/INITIALIZE/CREATE DATAFILES"),
             "CLEAR/INITIALIZE/CREATE DATAFILES");
-  EXPECT_EQ(CentredOn(machine.screen, 24, first), first);
+  EXPECT_TRUE(ShowsCentred(machine.screen, 24, first));
 
   auto atSecond = FreshMachine();
-  atSecond->keyboard.Type("73y");
-  EXPECT_THROW(atSecond->Run("mainmenu"), ScriptExhausted);
-  EXPECT_EQ(CentredOn(atSecond->screen, 24, second), second);
+  atSecond->machine.keyboard.Type("73y");
+  EXPECT_FALSE(atSecond->Run());
+  EXPECT_TRUE(ShowsCentred(atSecond->machine.screen, 24, second));
 
   auto atThird = FreshMachine();
-  atThird->keyboard.Type("73yy");
-  EXPECT_THROW(atThird->Run("mainmenu"), ScriptExhausted);
-  EXPECT_EQ(TextAt(atThird->screen, 13, 20, 31), "║ Are you REALLY SURE ? (Y/N) ║");
-  EXPECT_EQ(ColoursAt(atThird->screen, 1, 1), std::make_pair(15, 4));  // red with colour off
-  EXPECT_EQ(ColoursAt(atThird->screen, 13, 25), std::make_pair(7, 1));
-  EXPECT_EQ(atThird->screen.Border(), 4);
+  atThird->machine.keyboard.Type("73yy");
+  EXPECT_FALSE(atThird->Run());
+  EXPECT_EQ(TextAt(atThird->machine.screen, 13, 20, 31), "║ Are you REALLY SURE ? (Y/N) ║");
+  EXPECT_EQ(ColoursAt(atThird->machine.screen, 1, 1), std::make_pair(15, 4));  // red with colour off
+  EXPECT_EQ(ColoursAt(atThird->machine.screen, 13, 25), std::make_pair(7, 1));
+  EXPECT_EQ(atThird->machine.screen.Border(), 4);
 }
 
 TEST_F(DatafileInitialisationTest, ThreeYesesEmptyTheDataFilesAndRestartTheMainMenu) {
-  SnapshotAt("pause 2000");
   machine.keyboard.Type("73yYy");
   EXPECT_FALSE(Run());
   EXPECT_EQ(machine.directory.ReadFile("PAY.DAT"), "");
@@ -89,11 +87,12 @@ TEST_F(DatafileInitialisationTest, ThreeYesesEmptyTheDataFilesAndRestartTheMainM
   EXPECT_EQ(machine.directory.ReadFile("CHECKHST.DAT"), "");
   EXPECT_EQ(machine.directory.ReadFile("CONFIG.DAT"), config.Pack());
   // Both beeps sound although the sound setting is off.
-  EXPECT_EQ(Count("tone 1200 2"), 2);
+  EXPECT_EQ(CountOf("tone 1200 2"), 2);
   // One spelling per file, and no stray output file.
   EXPECT_EQ(DirectoryEntries(),
             (std::set<std::string>{"CHECKHST.DAT", "CONFIG.DAT", "PAY.DAT", "VEND.DAT",
                                    "checkhst.dtb", "pay.dtb", "vend.dtb"}));
+  const std::optional<ScreenModel> snapshot = ScreenAtEvent("pause 2000");
   ASSERT_TRUE(snapshot.has_value());
   for (const auto& [row, text] :
        std::vector<std::pair<int, std::string>>{{12, "Deleting Pay.dat"},
@@ -101,7 +100,7 @@ TEST_F(DatafileInitialisationTest, ThreeYesesEmptyTheDataFilesAndRestartTheMainM
                                                 {14, "Deleting Checkhst.dat"},
                                                 {24, "Files Deleted...."},
                                                 {3, "CLEAR/INITIALIZE/CREATE DATAFILES"}}) {
-    EXPECT_EQ(CentredOn(*snapshot, row, text), text);
+    EXPECT_TRUE(ShowsCentred(*snapshot, row, text));
   }
   // mainmenu starts over and shows its menu.
   EXPECT_EQ(machine.launcher.StartedPrograms(), (std::vector<std::string>{"mainmenu", "mainmenu"}));
@@ -137,17 +136,17 @@ TEST_F(DatafileInitialisationTest, AFailedCopyIsReportedAndItsFileKept) {
   const std::string notAll = "Not all files were deleted; press any key -->";
   for (const Case& c : cases) {
     auto fresh = FreshMachine();
-    c.breakIt(*fresh);
-    fresh->keyboard.Type("73yyy");
-    EXPECT_THROW(fresh->Run("mainmenu"), ScriptExhausted) << c.what;
-    EXPECT_EQ(CentredOn(fresh->screen, c.row, c.message), c.message) << c.what;
-    EXPECT_EQ(CentredOn(fresh->screen, 24, notAll), notAll) << c.what;
-    const auto& events = fresh->events.Events();
+    c.breakIt(fresh->machine);
+    fresh->machine.keyboard.Type("73yyy");
+    EXPECT_FALSE(fresh->Run()) << c.what;
+    EXPECT_EQ(CentredOn(fresh->machine.screen, c.row, c.message), c.message) << c.what;
+    EXPECT_TRUE(ShowsCentred(fresh->machine.screen, 24, notAll)) << c.what;
+    const auto& events = fresh->machine.events.Events();
     EXPECT_EQ(std::count(events.begin(), events.end(), "pause 2000"), 0) << c.what;
     // The failed file kept its records; the others were still replaced.
     std::string kept = c.row == 13 ? "VEND.DAT" : "PAY.DAT";
-    EXPECT_EQ(fresh->directory.ReadFile(kept), machine.directory.ReadFile(kept)) << c.what;
-    EXPECT_EQ(fresh->directory.ReadFile("CHECKHST.DAT"), "") << c.what;
+    EXPECT_EQ(fresh->machine.directory.ReadFile(kept), machine.directory.ReadFile(kept)) << c.what;
+    EXPECT_EQ(fresh->machine.directory.ReadFile("CHECKHST.DAT"), "") << c.what;
   }
 }
 

@@ -46,16 +46,16 @@ TEST_F(MainMenuTest, ItemsOneToSixShowTheirLoadingMessageAndStartTheirProgram) {
       {"5", "Loading Module Five", "payedit"},   {"6", "Loading Module Six", "payadd"},
   };
   for (const Case& c : cases) {
-    HeadlessPlatform fresh;
+    MainMenuSession fresh;
     std::optional<ScreenModel> shown;
-    fresh.registry.Add("mainmenu", RunMainMenu);
-    fresh.registry.Add(c.program, [&shown](Platform& platform) {
+    fresh.AddProgram(c.program, [&shown](Platform& platform) {
       shown = platform.screen;
       platform.programs.EndSystem();
     });
-    fresh.keyboard.Type(c.key);
-    fresh.Run("mainmenu");
-    EXPECT_EQ(fresh.launcher.StartedPrograms(), (std::vector<std::string>{"mainmenu", c.program}));
+    fresh.machine.keyboard.Type(c.key);
+    fresh.Run();
+    EXPECT_EQ(fresh.machine.launcher.StartedPrograms(),
+              (std::vector<std::string>{"mainmenu", c.program}));
     ASSERT_TRUE(shown.has_value());
     // A cleared screen with the message centred on row 12.
     const std::string message = c.message;
@@ -78,26 +78,27 @@ TEST_F(MainMenuTest, AConsolidationCutShortIsUndoneOrFinishedBeforeTheMenu) {
   const std::string history(2 * 453, 'h');
   for (const Case& c : {Case{"not committed: undone", false, oldPayables, history.substr(0, 453)},
                         Case{"committed: finished", true, newPayables, history}}) {
-    HeadlessPlatform fresh;
-    fresh.registry.Add("mainmenu", RunMainMenu);
-    fresh.directory.WriteFile("PAY.DAT", oldPayables);
-    fresh.directory.WriteFile("PAY1.DAT", newPayables);
-    fresh.directory.WriteFile("CHECKHST.DAT", history);
-    ConsolidationJournal journal(fresh.disk, 1);
+    MainMenuSession fresh;
+    fresh.machine.directory.WriteFile("PAY.DAT", oldPayables);
+    fresh.machine.directory.WriteFile("PAY1.DAT", newPayables);
+    fresh.machine.directory.WriteFile("CHECKHST.DAT", history);
+    ConsolidationJournal journal(fresh.machine.disk, 1);
     if (c.committed) journal.Commit();
-    EXPECT_THROW(fresh.Run("mainmenu"), ScriptExhausted) << c.what;
-    EXPECT_EQ(fresh.directory.ReadFile("PAY.DAT"), c.payables) << c.what;
-    EXPECT_EQ(fresh.directory.ReadFile("CHECKHST.DAT"), c.history) << c.what;
-    EXPECT_FALSE(fresh.directory.Exists("PAY1.DAT")) << c.what;
-    EXPECT_FALSE(fresh.directory.Exists("CONSOLID.JNL")) << c.what;
+    EXPECT_FALSE(fresh.Run()) << c.what;
+    EXPECT_EQ(fresh.machine.directory.ReadFile("PAY.DAT"), c.payables) << c.what;
+    EXPECT_EQ(fresh.machine.directory.ReadFile("CHECKHST.DAT"), c.history) << c.what;
+    EXPECT_FALSE(fresh.machine.directory.Exists("PAY1.DAT")) << c.what;
+    EXPECT_FALSE(fresh.machine.directory.Exists("CONSOLID.JNL")) << c.what;
   }
 }
 
-TEST_F(MainMenuTest, StartingAProgramThatIsNotThereEndsInTheErrorTrap) {
-  machine.keyboard.Type("3");
-  EXPECT_FALSE(Run());
-  EXPECT_EQ(TextAt(machine.screen, 1, 1, 46), "An error has occurred.  It is error number  53");
-  EXPECT_EQ(machine.launcher.StartedPrograms(), (std::vector<std::string>{"mainmenu"}));
+TEST(MainMenuAloneTest, StartingAProgramThatIsNotThereEndsInTheErrorTrap) {
+  HeadlessPlatform alone;  // the main menu and no other program
+  alone.registry.Add("mainmenu", RunMainMenu);
+  alone.keyboard.Type("3");
+  EXPECT_FALSE(alone.RunScript("mainmenu"));
+  EXPECT_EQ(TextAt(alone.screen, 1, 1, 46), "An error has occurred.  It is error number  53");
+  EXPECT_EQ(alone.launcher.StartedPrograms(), (std::vector<std::string>{"mainmenu"}));
 }
 
 TEST_F(MainMenuTest, InstructionsWarningPageInColour) {
@@ -105,7 +106,7 @@ TEST_F(MainMenuTest, InstructionsWarningPageInColour) {
   machine.keyboard.Type("8");
   EXPECT_FALSE(Run());
   const ScreenModel& screen = machine.screen;
-  EXPECT_EQ(Count("bell"), 1);
+  EXPECT_EQ(CountOf("bell"), 1);
   EXPECT_EQ(ColoursAt(screen, 10, 10), std::make_pair(7, 4));
   EXPECT_EQ(screen.Border(), 4);
   EXPECT_EQ(TextAt(screen, 4, 3, 61),
@@ -119,11 +120,13 @@ TEST_F(MainMenuTest, InstructionsWarningPageInColour) {
 }
 
 TEST_F(MainMenuTest, AnyKeyOnTheWarningPageStartsGuideOne) {
-  AddStandIn("guide1");
   machine.keyboard.Type("8");
   machine.keyboard.Press(keys::Down);
   EXPECT_TRUE(Run());
-  EXPECT_EQ(Trimmed(loadingMessage), std::string(24, ' ') + "Loading Instructions Part One");
+  const std::optional<ScreenModel> loading = ScreenAtStartOf("guide1");
+  ASSERT_TRUE(loading.has_value());
+  EXPECT_EQ(Trimmed(TextAt(*loading, 12, 1, 80)),
+            std::string(24, ' ') + "Loading Instructions Part One");
   EXPECT_EQ(machine.launcher.StartedPrograms(), (std::vector<std::string>{"mainmenu", "guide1"}));
 }
 

@@ -18,19 +18,19 @@ TEST_F(MainMenuTest, QuitPromptFollowsItsOwnLooserSettingTests) {
       {"no ", "YES", {15, 0}, {15, 0}, true},
   };
   for (const Case& c : cases) {
-    HeadlessPlatform fresh;
-    fresh.registry.Add("mainmenu", RunMainMenu);
+    MainMenuSession fresh;
     ConfigRecord config;
     config.colourSetting = c.colour;
     config.soundSetting = c.sound;
-    fresh.directory.WriteFile("CONFIG.DAT", config.Pack());
-    fresh.keyboard.Type("9");
-    EXPECT_THROW(fresh.Run("mainmenu"), ScriptExhausted);
-    const ScreenModel& screen = fresh.screen;
+    fresh.machine.directory.WriteFile("CONFIG.DAT", config.Pack());
+    fresh.machine.keyboard.Type("9");
+    EXPECT_FALSE(fresh.Run());
+    const ScreenModel& screen = fresh.machine.screen;
     EXPECT_EQ(ColoursAt(screen, 1, 1), c.screenColours) << c.colour;
     EXPECT_EQ(TextAt(screen, 13, 20, 41), "║ Do you REALLY want to quit NOW (Y/N)? ║") << c.colour;
     EXPECT_EQ(ColoursAt(screen, 13, 22), c.boxColours) << c.colour;
-    bool beeped = !fresh.events.Events().empty() && fresh.events.Events().back() == "tone 1200 2";
+    bool beeped = !fresh.machine.events.Events().empty() &&
+                  fresh.machine.events.Events().back() == "tone 1200 2";
     EXPECT_EQ(beeped, c.beep) << c.sound;
   }
 }
@@ -47,9 +47,9 @@ TEST_F(MainMenuTest, AnswerNoAtTheQuitPromptRedrawsTheMainMenu) {
 
 TEST_F(MainMenuTest, QuittingInColourShowsTheFarewellOnGreenThenEnds) {
   WriteConfig("YES", "YES");
-  SnapshotAt("pause 5000");
   machine.keyboard.Type("9Y");
   EXPECT_TRUE(Run());
+  const std::optional<ScreenModel> snapshot = ScreenAtEvent("pause 5000");
   ASSERT_TRUE(snapshot.has_value());
   EXPECT_EQ(TextAt(*snapshot, 13, 20, 40), "║ ******Thanks for using Duebook****** ║");
   EXPECT_EQ(ColoursAt(*snapshot, 1, 1), std::make_pair(15, 2));
@@ -61,9 +61,9 @@ TEST_F(MainMenuTest, QuittingInColourShowsTheFarewellOnGreenThenEnds) {
 
 TEST_F(MainMenuTest, QuittingInMonochromeKeepsTheBlackScreen) {
   WriteConfig("NO ", "NO ");
-  SnapshotAt("pause 5000");
   machine.keyboard.Type("9y");
   EXPECT_TRUE(Run());
+  const std::optional<ScreenModel> snapshot = ScreenAtEvent("pause 5000");
   ASSERT_TRUE(snapshot.has_value());
   EXPECT_EQ(ColoursAt(*snapshot, 1, 1), std::make_pair(15, 0));
   EXPECT_EQ(machine.events.Events(), (std::vector<std::string>{"pause 5000"}));
@@ -73,12 +73,12 @@ TEST_F(MainMenuTest, QuitColourFlagOutlivesAChangeOfSetting) {
   // The prompt was shown in colour once; after the user turns colour off and quits, the
   // farewell is still green, because the flag is never cleared during the run.
   WriteConfig("YES", "NO ");
-  SnapshotAt("pause 5000");
   machine.keyboard.Type("9N");
   machine.keyboard.Type("72YNNNN");  // options: change, colour N, sound N, lines N, then save
   machine.keyboard.Type("4");
   machine.keyboard.Type("9Y");
   EXPECT_TRUE(Run());
+  const std::optional<ScreenModel> snapshot = ScreenAtEvent("pause 5000");
   ASSERT_TRUE(snapshot.has_value());
   EXPECT_EQ(ColoursAt(*snapshot, 1, 1), std::make_pair(15, 2));
 }

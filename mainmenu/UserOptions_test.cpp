@@ -55,7 +55,6 @@ TEST_F(MainMenuTest, DisplayShowsTheFieldsAsStoredFromColumn28) {
 
 TEST_F(MainMenuTest, ChangingTheConfigurationWritesTheWholeRecordKeepingReservedBytes) {
   ConfigRecord before = WriteConfig("NO ", "YES");
-  SnapshotAt("pause 10000");
   const std::string line25(25, 'L');
   machine.keyboard.Type("72");
   machine.keyboard.Type("x");                          // ignored: only Y or N
@@ -80,27 +79,27 @@ TEST_F(MainMenuTest, ChangingTheConfigurationWritesTheWholeRecordKeepingReserved
   EXPECT_EQ(machine.directory.ReadFile("CONFIG.DAT"), expected.Pack());
   EXPECT_EQ(StoredConfig(machine).reserved, "RESERVED1234");
 
+  const std::optional<ScreenModel> snapshot = ScreenAtEvent("pause 10000");
   ASSERT_TRUE(snapshot.has_value());
   EXPECT_EQ(TextAt(*snapshot, 24, 40, 33), "LINE TOO LONG!  Please try again!");
   EXPECT_EQ(TextAt(*snapshot, 24, 2, 38), std::string(38, ' '));
-  EXPECT_EQ(Count("tone 1200 2"), 1);  // sounds although the setting changed to off
-  EXPECT_EQ(Count("pause 10000"), 1);
+  EXPECT_EQ(CountOf("tone 1200 2"), 1);  // sounds although the setting changed to off
+  EXPECT_EQ(CountOf("pause 10000"), 1);
   // Back at the options menu.
   EXPECT_EQ(TextAt(machine.screen, 3, 22, 36), "USER CONFIGURATION EDIT/DISPLAY MENU");
 }
 
 TEST_F(MainMenuTest, TwentyFiveCharactersAreTooLongForLinesTwoToFour) {
   for (int entry = 2; entry <= 4; ++entry) {
-    HeadlessPlatform fresh;
-    fresh.registry.Add("mainmenu", RunMainMenu);
-    fresh.keyboard.Type("72YNNY");
-    for (int earlier = 1; earlier < entry; ++earlier) fresh.keyboard.Type("\r");
-    fresh.keyboard.Type(std::string(25, 'x') + "\r");
-    EXPECT_THROW(fresh.Run("mainmenu"), ScriptExhausted);
-    const auto& events = fresh.events.Events();
+    MainMenuSession fresh;
+    fresh.machine.keyboard.Type("72YNNY");
+    for (int earlier = 1; earlier < entry; ++earlier) fresh.machine.keyboard.Type("\r");
+    fresh.machine.keyboard.Type(std::string(25, 'x') + "\r");
+    EXPECT_FALSE(fresh.Run());
+    const auto& events = fresh.machine.events.Events();
     EXPECT_EQ(events, (std::vector<std::string>{"tone 1200 2", "pause 10000"})) << entry;
     // Asked again on the same screen.
-    EXPECT_EQ(TextAt(fresh.screen, 24, 3, 13), "New data for ") << entry;
+    EXPECT_EQ(TextAt(fresh.machine.screen, 24, 3, 13), "New data for ") << entry;
   }
 }
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "datafiles/TextFields.h"
-#include "datafiles/testing/SampleBill.h"
 #include "payadd/PayAddTestSupport.h"
 
 namespace duebook {
@@ -24,11 +23,11 @@ TEST_F(PayAddTest, FirstBillOnAnEmptyFileIsRecordOneAndTheNextRecordTwo) {
   Type("Y");
   Type("\r" + FormKeys("V0098", NewBill("INV-2", "7")) + "YN");
   Type("N");
-  Type(kExitAndQuit);
+  Type(kExit);
   EXPECT_TRUE(Run());
 
   std::vector<ScreenModel> prompts;
-  for (const ScreenModel& screen : machine.keyboard.ScreensAtWaits()) {
+  for (const ScreenModel& screen : Waits()) {
     if (ShowsVendorPrompt(screen)) prompts.push_back(screen);
   }
   ASSERT_EQ(prompts.size(), 2u);
@@ -47,7 +46,7 @@ TEST_F(PayAddTest, FirstBillOnAnEmptyFileIsRecordOneAndTheNextRecordTwo) {
   first.accountNumber = "INV-1";  // left empty: takes the invoice number
   first.paymentAmount = "25.50";  // kept with Enter: the amount due
   first.remittance1 = "First delivery";
-  const std::string bytes = machine.directory.ReadFile("PAY.DAT");
+  const std::string bytes = Bytes("PAY.DAT");
   ASSERT_EQ(bytes.size(), 2 * PayableRecord::kLength);
   EXPECT_EQ(bytes.substr(0, PayableRecord::kLength), first.Pack());
   EXPECT_EQ(bytes.substr(426, 20), std::string(20, '\0'));
@@ -58,17 +57,17 @@ TEST_F(PayAddTest, FirstBillOnAnEmptyFileIsRecordOneAndTheNextRecordTwo) {
 TEST_F(PayAddTest, BillIsAppendedBehindTheBillsOnFileWhichStayAsTheyWere) {
   PayableRecord kept = SampleBill("P");
   kept.reserved = "kept reserved bytes!";
-  WriteRecords(machine.directory, std::vector<PayableRecord>{SampleBill("N"), kept});
-  const std::string before = machine.directory.ReadFile("PAY.DAT");
+  WriteBills({SampleBill("N"), kept});
+  const std::string before = Bytes("PAY.DAT");
   Type(kToAddCycle);
   Type("\r" + FormKeys("V0099", NewBill("INV-3", "9")) + "YN");
   Type("N");
-  Type(kExitAndQuit);
+  Type(kExit);
   EXPECT_TRUE(Run());
   const std::optional<ScreenModel> form = WaitShowing("DATA ENTRY/EDIT SCREEN");
   ASSERT_TRUE(form);
   EXPECT_EQ(TextAt(*form, 1, 2, 18), "Adding Record#  3 ");
-  const std::string after = machine.directory.ReadFile("PAY.DAT");
+  const std::string after = Bytes("PAY.DAT");
   ASSERT_EQ(after.size(), 3 * PayableRecord::kLength);
   EXPECT_EQ(after.substr(0, before.size()), before);
   EXPECT_EQ(ReadBills().at(2).invoiceNumber, FitField("INV-3", 25));
@@ -103,7 +102,7 @@ TEST_P(EntryRuleTest, TheBillIsWrittenByTheFormsRules) {
   Type(c.vendorKeys + FormKeys(c.keyField, c.typed) + "Y");
   if (c.keyField != "") Type("N");  // a new vendor is not added
   Type("N");
-  Type(kExitAndQuit);
+  Type(kExit);
   EXPECT_TRUE(Run());
   const std::vector<PayableRecord> bills = ReadBills();
   ASSERT_EQ(bills.size(), 1u);
@@ -168,13 +167,13 @@ TEST_F(PayAddTest, FoundVendorsAccountIsOfferedAsInvoiceNumberInEveryPass) {
   Type("V12\rY" + FormKeys("", {{kInvoiceNumberRow, "OTHER"}}) + "N");  // not OK
   Type("Y" + FormKeys("") + "Y");                                       // modify pass, kept
   Type("N");
-  Type(kExitAndQuit);
+  Type(kExit);
   EXPECT_TRUE(Run());
 
   // The invoice number's row when its step first waits, in the entry pass (marker ">") and
   // in the modify pass (marker "*"); the next row has no marker yet.
   std::map<std::string, std::string> offered;
-  for (const ScreenModel& screen : machine.keyboard.ScreensAtWaits()) {
+  for (const ScreenModel& screen : Waits()) {
     if (TextAt(screen, 7, 2, 1) == " ")
       offered.emplace(TextAt(screen, 6, 2, 1), TextAt(screen, 6, 17, 38));
   }
@@ -197,7 +196,7 @@ class LeaveTest : public PayAddTest, public ::testing::WithParamInterface<LeaveC
 TEST_P(LeaveTest, NothingIsWritten) {
   const LeaveCase& c = GetParam();
   WriteTwoVendors();
-  const std::string vendorBytes = machine.directory.ReadFile("VEND.DAT");
+  const std::string vendorBytes = Bytes("VEND.DAT");
   Type(kToAddCycle);
   Type(c.keys);
   EXPECT_FALSE(Run());
@@ -206,8 +205,8 @@ TEST_P(LeaveTest, NothingIsWritten) {
   } else {
     EXPECT_TRUE(ShowsVendorPrompt(machine.screen)) << machine.screen.Text();
   }
-  EXPECT_EQ(machine.directory.ReadFile("PAY.DAT"), "");
-  EXPECT_EQ(machine.directory.ReadFile("VEND.DAT"), vendorBytes);
+  EXPECT_EQ(Bytes("PAY.DAT"), "");
+  EXPECT_EQ(Bytes("VEND.DAT"), vendorBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -276,7 +275,7 @@ TEST_P(AcceptedPauseTest, PauseFollowsOnlyAFirstPass) {
   EXPECT_FALSE(Run());
   ASSERT_TRUE(Shows(machine.screen, "Add another record (y/n)->"));
   std::size_t pauses = 0;
-  for (const ScreenModel& screen : screensAtPauses) pauses += Shows(screen, "Above Data OK");
+  for (const ScreenModel& screen : Pauses()) pauses += Shows(screen, "Above Data OK");
   EXPECT_EQ(pauses, c.pauses);
   EXPECT_EQ(ReadBills().size(), 1u);
 }

@@ -1,8 +1,8 @@
 #include <cstddef>
 #include <string>
 
+#include "datafiles/VendorFields.h"
 #include "payadd/PayAddProgram.h"
-#include "payadd/VendorFields.h"
 #include "toolkit/Console.h"
 #include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
@@ -43,12 +43,7 @@ void AskToAddVendor(PayAddProgram& program) {
 
 void AddNewVendor(PayAddProgram& program) {
   program.telephone = AskTelephone(program.console);
-  VendorRecord vendor;
-  for (const auto& [billField, vendorField] : kVendorFieldsOfABill) {
-    vendor.*vendorField = program.working.*billField;
-  }
-  vendor.telephone = program.telephone;
-  program.vendorFile->Append(vendor);
+  program.vendorFile->Append(VendorOfBill(program.working, program.telephone));
 }
 
 }  // namespace duebook

@@ -6,7 +6,8 @@
 namespace duebook {
 namespace {
 
-// A new vendor typed in full on the form.
+// A new vendor typed in full on the form, at an address unlike those of the vendors on file,
+// so that a field taken from one of them shows.
 const TypedFields kNewVendorBill = {{kVendorNameRow, "NEW VENDOR INC"},
                                     {kAddress1Row, "9 Side Road"},
                                     {kAddress2Row, "Unit B"},
@@ -16,17 +17,15 @@ const TypedFields kNewVendorBill = {{kVendorNameRow, "NEW VENDOR INC"},
                                     {kAmountDueRow, "80"},
                                     {kAccountNumberRow, "AC-99"}};
 
+// The vendor file's record of that vendor.
 VendorRecord NewVendor(const std::string& telephone) {
-  VendorRecord vendor;
-  vendor.vendorNumber = "V0099";
-  vendor.vendorName = "NEW VENDOR INC";
+  VendorRecord vendor = SampleVendor("V0099", "NEW VENDOR INC", "AC-99");
   vendor.address1 = "9 Side Road";
   vendor.address2 = "Unit B";
   vendor.city = "Dayton";
   vendor.state = "OH";
   vendor.zip = "45402";
   vendor.telephone = telephone;
-  vendor.accountNumber = "AC-99";
   return vendor;
 }
 
@@ -41,13 +40,13 @@ class AddVendorTest : public PayAddTest, public ::testing::WithParamInterface<Ad
 TEST_P(AddVendorTest, NewVendorReachesTheVendorFileOnlyAfterYes) {
   const AddVendorCase& c = GetParam();
   WriteTwoVendors();
-  const std::string vendorBytes = machine.directory.ReadFile("VEND.DAT");
+  const std::string vendorBytes = Bytes("VEND.DAT");
   Type(kToAddCycle);
   Type("\r" + FormKeys("V0099", kNewVendorBill) + "Y");
   Type("x" + c.answer);  // other keys are ignored
   if (c.added) Type("555-0199 ext 12\r");
   Type("N");
-  Type(kExitAndQuit);
+  Type(kExit);
   EXPECT_TRUE(Run());
 
   const std::optional<ScreenModel> question = WaitShowing("Add VENDOR DATA to Vendor File(y/n)->");
@@ -55,7 +54,7 @@ TEST_P(AddVendorTest, NewVendorReachesTheVendorFileOnlyAfterYes) {
   EXPECT_EQ(TextAt(*question, 24, 3, 37), "Add VENDOR DATA to Vendor File(y/n)->");
   const std::string expected =
       c.added ? vendorBytes + NewVendor("555-0199 ext 12").Pack() : vendorBytes;
-  EXPECT_EQ(machine.directory.ReadFile("VEND.DAT"), expected);
+  EXPECT_EQ(Bytes("VEND.DAT"), expected);
   const std::vector<PayableRecord> bills = ReadBills();
   ASSERT_EQ(bills.size(), 1u);
   EXPECT_EQ(Trimmed(bills[0].vendorName), "NEW VENDOR INC");
@@ -71,7 +70,7 @@ TEST_F(PayAddTest, TelephoneLongerThanTheFieldIsAskedAgain) {
   Type("1234567890123456789012\r");  // 22 characters
   Type("123456789012345678901\r");   // 21 fit
   Type("N");
-  Type(kExitAndQuit);
+  Type(kExit);
   EXPECT_TRUE(Run());
 
   const std::optional<ScreenModel> prompt = WaitShowing("VENDOR TELEPHONE#:");
@@ -82,7 +81,7 @@ TEST_F(PayAddTest, TelephoneLongerThanTheFieldIsAskedAgain) {
   const std::optional<ScreenModel> tooLong = PauseShowing("Entry Too Long!");
   ASSERT_TRUE(tooLong);
   EXPECT_EQ(TextAt(*tooLong, 24, 3, 15), "Entry Too Long!");
-  EXPECT_TRUE(CentredText(*tooLong, 3, "DATA ENTRY/EDIT SCREEN"));
+  EXPECT_TRUE(ShowsCentred(*tooLong, 3, "DATA ENTRY/EDIT SCREEN"));
   EXPECT_EQ(TextAt(*tooLong, 5, 28, 10), "          ");  // the form is gone
 
   const std::vector<VendorRecord> vendors = ReadVendors();
@@ -96,15 +95,15 @@ class FoundVendorTest : public PayAddTest, public ::testing::WithParamInterface<
 
 TEST_P(FoundVendorTest, FoundVendorIsNeverWrittenAgainEvenWhenRenamed) {
   WriteTwoVendors();
-  const std::string vendorBytes = machine.directory.ReadFile("VEND.DAT");
+  const std::string vendorBytes = Bytes("VEND.DAT");
   Type(kToAddCycle);
   Type(GetParam());
   Type("V12\rY" + FormKeys("", {{kVendorNameRow, "ACME RENAMED"}}) + "Y");
   Type("N");
-  Type(kExitAndQuit);
+  Type(kExit);
   EXPECT_TRUE(Run());
   const std::string added = GetParam().empty() ? "" : NewVendor("555").Pack();
-  EXPECT_EQ(machine.directory.ReadFile("VEND.DAT"), vendorBytes + added);
+  EXPECT_EQ(Bytes("VEND.DAT"), vendorBytes + added);
   EXPECT_EQ(Trimmed(ReadBills().back().vendorName), "ACME RENAMED");
 }
 
@@ -130,7 +129,7 @@ TEST_P(StaleFoundTest, NewVendorIsStillOfferedToTheVendorFile) {
   Type("\r" + FormKeys("V0099", kNewVendorBill) + "Y");
   Type("Y555\r");
   Type("N");
-  Type(kExitAndQuit);
+  Type(kExit);
   EXPECT_TRUE(Run());
   const std::vector<VendorRecord> vendors = ReadVendors();
   ASSERT_EQ(vendors.size(), 3u);

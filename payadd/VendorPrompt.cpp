@@ -2,8 +2,8 @@
 #include <string_view>
 
 #include "datafiles/TextFields.h"
+#include "datafiles/VendorFields.h"
 #include "payadd/PayAddProgram.h"
-#include "payadd/VendorFields.h"
 #include "toolkit/Console.h"
 #include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
@@ -33,9 +33,7 @@ void RefuseVendorCode(Console& console) {
 
 // The confirmed vendor's fields go into the bill; the rest of the bill stays empty.
 void TakeVendor(PayAddProgram& program, const VendorRecord& vendor) {
-  for (const auto& [billField, vendorField] : kVendorFieldsOfABill) {
-    program.working.*billField = vendor.*vendorField;
-  }
+  CopyVendorIntoBill(vendor, program.working);
   program.telephone = vendor.telephone;
 }
 

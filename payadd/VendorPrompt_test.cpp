@@ -9,11 +9,11 @@ namespace {
 
 TEST_F(PayAddTest, LowerCaseCodeLooksTheVendorUpAndFillsTheForm) {
   WriteTwoVendors();
-  const std::string vendorBytes = machine.directory.ReadFile("VEND.DAT");
+  const std::string vendorBytes = Bytes("VEND.DAT");
   Type(kToAddCycle);
   Type("v12\rY" + FormKeys("", {{kAmountDueRow, "40"}}) + "Y");
   Type("N");
-  Type(kExitAndQuit);
+  Type(kExit);
   EXPECT_TRUE(Run());
 
   const std::optional<ScreenModel> confirmation = WaitShowing("Correct Vendor File? (Y/N) -> ");
@@ -40,7 +40,7 @@ TEST_F(PayAddTest, LowerCaseCodeLooksTheVendorUpAndFillsTheForm) {
   EXPECT_EQ(Trimmed(bill.paymentAmount), "40");
   // A vendor taken from the file is not offered to be added again.
   EXPECT_FALSE(WaitShowing("Add VENDOR DATA"));
-  EXPECT_EQ(machine.directory.ReadFile("VEND.DAT"), vendorBytes);
+  EXPECT_EQ(Bytes("VEND.DAT"), vendorBytes);
 }
 
 class RefusedCodeTest : public PayAddTest, public ::testing::WithParamInterface<std::string> {};
@@ -54,14 +54,14 @@ TEST_P(RefusedCodeTest, CodeNotStartingWithVIsRefusedAndTheCycleStartsAgain) {
   const std::optional<ScreenModel> refused =
       PauseShowing("Please enter Vendor# using this format: [Vnnnn]");
   ASSERT_TRUE(refused);
-  EXPECT_TRUE(CentredText(*refused, 24, "Please enter Vendor# using this format: [Vnnnn]"));
+  EXPECT_TRUE(ShowsCentred(*refused, 24, "Please enter Vendor# using this format: [Vnnnn]"));
   // The error tone with its own pause, then two short pauses.
   const std::vector<std::string> cue = {"tone 200 10", "tone 100 10", "pause 1000", "pause 1000",
                                         "pause 1000"};
   const std::vector<std::string>& events = machine.events.Events();
   EXPECT_NE(std::search(events.begin(), events.end(), cue.begin(), cue.end()), events.end());
   EXPECT_TRUE(ShowsVendorPrompt(machine.screen)) << machine.screen.Text();
-  EXPECT_EQ(machine.directory.ReadFile("PAY.DAT"), "");
+  EXPECT_EQ(Bytes("PAY.DAT"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, RefusedCodeTest, ::testing::Values("12", "X0012", " V12", "^"));
@@ -76,16 +76,16 @@ class VendorMissTest : public PayAddTest, public ::testing::WithParamInterface<M
 
 TEST_P(VendorMissTest, CycleStartsAgainWithoutWriting) {
   WriteTwoVendors();
-  const std::string vendorBytes = machine.directory.ReadFile("VEND.DAT");
+  const std::string vendorBytes = Bytes("VEND.DAT");
   Type(kToAddCycle);
   Type(GetParam().keys);
   EXPECT_FALSE(Run());
   const std::optional<ScreenModel> notFound = PauseShowing("Vendor data not found");
   ASSERT_TRUE(notFound);
-  EXPECT_TRUE(CentredText(*notFound, 12, "Vendor data not found"));
+  EXPECT_TRUE(ShowsCentred(*notFound, 12, "Vendor data not found"));
   EXPECT_TRUE(ShowsVendorPrompt(machine.screen)) << machine.screen.Text();
-  EXPECT_EQ(machine.directory.ReadFile("PAY.DAT"), "");
-  EXPECT_EQ(machine.directory.ReadFile("VEND.DAT"), vendorBytes);
+  EXPECT_EQ(Bytes("PAY.DAT"), "");
+  EXPECT_EQ(Bytes("VEND.DAT"), vendorBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Misses, VendorMissTest,
@@ -100,7 +100,7 @@ TEST_F(PayAddTest, EmptyVendorFileOpensTheFormForANewVendor) {
   Type(FormKeys("V0099", {{kVendorNameRow, "FIRST VENDOR"}}) + "Y");
   Type("Y555-0199\r");
   Type("N");
-  Type(kExitAndQuit);
+  Type(kExit);
   EXPECT_TRUE(Run());
   const std::optional<ScreenModel> notice =
       WaitShowing("No vendor data in file; press RETURN TO Continue: ");

@@ -1,5 +1,6 @@
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace {
 
 // The menu's item 1, then the record number typed at the prompt.
 std::string EditRecordKeys(const std::string& typed) {
-  return std::string(kEnterPayEdit) + "1" + typed + "\r";
+  return "1" + typed + "\r";
 }
 
 // One modify pass over the 19 fields: Enter keeps a field, a text typed replaces it.
@@ -38,10 +39,10 @@ class EditOutcomeTest : public PayEditTest, public ::testing::WithParamInterface
 
 TEST_P(EditOutcomeTest, WritesOnlyAfterAModifyPass) {
   const FormCase& c = GetParam();
-  WriteBills(FixtureBills(3));
+  WriteBills(NumberedBills(3));
   const std::string before = PayablesBytes();
-  Keys(EditRecordKeys("2") + c.keys);
-  Keys(kLeaveSystem);
+  Type(EditRecordKeys("2") + c.keys);
+  Type(kLeaveProgram);
   ASSERT_TRUE(Run());
 
   const std::vector<std::string> afterMessage =
@@ -51,7 +52,7 @@ TEST_P(EditOutcomeTest, WritesOnlyAfterAModifyPass) {
     EXPECT_TRUE(afterMessage.empty());
     return;
   }
-  std::vector<PayableRecord> expected = FixtureBills(3);
+  std::vector<PayableRecord> expected = NumberedBills(3);
   c.change(expected[1]);
   // Every field kept with Enter is written back with its padding; the reserved bytes stay.
   EXPECT_EQ(PayablesBytes(), PackedRecords(expected));
@@ -98,13 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PayEditTest, TheBillIsShownOnBrownAndItsModifyPassOffersTheAmountDue) {
   WriteConfig("YES", "NO ");
-  WriteBills(FixtureBills(3));
+  WriteBills(NumberedBills(3));
   // Up to the first key of the payment amount's step in the modify pass.
-  Keys(EditRecordKeys("2") + "Y" + ModifyPass().substr(0, kPaymentAmountRow));
+  Type(EditRecordKeys("2") + "Y" + ModifyPass().substr(0, kPaymentAmountRow));
   EXPECT_FALSE(Run());
 
-  const ScreenModel* shown = FirstWaitShowing(24, 50, kModifyQuestion);
-  ASSERT_NE(shown, nullptr);
+  const std::optional<ScreenModel> shown = WaitShowingAt(24, 50, kModifyQuestion);
+  ASSERT_TRUE(shown.has_value());
   // The display pass: every field exists; the payment amount is the stored one.
   for (int row = 4; row <= 22; ++row) {
     EXPECT_EQ(TextAt(*shown, row, 17, 8), "<-EXISTS") << row;
@@ -133,13 +134,13 @@ class EditRecordNumberTest : public PayEditTest,
 
 TEST_P(EditRecordNumberTest, TheNumberIsRoundedToTheNearestRecord) {
   const NumberCase& c = GetParam();
-  WriteBills(FixtureBills(3));
+  WriteBills(NumberedBills(3));
   const std::string before = PayablesBytes();
-  Keys(EditRecordKeys(c.typed) + "N");
-  Keys(kLeaveSystem);
+  Type(EditRecordKeys(c.typed) + "N");
+  Type(kLeaveProgram);
   ASSERT_TRUE(Run());
-  const ScreenModel* shown = FirstWaitShowing(24, 50, kModifyQuestion);
-  ASSERT_NE(shown, nullptr);
+  const std::optional<ScreenModel> shown = WaitShowingAt(24, 50, kModifyQuestion);
+  ASSERT_TRUE(shown.has_value());
   EXPECT_EQ(TextAt(*shown, 7, 28, 15), "VENDOR NUMBER " + std::to_string(c.record));
   EXPECT_EQ(PayablesBytes(), before);
 }
@@ -167,18 +168,17 @@ class EditRefusalTest : public PayEditTest, public ::testing::WithParamInterface
 TEST_P(EditRefusalTest, NumbersOutsideTheFileAreRefusedWithTheErrorTone) {
   const RefusalCase& c = GetParam();
   WriteConfig("NO ", "YES");
-  WriteBills(FixtureBills(3));
+  WriteBills(NumberedBills(3));
   const std::string before = PayablesBytes();
-  Keys(EditRecordKeys(c.typed));
-  Keys(kLeaveSystem);  // the refusal goes back to the menu
+  Type(EditRecordKeys(c.typed));
+  Type(kLeaveProgram);  // the refusal goes back to the menu
   ASSERT_TRUE(Run());
   const std::vector<std::string> events = EventsFromWhenShown(24, 3, c.message);
   ASSERT_GE(events.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 4),
             (std::vector<std::string>{"tone 200 5", "tone 100 5", "pause 1000", "pause 1000"}));
   EXPECT_EQ(PayablesBytes(), before);
-  EXPECT_EQ(machine.launcher.StartedPrograms(),
-            (std::vector<std::string>{"mainmenu", "payedit", "mainmenu"}));
+  EXPECT_EQ(machine.launcher.StartedPrograms(), (std::vector<std::string>{"payedit", "mainmenu"}));
 }
 
 const std::string kOnlyThree = "Only  3  entries in file...";
@@ -197,10 +197,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PayEditTest, AnEmptyFileIsRefusedAndEndsAsTheListingEnds) {
   WriteConfig("NO ", "YES");
-  Keys(EditRecordKeys("1") + " ");
-  Keys(kLeaveSystem);
+  Type(EditRecordKeys("1") + " ");
+  Type(kLeaveProgram);
   ASSERT_TRUE(Run());
-  EXPECT_NE(FirstWaitShowing(24, 3, "End of Data..press RETURN: "), nullptr);
+  EXPECT_TRUE(WaitShowingAt(24, 3, "End of Data..press RETURN: ").has_value());
   const std::vector<std::string> events = EventsFromWhenShown(24, 3, "Payables file empty.....");
   ASSERT_GE(events.size(), 5u);
   EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 5),

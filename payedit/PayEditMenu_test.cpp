@@ -6,10 +6,9 @@
 namespace duebook {
 namespace {
 
-TEST_F(PayEditTest, MainMenuItemFiveShowsTheMenuWithItsThreeItems) {
-  Keys(kEnterPayEdit);
+TEST_F(PayEditTest, TheFirstScreenIsTheMenuWithItsThreeItems) {
   EXPECT_FALSE(Run());
-  EXPECT_EQ(machine.launcher.StartedPrograms(), (std::vector<std::string>{"mainmenu", "payedit"}));
+  EXPECT_EQ(machine.launcher.StartedPrograms(), (std::vector<std::string>{"payedit"}));
   // Only the payables file and the settings are opened; the other data files are not created.
   EXPECT_TRUE(machine.directory.Exists("PAY.DAT"));
   EXPECT_FALSE(machine.directory.Exists("VEND.DAT"));
@@ -35,7 +34,6 @@ TEST_F(PayEditTest, MainMenuItemFiveShowsTheMenuWithItsThreeItems) {
 
 TEST_F(PayEditTest, ColourSettingGivesBlueOnWhiteWithARedMenu) {
   WriteConfig("YES", "NO ");
-  Keys(kEnterPayEdit);
   EXPECT_FALSE(Run());
   EXPECT_EQ(ColoursAt(machine.screen, 7, 19), std::make_pair(1, 7));
   EXPECT_TRUE(RowHasColours(machine.screen, 11, 25, 50, {7, 4}));  // the highlighted item
@@ -43,23 +41,20 @@ TEST_F(PayEditTest, ColourSettingGivesBlueOnWhiteWithARedMenu) {
 }
 
 TEST_F(PayEditTest, ExitGoesBackToTheMainMenu) {
-  WriteBills(FixtureBills(2));
+  WriteBills(NumberedBills(2));
   const std::string before = PayablesBytes();
-  Keys(kEnterPayEdit);
-  Keys(kLeaveSystem);
+  Type(kLeaveProgram);
   EXPECT_TRUE(Run());
-  EXPECT_EQ(machine.launcher.StartedPrograms(),
-            (std::vector<std::string>{"mainmenu", "payedit", "mainmenu"}));
+  EXPECT_EQ(machine.launcher.StartedPrograms(), (std::vector<std::string>{"payedit", "mainmenu"}));
   EXPECT_EQ(PayablesBytes(), before);
 }
 
 TEST_F(PayEditTest, FunctionsComeBackToTheMenuWithItsItemsSetAgain) {
-  WriteBills(FixtureBills(2));
-  Keys(kEnterPayEdit);
-  Keys("1\r\r");   // the listing, then its end
-  Keys("22");      // the select sub-menu's exit item
-  Keys("212\rS");  // the second bill selected and skipped
-  Keys("\r");      // and the selection left
+  WriteBills(NumberedBills(2));
+  Type("1\r\r");   // the listing, then its end
+  Type("22");      // the select sub-menu's exit item
+  Type("212\rS");  // the second bill selected and skipped
+  Type("\r");      // and the selection left
   EXPECT_FALSE(Run());
   EXPECT_EQ(TextAt(machine.screen, 7, 19, 41), "E D I T  /  S E L E C T   P A Y A B L E S");
   EXPECT_EQ(TextAt(machine.screen, 13, 25, 26), " 3  Exit to MAIN MENU     ");

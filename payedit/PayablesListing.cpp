@@ -1,4 +1,4 @@
-#include "payedit/BillSummaryLine.h"
+#include "toolkit/BillSummaryLine.h"
 #include "payedit/PayEditProgram.h"
 #include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
@@ -14,7 +14,7 @@ void DrawListingPage(Console& console) {
   ClearScreen(console);
   DrawStandardFrame(console, true);
   CentreText(console, 3, "FILE CONTENTS");
-  WriteBillHeadings(console, 5, kListingColumns);
+  WriteBillHeadings(console, 5, kPayeditListingColumns);
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ void ListPayables(PayEditProgram& program) {
   const long count = program.payablesFile->Count();
   int lines = 0;
   for (long n = 1; n <= count; ++n) {
-    WriteBillLine(console, kFirstRow + lines, kListingColumns, n, program.payablesFile->Read(n));
+    WriteBillLine(console, kFirstRow + lines, kPayeditListingColumns, n, program.payablesFile->Read(n));
     // A page that is exactly full waits too, even after the last bill.
     if (++lines == kLinesPerPage) {
       CentreText(console, kMessageLine, "Press any key to continue");

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,7 @@ namespace duebook {
 namespace {
 
 // The menu's item 1 and Enter alone at the record-number prompt.
-const std::string kListAll = std::string(kEnterPayEdit) + "1\r";
+const std::string kListAll = "1\r";
 const std::string kPagePrompt = "Press any key to continue";
 const std::string kEndOfData = "End of Data..press RETURN: ";
 
@@ -25,7 +26,7 @@ std::string ListingLine(int n, const PayableRecord& bill, const std::string& amo
 
 std::vector<PayableRecord> SeventeenBills() {
   std::vector<PayableRecord> bills;
-  for (int i = 1; i <= 17; ++i) bills.push_back(FixtureBill(i, i == 1 ? "P" : "N"));
+  for (int i = 1; i <= 17; ++i) bills.push_back(NumberedBill(i, i == 1 ? "P" : "N"));
   bills[16].amountDue = FitField("12.5", 12);
   bills[16].payCode = "X";
   return bills;
@@ -48,27 +49,26 @@ TEST_F(PayEditTest, SeventeenBillsFillOnePageAndShowTheLastOnTheNext) {
   const std::vector<PayableRecord> bills = SeventeenBills();
   WriteBills(bills);
   const std::string before = PayablesBytes();
-  Keys(kListAll + "  ");
-  Keys(kLeaveSystem);
+  Type(kListAll + "  ");
+  Type(kLeaveProgram);
   ASSERT_TRUE(Run());
 
-  const ScreenModel* first = FirstWaitShowing(24, 27, kPagePrompt);
-  ASSERT_NE(first, nullptr);
+  const std::optional<ScreenModel> first = WaitShowingAt(24, 27, kPagePrompt);
+  ASSERT_TRUE(first.has_value());
   ExpectListingHead(*first);
   EXPECT_EQ(TextAt(*first, 7, 2, 74), ListingLine(1, bills[0], "$ 1,234.50"));
   EXPECT_EQ(TextAt(*first, 22, 2, 74), ListingLine(16, bills[15], "$ 1,234.50"));
 
-  const ScreenModel* last = FirstWaitShowing(24, 3, kEndOfData);
-  ASSERT_NE(last, nullptr);
+  const std::optional<ScreenModel> last = WaitShowingAt(24, 3, kEndOfData);
+  ASSERT_TRUE(last.has_value());
   ExpectListingHead(*last);
   EXPECT_EQ(TextAt(*last, 7, 2, 74), ListingLine(17, bills[16], "$    12.50"));
   EXPECT_EQ(TextAt(*last, 8, 2, 77), std::string(77, ' '));
   // The page prompt has been cleared from the message line.
   EXPECT_EQ(TextAt(*last, 24, 30, 48), std::string(48, ' '));
 
-  // One beep before the end of the listing, then only the main menu's quit.
-  EXPECT_EQ(machine.events.Events(),
-            (std::vector<std::string>{kHighBeepEvent, "tone 1200 2", "pause 5000"}));
+  // One beep before the end of the listing, and no sound on the way out.
+  EXPECT_EQ(machine.events.Events(), (std::vector<std::string>{kHighBeepEvent}));
   EXPECT_EQ(PayablesBytes(), before);
 }
 
@@ -82,18 +82,18 @@ class ListingPagesTest : public PayEditTest, public ::testing::WithParamInterfac
 
 TEST_P(ListingPagesTest, EverySixteenLinesWaitForAKey) {
   const PagingCase& c = GetParam();
-  WriteBills(FixtureBills(c.bills));
-  Keys(kListAll + std::string(static_cast<std::size_t>(c.pageBreaks) + 1, ' '));
-  Keys(kLeaveSystem);
+  WriteBills(NumberedBills(c.bills));
+  Type(kListAll + std::string(static_cast<std::size_t>(c.pageBreaks) + 1, ' '));
+  Type(kLeaveProgram);
   ASSERT_TRUE(Run());
   int prompts = 0;
   for (const ScreenModel& screen : Waits()) {
-    if (CentredOn(screen, 24, kPagePrompt) == kPagePrompt) ++prompts;
+    if (ShowsCentred(screen, 24, kPagePrompt)) ++prompts;
   }
   EXPECT_EQ(prompts, c.pageBreaks);
   // A file that ends with a full page still ends on a page of its own, with no line on it.
-  const ScreenModel* last = FirstWaitShowing(24, 3, kEndOfData);
-  ASSERT_NE(last, nullptr);
+  const std::optional<ScreenModel> last = WaitShowingAt(24, 3, kEndOfData);
+  ASSERT_TRUE(last.has_value());
   ExpectListingHead(*last);
   const bool emptyLastPage = c.bills % 16 == 0;
   EXPECT_EQ(TextAt(*last, 7, 2, 77) == std::string(77, ' '), emptyLastPage);

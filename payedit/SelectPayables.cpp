@@ -4,7 +4,7 @@
 
 #include "datafiles/NumberFormat.h"
 #include "datafiles/TextFields.h"
-#include "payedit/BillSummaryLine.h"
+#include "toolkit/BillSummaryLine.h"
 #include "payedit/PayEditProgram.h"
 #include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
@@ -57,8 +57,8 @@ void ChooseCode(PayEditProgram& program, long k) {
   Console& console = program.console;
   DrawSelectionScreen(console, "SELECT PAYABLES");
   PayableRecord bill = program.payablesFile->Read(k);
-  WriteBillHeadings(console, 6, kSelectColumns);
-  WriteBillLine(console, 8, kSelectColumns, k, bill);
+  WriteBillHeadings(console, 6, kPayeditSelectColumns);
+  WriteBillLine(console, 8, kPayeditSelectColumns, k, bill);
   CentreText(console, 20, "Select from codes below:");
   ClearMessageLine(console);
   PlayCue(console, Cue::kHighBeep);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,7 @@ namespace duebook {
 namespace {
 
 // The menu's item 2 and the sub-menu's item 1: the selection screen.
-const std::string kSelect = std::string(kEnterPayEdit) + "21";
+const std::string kSelect = "21";
 const std::string kPrompt = "Enter the record number or RETURN if done: ";
 const std::string kCodes = "{P}ay/{N}o pay/{A}lready paid/{D}elete/{S}kip";
 
@@ -30,33 +31,32 @@ std::string SummaryLine(int n, const PayableRecord& bill) {
 
 TEST_F(PayEditTest, AnEmptyFileIsRefusedBeforeTheSubMenu) {
   WriteConfig("NO ", "YES");
-  Keys(std::string(kEnterPayEdit) + "2");
-  Keys(kLeaveSystem);  // the refusal goes back to the program's menu
+  Type("2");
+  Type(kLeaveProgram);  // the refusal goes back to the program's menu
   ASSERT_TRUE(Run());
   EXPECT_EQ(First(EventsFromWhenShown(24, 3, "No data in file..."), 4),
             (std::vector<std::string>{"tone 200 5", "tone 100 5", "pause 1000", "pause 1000"}));
-  EXPECT_EQ(FirstWaitShowing(3, 32, "Select Payables"), nullptr);
+  EXPECT_FALSE(WaitShowingAt(3, 32, "Select Payables").has_value());
   EXPECT_EQ(PayablesBytes(), "");
 }
 
 TEST_F(PayEditTest, TheSubMenuOffersTheSelectionAndAWayBack) {
   WriteConfig("NO ", "YES");
-  WriteBills(FixtureBills(1));
+  WriteBills(NumberedBills(1));
   const std::string before = PayablesBytes();
-  Keys(std::string(kEnterPayEdit) + "22");
-  Keys(kLeaveSystem);
+  Type("22");
+  Type(kLeaveProgram);
   ASSERT_TRUE(Run());
 
-  const ScreenModel* menu = FirstWaitShowing(11, 25, " 1  Select Payables       ");
-  ASSERT_NE(menu, nullptr);
+  const std::optional<ScreenModel> menu = WaitShowingAt(11, 25, " 1  Select Payables       ");
+  ASSERT_TRUE(menu.has_value());
   EXPECT_EQ(TextAt(*menu, 3, 32, 15), "Select Payables");
   EXPECT_EQ(TextAt(*menu, 8, 29, 21), "OPTION SELECTION MENU");
   EXPECT_EQ(TextAt(*menu, 12, 25, 26), " 2  Exit to previous menu ");
   EXPECT_EQ(TextAt(*menu, 13, 25, 26), std::string(26, ' '));
   EXPECT_EQ(TextAt(*menu, 24, 23, 34), "Choose from one of the above items");
-  // Its exit beeps once; the rest is the main menu's quit.
-  EXPECT_EQ(machine.events.Events(),
-            (std::vector<std::string>{kHighBeepEvent, "tone 1200 2", "pause 5000"}));
+  // Its exit beeps once; leaving the program makes no sound.
+  EXPECT_EQ(machine.events.Events(), (std::vector<std::string>{kHighBeepEvent}));
   EXPECT_EQ(PayablesBytes(), before);
 }
 
@@ -73,10 +73,10 @@ class PayChoiceTest : public PayEditTest, public ::testing::WithParamInterface<C
 TEST_P(PayChoiceTest, EachChoiceStoresItsCodeAndNothingElse) {
   const ChoiceCase& c = GetParam();
   WriteConfig("NO ", "YES");
-  std::vector<PayableRecord> bills = FixtureBills(3);
+  std::vector<PayableRecord> bills = NumberedBills(3);
   WriteBills(bills);
-  Keys(kSelect + "2\r" + c.key + "\r");
-  Keys(kLeaveSystem);
+  Type(kSelect + "2\r" + c.key + "\r");
+  Type(kLeaveProgram);
   ASSERT_TRUE(Run());
 
   bills[1].payCode = c.stored;
@@ -109,15 +109,15 @@ class ChoiceWriteTest : public PayEditTest, public ::testing::WithParamInterface
 // A write-protected file shows whether a choice writes at all: a write ends in the error trap.
 TEST_P(ChoiceWriteTest, OnlySkipLeavesTheFileUnwritten) {
   const WriteCase& c = GetParam();
-  std::vector<PayableRecord> bills = FixtureBills(3);
+  std::vector<PayableRecord> bills = NumberedBills(3);
   bills[1].payCode = c.codeBefore;
   WriteBills(bills);
   const std::string before = PayablesBytes();
   machine.files.ProtectFile("PAY.DAT", ErrorCode::PermissionDenied);
-  Keys(kSelect + "2\r" + c.key + "\r");
-  Keys(kLeaveSystem);
+  Type(kSelect + "2\r" + c.key + "\r");
+  Type(kLeaveProgram);
   Run();
-  EXPECT_EQ(FirstWaitShowing(1, 1, "An error has occurred.  It is error number  70 ") != nullptr,
+  EXPECT_EQ(WaitShowingAt(1, 1, "An error has occurred.  It is error number  70 ").has_value(),
             c.writes);
   EXPECT_EQ(PayablesBytes(), before);
 }
@@ -131,11 +131,11 @@ INSTANTIATE_TEST_SUITE_P(Choices, ChoiceWriteTest,
                          });
 
 TEST_F(PayEditTest, TheSummaryShowsTheCodeBeforeTheChoice) {
-  std::vector<PayableRecord> bills = FixtureBills(3);
+  std::vector<PayableRecord> bills = NumberedBills(3);
   bills[1].payCode = "N";
   WriteBills(bills);
-  Keys(kSelect + "2\rP" + "2\rS" + "\r");
-  Keys(kLeaveSystem);
+  Type(kSelect + "2\rP" + "2\rS" + "\r");
+  Type(kLeaveProgram);
   ASSERT_TRUE(Run());
 
   std::vector<const ScreenModel*> asked;
@@ -175,21 +175,21 @@ class SelectNumberTest : public PayEditTest,
 TEST_P(SelectNumberTest, TheNumberIsRoundedThenCheckedAgainstTheFile) {
   const SelectNumberCase& c = GetParam();
   WriteConfig("NO ", "YES");
-  const std::vector<PayableRecord> bills = FixtureBills(3);
+  const std::vector<PayableRecord> bills = NumberedBills(3);
   WriteBills(bills);
   const std::string before = PayablesBytes();
-  Keys(kSelect + c.typed + "\r" + (c.record > 0 ? "S" : "") + "\r");
-  Keys(kLeaveSystem);
+  Type(kSelect + c.typed + "\r" + (c.record > 0 ? "S" : "") + "\r");
+  Type(kLeaveProgram);
   ASSERT_TRUE(Run());
   EXPECT_EQ(PayablesBytes(), before);
 
   if (c.record > 0) {
-    const ScreenModel* asked = FirstWaitShowing(24, 17, kCodes);
-    ASSERT_NE(asked, nullptr);
+    const std::optional<ScreenModel> asked = WaitShowingAt(24, 17, kCodes);
+    ASSERT_TRUE(asked.has_value());
     EXPECT_EQ(TextAt(*asked, 8, 2, 74), SummaryLine(c.record, bills[c.record - 1]));
     return;
   }
-  EXPECT_EQ(FirstWaitShowing(24, 17, kCodes), nullptr);
+  EXPECT_FALSE(WaitShowingAt(24, 17, kCodes).has_value());
   EXPECT_EQ(First(EventsFromWhenShown(24, 3, c.refusal), 4),
             (std::vector<std::string>{"pause 1000", "tone 200 5", "tone 100 5", "pause 1000"}));
   // The prompt comes again on the refusal's own screen.

@@ -28,18 +28,23 @@ class RandomAccessFile {
   // records appended to a file whose earlier length the caller kept.
   virtual void Truncate(std::uint64_t length) = 0;
 
-  // Makes everything written so far durable before returning.
+  // Makes everything written so far durable before returning. After a power loss a write not
+  // yet synced may be lost, kept or torn.
   virtual void Sync() = 0;
 };
 
 // The files of the data directory, named without a path (PAY.DAT, pay.dtb). Names are used
 // exactly as given: one spelling per file is the caller's rule.
+//
+// Every change of the directory (a creation by Open, Rename, Remove, Copy) is durable on
+// return: a change that returned survives a power loss. The data of the file it names survives
+// only as far as it was synced, except that Copy makes its copy durable whole.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
 
   // Opens name for reading and writing, creating an empty file when none exists. The caller
-  // owns the file. Like every change of the directory below, a creation is durable on return.
+  // owns the file.
   virtual std::unique_ptr<RandomAccessFile> Open(const std::string& name) = 0;
 
   // Whether a file of that name exists.
@@ -52,8 +57,8 @@ class FileSystem {
   // Removes name; FileNotFound when it does not exist.
   virtual void Remove(const std::string& name) = 0;
 
-  // Replaces to by a byte-for-byte copy of from, in one step: on failure to is as it was.
-  // FileNotFound when from does not exist.
+  // Replaces to by a byte-for-byte copy of from, in one step, its data durable on return: on
+  // failure to is as it was. FileNotFound when from does not exist.
   virtual void Copy(const std::string& from, const std::string& to) = 0;
 };
 

@@ -10,7 +10,7 @@
 namespace duebook {
 namespace {
 
-// Runs a program of the given profile whose body draws a line and then fails with code.
+// Runs a program with the settings of the named program whose body draws a line and then fails with code.
 void RunFailingProgram(HeadlessPlatform& machine, const char* profile, ErrorCode code) {
   machine.registry.Add("failing", [profile, code](Platform& platform) {
     Console console(platform, ProgramSettingsFor(profile));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/Keyboard.h"
 #include "toolkit/Console.h"
 #include "toolkit/ScreenText.h"
 
@@ -17,6 +18,76 @@ std::string ItemLine(const OptionMenu& menu, int item, std::size_t width) {
   std::string text = menu.MenuItems[static_cast<std::size_t>(item)];
   text.resize(std::max(text.size(), width), ' ');
   return std::string(number) + "  " + text;
+}
+
+// What a key does to the menu. The menu looks only at a key's last byte, so an ordinary key
+// and an extended key whose scan code is that byte act alike: "H" moves up like Up and "P" down
+// like Down, and an extended key with scan code 13 chooses like Enter. A last byte that is the
+// digit code of an item moves the highlight to that item without choosing it: ":" to item 10,
+// and an extended key whose scan code minus 48 is an item's number (scan codes 49 to 58, which
+// none of the terminal's mapped keys has). Only an ordinary digit key chooses its item at once.
+enum class MenuKeyAction {
+  kMoveUp,
+  kMoveDown,
+  kChooseDigitItem,
+  kChooseHighlighted,
+  kHighlightDigitItem,
+  kRingBell,
+};
+
+// The item a key's last byte names when read as a digit code: "1" is item 1, ":" item 10.
+int DigitItem(const Key& key) {
+  return static_cast<unsigned char>(key.back()) - '0';
+}
+
+bool EndsLike(const Key& key, const Key& named) {
+  return key.back() == named.back();
+}
+
+bool IsDigitKey(const Key& key) {
+  return key.size() == 1 && key[0] >= '1' && key[0] <= '9';
+}
+
+MenuKeyAction ActionOf(const Key& key, int count) {
+  if (EndsLike(key, keys::Up)) return MenuKeyAction::kMoveUp;
+  if (EndsLike(key, keys::Down)) return MenuKeyAction::kMoveDown;
+  if (IsDigitKey(key) && DigitItem(key) <= count) return MenuKeyAction::kChooseDigitItem;
+  if (EndsLike(key, keys::Enter)) return MenuKeyAction::kChooseHighlighted;
+  const int item = DigitItem(key);
+  if (item >= 1 && item <= count) return MenuKeyAction::kHighlightDigitItem;
+  return MenuKeyAction::kRingBell;
+}
+
+enum class MenuStep { kMoved, kChosen };
+
+// Reads keys until one moves the highlight to another item or chooses one. A move that stays on
+// the same item (in a menu of one) waits on without a sound.
+MenuStep AwaitMoveOrChoice(Console& console, OptionMenu& menu) {
+  const int count = menu.MenuItemCount;
+  const int old = menu.MenuChoice;
+  for (;;) {
+    const Key key = console.keyboard().WaitKey();
+    switch (ActionOf(key, count)) {
+      case MenuKeyAction::kMoveUp:
+        menu.MenuChoice = menu.MenuChoice - 1 < 1 ? count : menu.MenuChoice - 1;
+        break;
+      case MenuKeyAction::kMoveDown:
+        menu.MenuChoice = menu.MenuChoice + 1 > count ? 1 : menu.MenuChoice + 1;
+        break;
+      case MenuKeyAction::kChooseDigitItem:
+        menu.MenuChoice = DigitItem(key);
+        return MenuStep::kChosen;
+      case MenuKeyAction::kChooseHighlighted:
+        return MenuStep::kChosen;
+      case MenuKeyAction::kHighlightDigitItem:
+        menu.MenuChoice = DigitItem(key);
+        break;
+      case MenuKeyAction::kRingBell:
+        console.platform().speaker.Bell();
+        break;
+    }
+    if (menu.MenuChoice != old) return MenuStep::kMoved;
+  }
 }
 
 }  // namespace
@@ -47,29 +118,9 @@ void RunOptionMenu(Console& console, OptionMenu& menu, int foreground, int backg
     writeItem(menu.MenuChoice);
     SetColours(console, foreground, background);
     const int old = menu.MenuChoice;
-    for (;;) {
-      Key key = console.keyboard().WaitKey();
-      const int code = static_cast<unsigned char>(key.back());
-      if (code == 72) {
-        menu.MenuChoice = menu.MenuChoice - 1 < 1 ? count : menu.MenuChoice - 1;
-      } else if (code == 80) {
-        menu.MenuChoice = menu.MenuChoice + 1 > count ? 1 : menu.MenuChoice + 1;
-      } else if (key.size() == 1 && key[0] >= '1' && key[0] <= '9' && key[0] - '0' <= count) {
-        menu.MenuChoice = key[0] - '0';
-        ClearScreen(console);
-        return;
-      } else if (code == 13) {
-        ClearScreen(console);
-        return;
-      } else {
-        const int item = code - 48;
-        if (item < 1 || item > count) {
-          console.platform().speaker.Bell();
-          continue;
-        }
-        menu.MenuChoice = item;
-      }
-      if (menu.MenuChoice != old) break;
+    if (AwaitMoveOrChoice(console, menu) == MenuStep::kChosen) {
+      ClearScreen(console);
+      return;
     }
     writeItem(old);
   }

@@ -159,6 +159,23 @@ TEST_F(OptionMenuTest, ColonMovesToItemTenWhichOnlyEnterChooses) {
   EXPECT_EQ(menu.MenuChoice, 10);
 }
 
+// An extended key is read by its scan code: one whose code is a digit's moves the highlight
+// to that item without choosing it, and one whose code is Enter's chooses like Enter.
+TEST_F(OptionMenuTest, ExtendedKeysWithDigitOrEnterCodes) {
+  SetItems({"a", "b", "c", "d"});
+  machine.keyboard.Press(keys::Extended('3'));
+  ASSERT_FALSE(RunUntilKeysRunOut());
+  EXPECT_EQ(HighlightedRow(34), 13);
+  EXPECT_EQ(Bells(), 0);
+
+  machine.screen.Clear();
+  machine.keyboard.Press(keys::Extended('2'));
+  machine.keyboard.Press(keys::Extended('\r'));
+  ASSERT_TRUE(RunUntilKeysRunOut());
+  EXPECT_EQ(menu.MenuChoice, 2);
+  EXPECT_TRUE(ScreenIsBlank(machine.screen));
+}
+
 TEST_F(OptionMenuTest, OneItemMenuIgnoresEveryMove) {
   SetItems({"only"});
   for (const Key& key : {keys::Up, keys::Down, Key("H"), Key("P")}) machine.keyboard.Press(key);

@@ -6,29 +6,18 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/FormSessionFixture.h"
+#include "datafiles/testing/SampleRecords.h"
+#include "toolkit/testing/FormSession.h"
 
 namespace duebook {
 namespace {
 
-// A bill as read from its file: every field at full width, the reserved bytes not zero.
+// A bill as read from its file: every field filled and at full width, the amount due not the
+// payment amount, the reserved bytes not zero.
 PayableRecord StoredBill() {
-  PayableRecord bill;
-  bill.vendorNumber = "V0042";
-  bill.dueDate = "03/15/90";
-  bill.invoiceNumber = "INV-77";
-  bill.vendorName = "Gas Company";
-  bill.address1 = "1 Main St";
-  bill.address2 = "Suite 2";
-  bill.city = "Springfield";
-  bill.state = "IL";
-  bill.zip = "62701";
+  PayableRecord bill = SampleBill("X", "25");
   bill.amountDue = "40";
-  bill.accountNumber = "ACC-1";
-  bill.payCode = "X";
-  bill.paymentAmount = "25";
   bill.checkNumber = " 1001";
-  bill.remittance1 = "r1";
   bill.remittance2 = "r2";
   bill.remittance3 = "r3";
   bill.remittance4 = "r4";
@@ -60,21 +49,21 @@ TEST(PayablesForm, DisplayShowsEveryFieldOnItsRow) {
     std::string shown;
   };
   const std::vector<Row> rows = {
-      {"Vendor Number", "V0042"},
-      {"Due Date", "03/15/90"},
+      {"Vendor Number", "V0012"},
+      {"Due Date", "04/01/90"},
       {"Invoice Number", "INV-77"},
-      {"Vendor Name", "Gas Co"},
-      {"Addr Line#1", "1 Main St"},
-      {"Addr Line#2", "Suite 2"},
+      {"Vendor Name", "ACME SUPPLY CO"},
+      {"Addr Line#1", "1 Main Street"},
+      {"Addr Line#2", "Suite 4"},
       {"City", "Springfield"},
       {"State", "IL"},
       {"Zip", "62701"},
       {"Amount Due", "$    40.00"},
-      {"Account# ", "ACC-1"},
+      {"Account# ", "ACCT-9"},
       {"Pay Code", "X"},
       {"This Pmt Amt", "$    25.00"},
       {"Check No.", " 1001"},
-      {"Remit. Adv#1", "r1"},
+      {"Remit. Adv#1", "March service"},
       {"Remit. Adv#2", "r2"},
       {"Remit. Adv#3", "r3"},
       {"Remit. Adv#4", "r4"},

@@ -26,12 +26,12 @@ std::array<std::vector<Tone>, 7> CuesOf(const CueDurations& d) {
   return cues;
 }
 
-std::vector<ProgramSettings> BuildProfiles() {
-  std::vector<ProgramSettings> profiles;
-  auto add = [&profiles](std::string name) -> ProgramSettings& {
-    profiles.push_back(ProgramSettings{});
-    profiles.back().name = std::move(name);
-    return profiles.back();
+std::vector<ProgramSettings> BuildSettings() {
+  std::vector<ProgramSettings> settings;
+  auto add = [&settings](std::string name) -> ProgramSettings& {
+    settings.push_back(ProgramSettings{});
+    settings.back().name = std::move(name);
+    return settings.back();
   };
 
   ProgramSettings& mainmenu = add("mainmenu");
@@ -58,15 +58,15 @@ std::vector<ProgramSettings> BuildProfiles() {
   add("payedit").cues = CuesOf({5, 5, {200, 5}, 5, 5});
   add("guide1");
   add("guide2");
-  return profiles;
+  return settings;
 }
 
 }  // namespace
 
 const ProgramSettings& ProgramSettingsFor(std::string_view program) {
-  static const std::vector<ProgramSettings> profiles = BuildProfiles();
-  for (const ProgramSettings& profile : profiles) {
-    if (profile.name == program) return profile;
+  static const std::vector<ProgramSettings> settings = BuildSettings();
+  for (const ProgramSettings& one : settings) {
+    if (one.name == program) return one;
   }
   throw std::out_of_range("no program " + std::string(program));
 }

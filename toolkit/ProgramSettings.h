@@ -28,7 +28,12 @@ struct ProgramSettings {
   const std::vector<Tone>& TonesOf(Cue cue) const { return cues[static_cast<std::size_t>(cue)]; }
 };
 
-// The profile of one of the nine programs; throws std::out_of_range for another name.
+// The names of the nine programs of the system.
+inline constexpr const char* kProgramNames[] = {"mainmenu", "paylist",  "histfile",
+                                                "vendfile", "checkrun", "payedit",
+                                                "payadd",   "guide1",   "guide2"};
+
+// The settings of one of the nine programs; throws std::out_of_range for another name.
 const ProgramSettings& ProgramSettingsFor(std::string_view program);
 
 }  // namespace duebook

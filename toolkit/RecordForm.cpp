@@ -1,6 +1,7 @@
 #include "toolkit/RecordForm.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "datafiles/Money.h"
 #include "datafiles/NumberFormat.h"
@@ -13,18 +14,46 @@
 namespace duebook {
 namespace {
 
-constexpr int kFirstRow = 4;
+// Rows of the form. The standard frame takes rows 1 and 25 and columns 1 and 79.
+// The key field's note is written over the frame's top line.
+constexpr int kNoteRow = 1;
+constexpr int kNoteColumn = 2;
+constexpr int kTitleRow = 3;
+constexpr int kFirstRow = 4;  // the key field; every further field one row lower
+constexpr int kKeyFieldRow = kFirstRow;
 constexpr int kLastRow = 22;
+constexpr int kReEnterRow = 23;  // where the keystroke style asks to re-enter after a back-up
+
+// Columns of a field's row.
 constexpr int kMarkerColumn = 2;
 constexpr int kLabelColumn = 3;
+constexpr int kBackedOutColumn = 16;  // a field backed out of is blanked from here to the frame
 constexpr int kStatusColumn = 17;
 constexpr int kOpeningColumn = 27;
 constexpr int kValueColumn = 28;
+constexpr int kDateHintColumn = 40;
+constexpr int kLastInsideColumn = 78;
+
+// Columns of the message line.
+constexpr int kMessageTextColumn = 3;  // the markers hint and the display pass's note
+constexpr int kRefusedKeyColumn = 40;
+constexpr int kMessageRightColumn = 41;  // messages and hints are cleared from here on
 constexpr int kHintColumn = 50;
+// The no-changes hint; on the title row and the re-enter row a notice area of its own.
+constexpr int kNoticeColumn = 52;
+constexpr int kNoticeCells = 24;
+
+constexpr int kDateWidth = 8;  // every field of this entry width is taken for a date
+constexpr std::size_t kShortestKey = 2;
+constexpr std::string_view kBackUpKey = "^";
+constexpr std::string_view kExitWord = "EXIT";
 
 constexpr std::string_view kExists = "<-EXISTS";
 constexpr std::string_view kEnter = "<- ENTER ";
 constexpr std::string_view kReEnter = "Re-enter the data....";
+constexpr std::string_view kKeyBackUpHint = "Enter '^' To Back Up";
+constexpr std::string_view kKeyRefused = "Vendor Number MUST be supplied!";
+constexpr std::string_view kDateHint = "Enter date in this format: MM/DD/YY";
 
 int RowOf(std::size_t index) {
   return kFirstRow + static_cast<int>(index);
@@ -34,19 +63,41 @@ std::size_t WidthOf(const FormField& field) {
   return static_cast<std::size_t>(field.width);
 }
 
+bool IsMoney(const FormField& field) {
+  return field.kind == FieldKind::kMoney;
+}
+
+bool IsDate(const FormField& field) {
+  return field.width == kDateWidth;
+}
+
 bool IsBlank(const std::string& text) {
   return text.find_first_not_of(' ') == std::string::npos;
 }
 
-// The three right-hand stretches that messages are cleared from.
+bool IsExit(const std::string& typed) {
+  return UpperCase(typed) == kExitWord;
+}
+
+void BlankToFrame(Console& console, int row, int column) {
+  BlankAt(console, row, column, kLastInsideColumn - column + 1);
+}
+
 void ClearMessageLineRight(Console& console) {
-  BlankAt(console, kMessageLine, 41, 38);
+  BlankToFrame(console, kMessageLine, kMessageRightColumn);
 }
-void ClearRow23Right(Console& console) {
-  BlankAt(console, 23, 52, 24);
+
+void ClearNotice(Console& console, int row) {
+  BlankAt(console, row, kNoticeColumn, kNoticeCells);
 }
-void ClearRow3Right(Console& console) {
-  BlankAt(console, 3, 52, 24);
+
+void WriteStatus(Console& console, int row, std::string_view status) {
+  WriteAt(console, row, kStatusColumn, status);
+}
+
+// "< " right after the field's entry width.
+void WriteClosing(Console& console, int row, const FormField& field) {
+  WriteAt(console, row, kValueColumn + field.width, "< ");
 }
 
 std::string ValueOf(const std::vector<FormField>& fields, const FieldSource& source) {
@@ -66,12 +117,12 @@ RecordForm::RecordForm(Console& console, const RecordFormSettings& settings,
 FormResult RecordForm::Run() {
   DrawForm();
   for (;;) {
-    if (std::optional<FormOutcome> left = RunPass()) return {*left, !modifyFlag_.empty()};
+    if (std::optional<FormOutcome> left = RunPass()) return {*left, modifyFlag_};
     switch (Confirm()) {
       case ConfirmOutcome::kAccept:
-        return {FormOutcome::kAccept, !modifyFlag_.empty()};
+        return {FormOutcome::kAccept, modifyFlag_};
       case ConfirmOutcome::kModifyDeclined:
-        return {FormOutcome::kModifyDeclined, !modifyFlag_.empty()};
+        return {FormOutcome::kModifyDeclined, modifyFlag_};
       case ConfirmOutcome::kModify:
         break;
     }
@@ -102,19 +153,19 @@ void RecordForm::DrawForm() {
   }
   DrawHints();
   DrawStandardFrame(console_, false);
-  if (!settings_.title.empty()) CentreText(console_, 3, settings_.title);
-  if (!TakesInput()) WriteNote(kMessageLine, 3, settings_.displayPassNote);
+  if (!settings_.title.empty()) CentreText(console_, kTitleRow, settings_.title);
+  if (!TakesInput()) WriteNote(kMessageLine, kMessageTextColumn, settings_.displayPassNote);
 }
 
 void RecordForm::DrawHints() {
-  WriteAt(console_, kMessageLine, 3, "Keep input within > < markers");
+  WriteAt(console_, kMessageLine, kMessageTextColumn, "Keep input within > < markers");
   if (settings_.showsNoChangesHint) {
-    WriteAt(console_, kMessageLine, 52, "Press RETURN IF NO CHANGES");
+    WriteAt(console_, kMessageLine, kNoticeColumn, "Press RETURN IF NO CHANGES");
   }
 }
 
 void RecordForm::WriteMarker(int row) {
-  WriteAt(console_, row, kMarkerColumn, modifyFlag_.empty() ? ">" : "*");
+  WriteAt(console_, row, kMarkerColumn, modifyFlag_ ? "*" : ">");
 }
 
 void RecordForm::WriteNote(int row, int column, std::string_view note) {
@@ -123,10 +174,178 @@ void RecordForm::WriteNote(int row, int column, std::string_view note) {
 }
 
 std::string RecordForm::Shown(const FormField& field) const {
-  if (field.kind == FieldKind::kMoney) {
-    return FormatAmount(CentsValue(field.value), AmountFormat::kFixedDollar);
-  }
+  if (IsMoney(field)) return FormatAmount(CentsValue(field.value), AmountFormat::kFixedDollar);
   return field.value;
+}
+
+KeyFieldOutcome RecordForm::AskKeyField() {
+  if (!TakesInput()) {
+    ShowKeyField();
+    return KeyFieldOutcome::kKept;
+  }
+  for (;;) {
+    DrawKeyFieldPrompt();
+    const Answer answer = ReadKeyAnswerUntilItFits();
+    if (std::optional<KeyFieldOutcome> outcome = TakeKeyAnswer(answer)) return *outcome;
+    RefuseKeyField();
+  }
+}
+
+void RecordForm::ShowKeyField() {
+  DrawKeyFieldPrompt();
+  DrawKeyFieldMarkers();
+}
+
+// Drawn again only after a refusal; a too-long line redraws just the markers.
+void RecordForm::DrawKeyFieldPrompt() {
+  const FormField& field = fields_.front();
+  if (TakesInput()) WriteNote(kNoteRow, kNoteColumn, settings_.keyFieldNote);
+  WriteMarker(kKeyFieldRow);
+  if (!field.value.empty()) WriteAt(console_, kKeyFieldRow, kValueColumn, field.value);
+  WriteStatus(console_, kKeyFieldRow, KeyFieldStatus());
+}
+
+void RecordForm::DrawKeyFieldMarkers() {
+  ClearMessageLineRight(console_);
+  WriteClosing(console_, kKeyFieldRow, fields_.front());
+  WriteAt(console_, kKeyFieldRow, kOpeningColumn, ">");
+}
+
+// The keystroke style asks for its key field as one to be entered even when it holds a value.
+std::string_view RecordForm::KeyFieldStatus() const {
+  const bool entering = fields_.front().value.empty() || (Keystroke() && TakesInput());
+  return entering ? kEnter : kExists;
+}
+
+RecordForm::Answer RecordForm::ReadKeyAnswerUntilItFits() {
+  Answer answer = ReadKeyAnswer();
+  while (answer.kind == AnswerKind::kTooLong) {
+    ShowTooLong(kKeyFieldRow, answer.text.size());
+    answer = ReadKeyAnswer();
+  }
+  return answer;
+}
+
+// The key field is typed as a line in either style. EXIT counts even when it is too long.
+RecordForm::Answer RecordForm::ReadKeyAnswer() {
+  DrawKeyFieldMarkers();
+  WriteAt(console_, kMessageLine, kHintColumn, kKeyBackUpHint);
+  Answer answer = ReadLineAnswer(TextEntryArea(kKeyFieldRow, fields_.front()));
+  if (IsExit(answer.text)) answer.kind = AnswerKind::kExit;
+  return answer;
+}
+
+// Nothing when the key field is refused: Enter on an empty field, or a key typed shorter than
+// two characters. A value already held is kept by Enter whatever its length.
+std::optional<KeyFieldOutcome> RecordForm::TakeKeyAnswer(const Answer& answer) {
+  FormField& field = fields_.front();
+  if (answer.kind == AnswerKind::kBackUp) return KeyFieldOutcome::kBackOut;
+  if (answer.kind == AnswerKind::kExit) return KeyFieldOutcome::kExit;
+  if (answer.kind == AnswerKind::kKept) {
+    if (field.value.empty()) return std::nullopt;
+    WriteAt(console_, kKeyFieldRow, kValueColumn, field.value);
+    return KeyFieldOutcome::kKept;
+  }
+  field.value = answer.text;
+  if (field.value.size() < kShortestKey) return std::nullopt;
+  return KeyFieldOutcome::kChanged;
+}
+
+void RecordForm::RefuseKeyField() {
+  ClearMessageLineRight(console_);
+  WriteAt(console_, kMessageLine, kRefusedKeyColumn, kKeyRefused);
+  PlayCue(console_, Cue::kErrorTone);
+  ShortPause(console_);
+  if (settings_.redrawsWhenKeyRefused) DrawForm();
+}
+
+FieldOutcome RecordForm::AskField(std::size_t index) {
+  if (!TakesInput()) {
+    ShowField(index);
+    return FieldOutcome::kKept;
+  }
+  FormField& field = fields_.at(index);
+  if (field.offeredFrom) field.value = ValueOf(fields_, *field.offeredFrom);
+  WriteMarker(RowOf(index));
+  const Answer answer = ReadFieldAnswerUntilItFits(index);
+  if (answer.kind == AnswerKind::kBackUp) {
+    BackUp(RowOf(index));
+    return FieldOutcome::kBackUp;
+  }
+  const FieldOutcome outcome = TakeFieldAnswer(index, answer);
+  FillBlankFromSource(index);
+  return outcome;
+}
+
+// A display pass shows the value without the entry markers.
+void RecordForm::ShowField(std::size_t index) {
+  const int row = RowOf(index);
+  WriteMarker(row);
+  WriteAt(console_, row, kValueColumn, Shown(fields_.at(index)));
+  WriteStatus(console_, row, kExists);
+}
+
+void RecordForm::DrawFieldPrompt(std::size_t index, Asking asking) {
+  const FormField& field = fields_.at(index);
+  const int row = RowOf(index);
+  if (!field.value.empty()) WriteAt(console_, row, kValueColumn, Shown(field));
+  WriteStatus(console_, row, FieldStatus(field, asking));
+  WriteClosing(console_, row, field);
+  if (IsDate(field)) WriteAt(console_, row, kDateHintColumn, kDateHint);
+  WriteAt(console_, row, kOpeningColumn, IsMoney(field) ? ">$" : ">");
+}
+
+// The keystroke style asks for every text field as one to be entered.
+std::string_view RecordForm::FieldStatus(const FormField& field, Asking asking) const {
+  const bool entering = field.value.empty() || (Keystroke() && !IsMoney(field)) ||
+                        (asking == Asking::kAfterTooLong && settings_.enterStatusAfterTooLong);
+  return entering ? kEnter : kExists;
+}
+
+// A line too long is told and the whole prompt drawn again over the old value.
+RecordForm::Answer RecordForm::ReadFieldAnswerUntilItFits(std::size_t index) {
+  DrawFieldPrompt(index, Asking::kFirstTime);
+  Answer answer = ReadFieldAnswer(index);
+  while (answer.kind == AnswerKind::kTooLong) {
+    ShowTooLong(RowOf(index), answer.text.size());
+    DrawFieldPrompt(index, Asking::kAfterTooLong);
+    answer = ReadFieldAnswer(index);
+  }
+  return answer;
+}
+
+RecordForm::Answer RecordForm::ReadFieldAnswer(std::size_t index) {
+  const EntryArea area = EntryAreaOf(index);
+  return Keystroke() ? ReadKeystrokeAnswer(area) : ReadLineAnswer(area);
+}
+
+FieldOutcome RecordForm::TakeFieldAnswer(std::size_t index, const Answer& answer) {
+  FormField& field = fields_.at(index);
+  if (answer.kind == AnswerKind::kKept) {
+    WriteAt(console_, RowOf(index), kValueColumn, Shown(field));
+    return FieldOutcome::kKept;
+  }
+  field.value = answer.text;
+  return FieldOutcome::kChanged;
+}
+
+void RecordForm::FillBlankFromSource(std::size_t index) {
+  FormField& field = fields_.at(index);
+  if (!field.blankTakesFrom || !IsBlank(field.value)) return;
+  field.value = ValueOf(fields_, *field.blankTakesFrom);
+  WriteAt(console_, RowOf(index), kValueColumn, field.value);
+}
+
+// A money field is typed after the "$" that opens it, in one cell less than its width.
+RecordForm::EntryArea RecordForm::EntryAreaOf(std::size_t index) const {
+  const FormField& field = fields_.at(index);
+  const int row = RowOf(index);
+  if (IsMoney(field)) return {row, kValueColumn + 1, field.width - 1, WidthOf(field)};
+  return TextEntryArea(row, field);
+}
+
+RecordForm::EntryArea RecordForm::TextEntryArea(int row, const FormField& field) {
+  return {row, kValueColumn, field.width, WidthOf(field)};
 }
 
 Key RecordForm::WaitFirstKey() {
@@ -140,131 +359,48 @@ Key RecordForm::WaitFirstKey() {
   }
 }
 
-KeyFieldOutcome RecordForm::AskKeyField() {
-  FormField& field = fields_.front();
-  const int row = kFirstRow;
-  const std::size_t width = WidthOf(field);
-  for (;;) {
-    if (TakesInput()) WriteNote(1, 2, settings_.keyFieldNote);
-    WriteMarker(row);
-    if (!field.value.empty()) WriteAt(console_, row, kValueColumn, field.value);
-    bool entering = field.value.empty() || (Keystroke() && TakesInput());
-    WriteAt(console_, row, kStatusColumn, entering ? kEnter : kExists);
-
-    // Enter on an empty field leaves this loop with nothing stored, to be refused below.
-    bool stored = false;
-    while (!stored) {
-      ClearMessageLineRight(console_);
-      WriteAt(console_, row, kValueColumn + field.width, "< ");
-      WriteAt(console_, row, kOpeningColumn, ">");
-      if (!TakesInput()) return KeyFieldOutcome::kKept;
-      WriteAt(console_, kMessageLine, kHintColumn, "Enter '^' To Back Up");
-
-      Key key = WaitFirstKey();
-      if (key == "^") return KeyFieldOutcome::kBackOut;
-      if (key == keys::Enter) {
-        if (field.value.empty()) break;
-        WriteAt(console_, row, kValueColumn, field.value);
-        return KeyFieldOutcome::kKept;
-      }
-      BlankAt(console_, row, kValueColumn, field.width);
-      WriteAt(console_, row, kValueColumn, key);
-      std::string typed = key + ReadLine(console_);
-      if (UpperCase(typed) == "EXIT") return KeyFieldOutcome::kExit;
-      if (typed.size() > width) {
-        ShowTooLong(row, typed.size());
-        continue;
-      }
-      field.value = typed;
-      stored = true;
-    }
-    if (field.value.size() >= 2) return KeyFieldOutcome::kChanged;
-    RefuseKeyField();
-  }
+// Typed key by key, a field ends by itself when it is full. Its first key takes away the
+// re-enter notice a back-up left.
+RecordForm::Answer RecordForm::ReadKeystrokeAnswer(const EntryArea& area) {
+  const Key first = WaitFirstKey();
+  ClearNotice(console_, kReEnterRow);
+  if (first == kBackUpKey) return {AnswerKind::kBackUp};
+  if (first == keys::Enter) return {AnswerKind::kKept};
+  StartEntry(area, first);
+  return {AnswerKind::kTyped, TypeKeystrokes(area, first)};
 }
 
-void RecordForm::RefuseKeyField() {
-  ClearMessageLineRight(console_);
-  WriteAt(console_, kMessageLine, 40, "Vendor Number MUST be supplied!");
-  PlayCue(console_, Cue::kErrorTone);
-  ShortPause(console_);
-  if (settings_.redrawsWhenKeyRefused) DrawForm();
+// Typed as a line ended by Enter; a line longer than the field is not taken.
+RecordForm::Answer RecordForm::ReadLineAnswer(const EntryArea& area) {
+  const Key first = WaitFirstKey();
+  if (first == kBackUpKey) return {AnswerKind::kBackUp};
+  if (first == keys::Enter) return {AnswerKind::kKept};
+  StartEntry(area, first);
+  std::string typed = first + ReadLine(console_);
+  const AnswerKind kind = typed.size() > area.width ? AnswerKind::kTooLong : AnswerKind::kTyped;
+  return {kind, std::move(typed)};
 }
 
-FieldOutcome RecordForm::AskField(std::size_t index) {
-  FormField& field = fields_.at(index);
-  const int row = RowOf(index);
-  const bool money = field.kind == FieldKind::kMoney;
-  const int entryColumn = money ? kValueColumn + 1 : kValueColumn;
-  const int entryCells = money ? field.width - 1 : field.width;
-  const std::size_t width = WidthOf(field);
-
-  if (TakesInput() && field.offeredFrom) field.value = ValueOf(fields_, *field.offeredFrom);
-  WriteMarker(row);
-  FieldOutcome outcome = FieldOutcome::kKept;
-  bool afterTooLong = false;
-  for (;;) {
-    const bool holds = !field.value.empty() || !TakesInput();
-    if (holds) WriteAt(console_, row, kValueColumn, Shown(field));
-    if (!TakesInput()) {
-      WriteAt(console_, row, kStatusColumn, kExists);
-      return FieldOutcome::kKept;
-    }
-    const bool entering =
-        !holds || (Keystroke() && !money) || (afterTooLong && settings_.enterStatusAfterTooLong);
-    WriteAt(console_, row, kStatusColumn, entering ? kEnter : kExists);
-    WriteAt(console_, row, kValueColumn + field.width, "< ");
-    if (field.width == 8) WriteAt(console_, row, 40, "Enter date in this format: MM/DD/YY");
-    WriteAt(console_, row, kOpeningColumn, money ? ">$" : ">");
-
-    Key key = WaitFirstKey();
-    if (Keystroke()) ClearRow23Right(console_);
-    if (key == "^") {
-      BackUp(row);
-      return FieldOutcome::kBackUp;
-    }
-    if (key == keys::Enter) {
-      WriteAt(console_, row, kValueColumn, Shown(field));
-      break;
-    }
-    BlankAt(console_, row, entryColumn, entryCells);
-    WriteAt(console_, row, entryColumn, key);
-    if (Keystroke()) {
-      field.value = TypeKeystrokes(row, entryColumn, key, width);
-      outcome = FieldOutcome::kChanged;
-      break;
-    }
-    std::string typed = key + ReadLine(console_);
-    if (typed.size() <= width) {
-      field.value = typed;
-      outcome = FieldOutcome::kChanged;
-      break;
-    }
-    ShowTooLong(row, typed.size());
-    afterTooLong = true;
-  }
-  if (field.blankTakesFrom && IsBlank(field.value)) {
-    field.value = ValueOf(fields_, *field.blankTakesFrom);
-    WriteAt(console_, row, kValueColumn, field.value);
-  }
-  return outcome;
+void RecordForm::StartEntry(const EntryArea& area, const Key& first) {
+  BlankAt(console_, area.row, area.column, area.cells);
+  WriteAt(console_, area.row, area.column, first);
 }
 
-std::string RecordForm::TypeKeystrokes(int row, int column, const Key& first, std::size_t width) {
+std::string RecordForm::TypeKeystrokes(const EntryArea& area, const Key& first) {
   // Each byte of a key takes one cell, an extended key's zero byte and scan code included.
   std::string typed = first;
-  column += static_cast<int>(first.size());
-  while (typed.size() < width) {
+  int column = area.column + static_cast<int>(first.size());
+  while (typed.size() < area.width) {
     Key key = console_.keyboard().WaitKey();
     if (key == keys::Enter) break;
     if (key == keys::Backspace) {
       if (typed.empty()) continue;
       typed.pop_back();
       --column;
-      BlankAt(console_, row, column, 1);
+      BlankAt(console_, area.row, column, 1);
       continue;
     }
-    WriteAt(console_, row, column, key);
+    WriteAt(console_, area.row, column, key);
     column += static_cast<int>(key.size());
     typed += key;
   }
@@ -296,21 +432,29 @@ void RecordForm::ShowTooLong(int row, std::size_t typedLength) {
   WriteAt(console_, kMessageLine, kHintColumn, settings_.tooLongHint);
 }
 
+// The field left loses its marker, status and value; the value of the one before it is blanked
+// too, to be drawn again when that field is asked.
 void RecordForm::BackUp(int row) {
   BlankAt(console_, row, kMarkerColumn, 1);
-  BlankAt(console_, row, 16, 63);
+  BlankToFrame(console_, row, kBackedOutColumn);
+  WriteReEnter();
+  PlayCue(console_, settings_.backUpTone);
+  BlankToFrame(console_, row - 1, kValueColumn);
+  if (!Keystroke()) ShortPause(console_);
+  ClearMessageLineRight(console_);
+  WriteAt(console_, kMessageLine, kHintColumn, settings_.backUpHint);
+}
+
+// The keystroke style leaves its notice on row 23 until the next field's first key; the line
+// style shows it on the message line for its pause.
+void RecordForm::WriteReEnter() {
   if (Keystroke()) {
-    ClearRow3Right(console_);
-    WriteAt(console_, 23, 52, kReEnter);
+    ClearNotice(console_, kTitleRow);
+    WriteAt(console_, kReEnterRow, kNoticeColumn, kReEnter);
   } else {
     ClearMessageLineRight(console_);
     WriteAt(console_, kMessageLine, kHintColumn, kReEnter);
   }
-  PlayCue(console_, settings_.backUpTone);
-  BlankAt(console_, row - 1, kValueColumn, 51);
-  if (!Keystroke()) ShortPause(console_);
-  ClearMessageLineRight(console_);
-  WriteAt(console_, kMessageLine, kHintColumn, settings_.backUpHint);
 }
 
 ConfirmOutcome RecordForm::Confirm() {
@@ -321,13 +465,13 @@ ConfirmOutcome RecordForm::Confirm() {
     if (WaitYesNo(console_) == "Y") return ConfirmOutcome::kAccept;
   }
   ClearMessageLineRight(console_);
-  ClearRow3Right(console_);
+  ClearNotice(console_, kTitleRow);
   PlayCue(console_, Cue::kHighBeep);
   WriteAt(console_, kMessageLine, kHintColumn, "Modify This Record? (y/n)->");
   const bool modify = ConfirmSingleKey(console_);
-  pass_ = kModifyPass;
+  pass_ = FormPass::kModify;
   if (!modify) return ConfirmOutcome::kModifyDeclined;
-  modifyFlag_ = "mod";
+  modifyFlag_ = true;
   BeginModifyPass();
   return ConfirmOutcome::kModify;
 }

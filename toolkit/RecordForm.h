@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Keyboard.h"
@@ -75,22 +76,64 @@ class RecordForm {
   // then confirms again.
   ConfirmOutcome Confirm();
 
-  const std::string& pass() const { return pass_; }
-  const std::string& modifyFlag() const { return modifyFlag_; }
+  FormPass pass() const { return pass_; }
+  // Set once a modify pass has begun; its rows are marked with "*" instead of ">".
+  bool modifyFlag() const { return modifyFlag_; }
 
  private:
-  bool TakesInput() const { return pass_ != kDisplayPass; }
+  // What one asking of a field came to: Enter on the value it holds, a typed text, "^", EXIT
+  // (the key field only), or a line longer than the field (the line style only).
+  enum class AnswerKind { kKept, kTyped, kBackUp, kExit, kTooLong };
+  struct Answer {
+    AnswerKind kind;
+    std::string text{};  // what was typed, for kTyped and kTooLong
+  };
+  // The cells a field is typed into, and the most characters it takes.
+  struct EntryArea {
+    int row;
+    int column;
+    int cells;
+    std::size_t width;
+  };
+  // A line-style field asked again after "ENTRY  TOO LONG!" may show another status.
+  enum class Asking { kFirstTime, kAfterTooLong };
+
+  bool TakesInput() const { return pass_ != FormPass::kSel; }
   bool Keystroke() const { return settings_.style == EntryStyle::kKeystroke; }
   void DrawHints();
   void WriteMarker(int row);
   void WriteNote(int row, int column, std::string_view note);
   std::string Shown(const FormField& field) const;
+
+  void ShowKeyField();
+  void DrawKeyFieldPrompt();
+  void DrawKeyFieldMarkers();
+  std::string_view KeyFieldStatus() const;
+  Answer ReadKeyAnswerUntilItFits();
+  Answer ReadKeyAnswer();
+  std::optional<KeyFieldOutcome> TakeKeyAnswer(const Answer& answer);
+  void RefuseKeyField();
+
+  void ShowField(std::size_t index);
+  void DrawFieldPrompt(std::size_t index, Asking asking);
+  std::string_view FieldStatus(const FormField& field, Asking asking) const;
+  Answer ReadFieldAnswerUntilItFits(std::size_t index);
+  Answer ReadFieldAnswer(std::size_t index);
+  FieldOutcome TakeFieldAnswer(std::size_t index, const Answer& answer);
+  void FillBlankFromSource(std::size_t index);
+
+  EntryArea EntryAreaOf(std::size_t index) const;
+  static EntryArea TextEntryArea(int row, const FormField& field);
   Key WaitFirstKey();
-  std::string TypeKeystrokes(int row, int column, const Key& first, std::size_t width);
+  Answer ReadKeystrokeAnswer(const EntryArea& area);
+  Answer ReadLineAnswer(const EntryArea& area);
+  void StartEntry(const EntryArea& area, const Key& first);
+  std::string TypeKeystrokes(const EntryArea& area, const Key& first);
   void ShowTooLong(int row, std::size_t typedLength);
   void ClearTooLongArea();
-  void RefuseKeyField();
+
   void BackUp(int row);
+  void WriteReEnter();
   void BeginModifyPass();
   std::optional<FormOutcome> RunPass();
 
@@ -98,8 +141,8 @@ class RecordForm {
   const RecordFormSettings settings_;
   std::vector<FormField>& fields_;
   int recordNumber_;
-  std::string pass_;
-  std::string modifyFlag_;
+  FormPass pass_;
+  bool modifyFlag_ = false;
 };
 
 }  // namespace duebook

@@ -10,17 +10,16 @@ namespace duebook {
 // when it is full, or as a line ended by Enter. The key field is always typed as a line.
 enum class EntryStyle { kKeystroke, kLine };
 
-// The pass values of the form: entry, display, and the modify pass asked for after either.
-inline constexpr std::string_view kEntryPass = "add";
-inline constexpr std::string_view kDisplayPass = "sel";
-inline constexpr std::string_view kModifyPass = "";
+// The passes of the form: entry ("add"), display ("sel"), and the modify pass asked for after
+// either. Only a display pass takes no input.
+enum class FormPass { kAdd, kSel, kModify };
 
 // What one program's record form looks like and does; everything else is the same form.
 struct RecordFormSettings {
   EntryStyle style = EntryStyle::kLine;
   std::string_view title{};  // centred on row 3 when not empty
   bool showsNoChangesHint = false;
-  std::string_view firstPass = kDisplayPass;
+  FormPass firstPass = FormPass::kSel;
   // Written with the record number at (1, 2) by every key field step that takes input.
   std::string_view keyFieldNote{};
   // Written with the record number at (24, 3) when the form is drawn for a display pass.
@@ -42,7 +41,7 @@ struct RecordFormSettings {
 inline constexpr RecordFormSettings kPayaddForm{
     .style = EntryStyle::kKeystroke,
     .title = "DATA ENTRY/EDIT SCREEN",
-    .firstPass = kEntryPass,
+    .firstPass = FormPass::kAdd,
     .keyFieldNote = "Adding Record# ",
     .redrawsWhenKeyRefused = true,
     .backUpTone = Cue::kBackUpTone,

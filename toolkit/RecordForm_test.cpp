@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/FormSessionFixture.h"
+#include "toolkit/testing/FormSession.h"
 
 namespace duebook {
 namespace {
@@ -22,15 +22,15 @@ std::vector<FormField> SmallTable() {
   };
 }
 
-RecordFormSettings StartingIn(RecordFormSettings settings, std::string_view pass) {
+RecordFormSettings StartingIn(RecordFormSettings settings, FormPass pass) {
   settings.firstPass = pass;
   return settings;
 }
 
 // The line style asks for input in payedit's and histfile's modify passes; starting them in
 // an input pass lets a test ask one field directly.
-const RecordFormSettings kPayeditInput = StartingIn(kPayeditForm, kEntryPass);
-const RecordFormSettings kHistfileInput = StartingIn(kHistfileForm, kEntryPass);
+const RecordFormSettings kPayeditInput = StartingIn(kPayeditForm, FormPass::kAdd);
+const RecordFormSettings kHistfileInput = StartingIn(kHistfileForm, FormPass::kAdd);
 
 struct Program {
   const char* name;
@@ -387,8 +387,8 @@ TEST(RecordFormPasses, ModifyPassMarksRowsWithAStar) {
   Session session(kPayedit);
   session.Keys("Y\r");
   EXPECT_THROW(session.form.Run(), ScriptExhausted);
-  EXPECT_EQ(session.form.modifyFlag(), "mod");
-  EXPECT_EQ(session.form.pass(), kModifyPass);
+  EXPECT_TRUE(session.form.modifyFlag());
+  EXPECT_EQ(session.form.pass(), FormPass::kModify);
   const ScreenModel& keyStep = session.Waits().at(1);
   EXPECT_EQ(TextAt(keyStep, 4, 2, 1), "*");
   EXPECT_EQ(TextAt(keyStep, 5, 2, 1), " ");  // the display pass's marker is gone

@@ -24,7 +24,7 @@ struct DataFileSet {
 // What every task program holds while it runs: its console, the data files it opened and its
 // menu. It dies with the program; a return to the program's menu keeps it.
 struct TaskProgram {
-  // name picks the program's profile (tones, pauses, error trap).
+  // name picks the program's settings (tones, pauses, error trap).
   TaskProgram(Platform& platform, std::string_view name, DataFileSet files)
       : console(platform, ProgramSettingsFor(name)), usedFiles(files) {}
 

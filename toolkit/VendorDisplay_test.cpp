@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/testing/SampleRecords.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/ScreenReading.h"
 #include "toolkit/Console.h"
@@ -13,18 +14,9 @@
 namespace duebook {
 namespace {
 
+// Every field filled, at full width as read from the file.
 VendorRecord Widgets() {
-  VendorRecord vendor;
-  vendor.vendorNumber = "V0012";
-  vendor.vendorName = "Acme Widgets";
-  vendor.address1 = "12 Mill Road";
-  vendor.address2 = "Suite 4";
-  vendor.city = "Springfield";
-  vendor.state = "IL";
-  vendor.zip = "62701";
-  vendor.telephone = "217-555-0100";
-  vendor.accountNumber = "AC-991";
-  return VendorRecord::Unpack(vendor.Pack());
+  return VendorRecord::Unpack(SampleVendor("V0012", "Acme Widgets", "AC-991").Pack());
 }
 
 struct FieldLine {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/VendorListingFixture.h"
+#include "toolkit/testing/ListingBench.h"
 
 namespace duebook {
 namespace {
@@ -16,19 +16,19 @@ bool Shows(const ScreenModel& screen, int row, std::string_view text) {
 
 TEST(VendorListingMenuTest, OnlyTheVendorFileProgramsMenusHaveAReturnItem) {
   struct Case {
-    ListingVersion version;
+    ListingProgram version;
     const char* keys;  // into the sort menu and back out of the listing
     const char* thirdItem;
   };
   const Case cases[] = {
-      {ListingVersion::kVendfile, "2L33", " 3  Return to Previous Menu"},
+      {ListingProgram::kVendfile, "2L33", " 3  Return to Previous Menu"},
       // Without a return item "3" only rings the bell; this listing is left by listing.
-      {ListingVersion::kHistfile, "2L31\r", ""},
+      {ListingProgram::kHistfile, "2L31\r", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(NameOf(c.version));
     ListingBench bench;
-    bench.Add(Vendor("V0001", "Acme"));
+    bench.Add(NamedVendor("V0001", "Acme"));
     bench.RunMenus(c.version, c.keys);
     EXPECT_EQ(bench.machine.keyboard.Remaining(), 0u);
 
@@ -52,8 +52,8 @@ TEST(VendorListingMenuTest, OnlyTheVendorFileProgramsMenusHaveAReturnItem) {
 
 TEST(VendorListingMenuTest, ReturnInTheSortMenuShowsTheListingMenuAgain) {
   ListingBench bench;
-  bench.Add(Vendor("V0001", "Acme"));
-  EXPECT_EQ(bench.RunMenus(ListingVersion::kVendfile, "2L33"), VendorListingEnd::kBackToMenu);
+  bench.Add(NamedVendor("V0001", "Acme"));
+  EXPECT_EQ(bench.RunMenus(ListingProgram::kVendfile, "2L33"), VendorListingEnd::kBackToMenu);
   ASSERT_EQ(bench.machine.keyboard.ScreensAtWaits().size(), 4u);
   const ScreenModel& again = bench.machine.keyboard.ScreensAtWaits()[3];
   EXPECT_TRUE(Shows(again, 3, "LIST/PRINT VENDOR FILE"));
@@ -74,7 +74,7 @@ TEST(VendorListingMenuTest, AnErasedVendorFileIsReportedEmptyWithoutAMenu) {
     SCOPED_TRACE(c.soundOn ? "sound on" : "sound off");
     ListingBench bench;
     bench.Configure(false, c.soundOn);
-    Console& console = bench.ConsoleOf(ListingVersion::kVendfile);
+    Console& console = bench.ConsoleOf(ListingProgram::kVendfile);
     EXPECT_EQ(VendorListing(console, VendorListingProgram::kVendfile,
                             VendorListingFiles{nullptr, bench.config}),
               VendorListingEnd::kBackToMenu);
@@ -88,22 +88,22 @@ TEST(VendorListingMenuTest, AnErasedVendorFileIsReportedEmptyWithoutAMenu) {
 TEST(VendorListingMenuTest, EachListingLeadsWhereItsProgramGoesOn) {
   struct Case {
     const char* name;
-    ListingVersion version;
+    ListingProgram version;
     const char* keys;
     VendorListingEnd end;
     std::size_t printerJobs;
   };
   const Case cases[] = {
-      {"vendfile screen", ListingVersion::kVendfile, "1L\r", VendorListingEnd::kRestartProgram, 0},
+      {"vendfile screen", ListingProgram::kVendfile, "1L\r", VendorListingEnd::kRestartProgram, 0},
       // Printed: the listing menu again, left here by its return item.
-      {"vendfile printer", ListingVersion::kVendfile, "1P2\r\r3", VendorListingEnd::kBackToMenu, 1},
-      {"histfile screen", ListingVersion::kHistfile, "1L\r", VendorListingEnd::kBackToMenu, 0},
-      {"histfile printer", ListingVersion::kHistfile, "1P\r\r", VendorListingEnd::kBackToMenu, 1},
+      {"vendfile printer", ListingProgram::kVendfile, "1P2\r\r3", VendorListingEnd::kBackToMenu, 1},
+      {"histfile screen", ListingProgram::kHistfile, "1L\r", VendorListingEnd::kBackToMenu, 0},
+      {"histfile printer", ListingProgram::kHistfile, "1P\r\r", VendorListingEnd::kBackToMenu, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ListingBench bench;
-    bench.Add(Vendor("V0001", "Acme"));
+    bench.Add(NamedVendor("V0001", "Acme"));
     EXPECT_EQ(bench.RunMenus(c.version, c.keys), c.end);
     EXPECT_EQ(bench.machine.keyboard.Remaining(), 0u);
     EXPECT_EQ(bench.machine.devices.printerJobs.size(), c.printerJobs);
@@ -112,11 +112,11 @@ TEST(VendorListingMenuTest, EachListingLeadsWhereItsProgramGoesOn) {
 
 TEST(VendorListingMenuTest, AnUnsortedListingAfterASortedOneIsInFileOrder) {
   ListingBench bench;
-  bench.Add(Vendor("V0003", "Carter"));
-  bench.Add(Vendor("V0001", "Abbott"));
-  bench.Add(Vendor("V0002", "Baker"));
+  bench.Add(NamedVendor("V0003", "Carter"));
+  bench.Add(NamedVendor("V0001", "Abbott"));
+  bench.Add(NamedVendor("V0002", "Baker"));
   // Alpha-sorted on paper (dot-matrix), then back at the menu: unsorted on screen.
-  bench.RunMenus(ListingVersion::kVendfile, "2P12\r\r1L\r");
+  bench.RunMenus(ListingProgram::kVendfile, "2P12\r\r1L\r");
   EXPECT_EQ(bench.machine.keyboard.Remaining(), 0u);
 
   ASSERT_EQ(bench.machine.devices.printerJobs.size(), 1u);
@@ -135,16 +135,17 @@ TEST(VendorListingMenuTest, EveryRecordIsSortedWhateverTheSizeOfTheFile) {
   // More records than the 399 that fixed sort lists held, numbered against file order.
   constexpr int kCount = 420;
   ListingBench bench;
-  for (int i = 1; i <= kCount; ++i) bench.Add(Vendor(VendorNumber(kCount + 1 - i), "Vendor"));
-  bench.RunMenus(ListingVersion::kHistfile, "2P2\r\r");
+  for (int i = 1; i <= kCount; ++i)
+    bench.Add(NamedVendor(VendorNumberOf(kCount + 1 - i), "Vendor"));
+  bench.RunMenus(ListingProgram::kHistfile, "2P2\r\r");
 
   ASSERT_EQ(bench.machine.devices.printerJobs.size(), 1u);
   const std::string& job = bench.machine.devices.printerJobs[0];
   std::size_t previous = 0;
   for (int n = 1; n <= kCount; ++n) {
-    const std::size_t at = job.find(" " + VendorNumber(n) + " ");
-    ASSERT_NE(at, std::string::npos) << VendorNumber(n);
-    EXPECT_GT(at, previous) << VendorNumber(n);
+    const std::size_t at = job.find(" " + VendorNumberOf(n) + " ");
+    ASSERT_NE(at, std::string::npos) << VendorNumberOf(n);
+    EXPECT_GT(at, previous) << VendorNumberOf(n);
     previous = at;
   }
   EXPECT_NE(job.find("PAGE  8 "), std::string::npos);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/testing/SampleRecords.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/ScreenReading.h"
 #include "toolkit/Console.h"
@@ -12,14 +13,6 @@
 
 namespace duebook {
 namespace {
-
-VendorRecord Vendor(const std::string& number, const std::string& name) {
-  VendorRecord vendor;
-  vendor.vendorNumber = number;
-  vendor.vendorName = name;
-  vendor.city = "Springfield";
-  return vendor;
-}
 
 struct Program {
   const char* name;
@@ -50,8 +43,8 @@ struct Session {
 };
 
 // Record 2 and record 3 both have lookup number 12.
-const std::vector<VendorRecord> kTwelves{Vendor("A0001", "First"), Vendor("V0012", "Second"),
-                                         Vendor("X0012", "Third")};
+const std::vector<VendorRecord> kTwelves{
+    NamedVendor("A0001", "First"), NamedVendor("V0012", "Second"), NamedVendor("X0012", "Third")};
 
 std::string Padded(const std::string& text, std::size_t width) {
   return text + std::string(width - text.size(), ' ');
@@ -81,7 +74,7 @@ TEST(VendorLookupTest, LowerRecordOfTwoMatchesIsShownAndConfirmedInEveryVersion)
 }
 
 TEST(VendorLookupTest, DeletedVendorIsFoundByItsNumber) {
-  Session session(kVendfile, {Vendor("V0012", "Acme"), Vendor("V0013", "DELETED")});
+  Session session(kVendfile, {NamedVendor("V0012", "Acme"), NamedVendor("V0013", "DELETED")});
   session.state.quietLookup = true;
   EXPECT_EQ(session.Lookup(13, "V13"), VendorLookupResult::kFound);
   EXPECT_EQ(session.state.foundRecord, 2);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/VendorListingFixture.h"
+#include "toolkit/testing/ListingBench.h"
 
 namespace duebook {
 namespace {
@@ -43,29 +43,29 @@ std::string PageHeader(int page, std::size_t ruleLength) {
 TEST(VendorListingPrintTest, TheListingIsPrintedByteForByte) {
   struct Case {
     const char* name;
-    ListingVersion version;
+    ListingProgram version;
     const char* keys;
     std::string setUp, endOfJob;
     std::size_t ruleLength;
   };
   const Case cases[] = {
-      {"vendfile laser", ListingVersion::kVendfile, "1P1\r\r3", "\033(s17H\r\n", "\f\033E", 127},
-      {"vendfile dot-matrix", ListingVersion::kVendfile, "1P2\r\r3", "\033\017", "\f\r\n\033@\r\n",
+      {"vendfile laser", ListingProgram::kVendfile, "1P1\r\r3", "\033(s17H\r\n", "\f\033E", 127},
+      {"vendfile dot-matrix", ListingProgram::kVendfile, "1P2\r\r3", "\033\017", "\f\r\n\033@\r\n",
        127},
       // Never asked: the history program always prints for a dot-matrix printer.
-      {"histfile", ListingVersion::kHistfile, "1P\r\r", "\033\017", "\f\r\n\033@\r\n", 120},
+      {"histfile", ListingProgram::kHistfile, "1P\r\r", "\033\017", "\f\r\n\033@\r\n", 120},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ListingBench bench;
-    VendorRecord full = Vendor("V0012", "Northwind Traders Incorporated");
+    VendorRecord full = NamedVendor("V0012", "Northwind Traders Incorporated");
     full.accountNumber = "ACCT-0000-1111-2222-33334444-5";
     full.address1 = "1200 Harbour View Boulevard W";
     full.city = "Saint Petersburg Beach";
     full.state = "FL";
     full.zip = "33706-1234";
     bench.Add(full);
-    VendorRecord brief = Vendor("v7", "Ace");
+    VendorRecord brief = NamedVendor("v7", "Ace");
     brief.city = "Ames";
     bench.Add(brief);
 
@@ -99,7 +99,7 @@ TEST(VendorListingPrintTest, TheListingIsPrintedByteForByte) {
 TEST(VendorListingPrintTest, APrintedPageHoldsFiftyFiveRecords) {
   ListingBench bench;
   bench.AddNumbered(56);
-  bench.RunMenus(ListingVersion::kHistfile, "1P\r\r");
+  bench.RunMenus(ListingProgram::kHistfile, "1P\r\r");
   ASSERT_EQ(bench.machine.devices.printerJobs.size(), 1u);
   const std::string& job = bench.machine.devices.printerJobs[0];
 
@@ -136,12 +136,12 @@ TEST(VendorListingPrintTest, TheAddressColumnSkipsAFirstLineThatNamesTheAccounts
   };
   ListingBench bench;
   for (const Case& c : cases) {
-    VendorRecord vendor = Vendor("V0001", "Acme");
+    VendorRecord vendor = NamedVendor("V0001", "Acme");
     vendor.address1 = c.address1;
     vendor.address2 = c.address2;
     bench.Add(vendor);
   }
-  bench.RunMenus(ListingVersion::kVendfile, "1P2\r\r3");
+  bench.RunMenus(ListingProgram::kVendfile, "1P2\r\r3");
   ASSERT_EQ(bench.machine.devices.printerJobs.size(), 1u);
   const std::vector<std::string> lines = LinesOf(bench.machine.devices.printerJobs[0]);
   for (std::size_t i = 0; i < std::size(cases); ++i) {

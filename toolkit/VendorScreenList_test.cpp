@@ -6,27 +6,27 @@
 #include <vector>
 
 #include "toolkit/ScreenText.h"
-#include "toolkit/VendorListingFixture.h"
+#include "toolkit/testing/ListingBench.h"
 
 namespace duebook {
 namespace {
 
 // How each version's list on screen looks.
 struct ScreenVersion {
-  ListingVersion version;
+  ListingProgram version;
   int recordsPerPage;
   const char* pagePrompt;
   const char* continueKey;
   int numberColumn;
 };
 const ScreenVersion kScreenVersions[] = {
-    {ListingVersion::kVendfile, 17, "Press RETURN to Continue or 'Q' to Quit", "\r", 3},
-    {ListingVersion::kHistfile, 17, "Press <C> to Continue or 'Q' to Quit", "C", 3},
-    {ListingVersion::kPayadd, 16, "Select <C>ontinue; <Q>uit --> ", "c", 2},
+    {ListingProgram::kVendfile, 17, "Press RETURN to Continue or 'Q' to Quit", "\r", 3},
+    {ListingProgram::kHistfile, 17, "Press <C> to Continue or 'Q' to Quit", "C", 3},
+    {ListingProgram::kPayadd, 16, "Select <C>ontinue; <Q>uit --> ", "c", 2},
 };
 
 bool ShowsVendor(const ScreenModel& screen, int number) {
-  return screen.Text().find(VendorNumber(number)) != std::string::npos;
+  return screen.Text().find(VendorNumberOf(number)) != std::string::npos;
 }
 
 TEST(VendorListingScreenTest, APageHoldsEachVersionsNumberOfRecords) {
@@ -42,7 +42,7 @@ TEST(VendorListingScreenTest, APageHoldsEachVersionsNumberOfRecords) {
     std::vector<long> first(static_cast<std::size_t>(v.recordsPerPage));
     for (int i = 0; i < v.recordsPerPage; ++i) first[static_cast<std::size_t>(i)] = i + 1;
     EXPECT_EQ(ListingBench::FileNumbersOn(pages[0], v.numberColumn), first);
-    EXPECT_TRUE(ListingBench::ShowsCentred(pages[0], 24, v.pagePrompt));
+    EXPECT_TRUE(ShowsCentred(pages[0], 24, v.pagePrompt));
 
     // The next page starts with its own header and the record that did not fit.
     const ScreenModel& second = bench.LastWaitScreen();
@@ -56,18 +56,18 @@ TEST(VendorListingScreenTest, APageHoldsEachVersionsNumberOfRecords) {
 
 TEST(VendorListingScreenTest, ThePageHeaderAndRecordLinesStandInEachVersionsColumns) {
   struct Case {
-    ListingVersion version;
+    ListingProgram version;
     std::string heads, rule, record;  // rows 5, 6 and 7 from column 1, frame left out
   };
   const Case cases[] = {
-      {ListingVersion::kVendfile,
+      {ListingProgram::kVendfile,
        Placed({{3, "FILE#"}, {11, "VENDOR#"}, {19, "VENDOR NAME"}, {53, "ACCOUNT NUMBER"}}),
        Placed({{3, std::string(75, '=')}}),
        Placed({{3, " 1 "},
                {11, "V0012"},
                {19, "Northwind Traders Incorporated"},
                {53, "ACCT-0000-1111-2222-33334"}})},
-      {ListingVersion::kPayadd,
+      {ListingProgram::kPayadd,
        Placed({{2, "FILE#"}, {10, "VENDOR#"}, {20, "VENDOR NAME"}, {54, "ACCOUNT NUMBER"}}),
        Placed({{2, std::string(76, '=')}}),
        Placed({{2, " 1 "},
@@ -78,7 +78,7 @@ TEST(VendorListingScreenTest, ThePageHeaderAndRecordLinesStandInEachVersionsColu
   for (const Case& c : cases) {
     SCOPED_TRACE(NameOf(c.version));
     ListingBench bench;
-    VendorRecord vendor = Vendor("V0012", "Northwind Traders Incorporated");
+    VendorRecord vendor = NamedVendor("V0012", "Northwind Traders Incorporated");
     vendor.accountNumber = "ACCT-0000-1111-2222-33334444-5";  // 30: the list shows 25
     bench.Add(vendor);
     bench.ShowSorted(c.version, VendorSort::kAlpha, "\r");
@@ -117,15 +117,15 @@ TEST(VendorListingScreenTest, QAtAPageBreakEndsTheList) {
 
 TEST(VendorListingScreenTest, ThePagePromptTakesOnlyTheVersionsKeys) {
   struct Case {
-    ListingVersion version;
+    ListingProgram version;
     Key key;
     bool goesOn;
   };
   const Case cases[] = {
-      {ListingVersion::kVendfile, "x", true},  {ListingVersion::kVendfile, keys::Down, true},
-      {ListingVersion::kHistfile, "x", false}, {ListingVersion::kHistfile, keys::Enter, false},
-      {ListingVersion::kHistfile, "c", true},  {ListingVersion::kPayadd, keys::Enter, false},
-      {ListingVersion::kPayadd, "C", true},
+      {ListingProgram::kVendfile, "x", true},  {ListingProgram::kVendfile, keys::Down, true},
+      {ListingProgram::kHistfile, "x", false}, {ListingProgram::kHistfile, keys::Enter, false},
+      {ListingProgram::kHistfile, "c", true},  {ListingProgram::kPayadd, keys::Enter, false},
+      {ListingProgram::kPayadd, "C", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(NameOf(c.version)) + " key " + std::to_string(c.key.back()));
@@ -141,10 +141,10 @@ TEST(VendorListingScreenTest, ThePagePromptTakesOnlyTheVersionsKeys) {
 
 TEST(VendorListingScreenTest, DeletedVendorsAreListed) {
   ListingBench bench;
-  bench.Add(Vendor("V0001", "Acme"));
-  bench.Add(Vendor("V0002", "DELETED"));
-  bench.Add(Vendor("V0003", "Baker"));
-  bench.RunMenus(ListingVersion::kVendfile, "1L\r");
+  bench.Add(NamedVendor("V0001", "Acme"));
+  bench.Add(NamedVendor("V0002", "DELETED"));
+  bench.Add(NamedVendor("V0003", "Baker"));
+  bench.RunMenus(ListingProgram::kVendfile, "1L\r");
   const ScreenModel& list = bench.LastWaitScreen();
   EXPECT_EQ(ListingBench::FileNumbersOn(list, 3), (std::vector<long>{1, 2, 3}));
   EXPECT_EQ(TextAt(list, 8, 11, 15), "V0002   DELETED");
@@ -152,11 +152,11 @@ TEST(VendorListingScreenTest, DeletedVendorsAreListed) {
 
 TEST(VendorListingScreenTest, AnEmptyVendorFileListsOnlyTheHeader) {
   ListingBench bench;
-  bench.RunMenus(ListingVersion::kVendfile, "1L\r");
+  bench.RunMenus(ListingProgram::kVendfile, "1L\r");
   const ScreenModel& list = bench.LastWaitScreen();
   EXPECT_EQ(TextAt(list, 5, 3, 5), "FILE#");
   EXPECT_TRUE(ListingBench::FileNumbersOn(list, 3).empty());
-  EXPECT_TRUE(ListingBench::ShowsCentred(list, 24, "End of Data...Press any key to continue"));
+  EXPECT_TRUE(ShowsCentred(list, 24, "End of Data...Press any key to continue"));
 }
 
 TEST(VendorListingScreenTest, ThePayablesEntryListIsBrightWhiteOnRedInColourMode) {
@@ -169,13 +169,12 @@ TEST(VendorListingScreenTest, ThePayablesEntryListIsBrightWhiteOnRedInColourMode
     SCOPED_TRACE(c.colourOn ? "colour" : "mono");
     ListingBench bench;
     bench.Configure(c.colourOn, false);
-    bench.Add(Vendor("V0001", "Acme"));
-    SetColours(bench.ConsoleOf(ListingVersion::kPayadd), 7, 1);
-    bench.ShowSorted(ListingVersion::kPayadd, VendorSort::kAlpha, "\r");
+    bench.Add(NamedVendor("V0001", "Acme"));
+    SetColours(bench.ConsoleOf(ListingProgram::kPayadd), 7, 1);
+    bench.ShowSorted(ListingProgram::kPayadd, VendorSort::kAlpha, "\r");
     const ScreenModel& list = bench.LastWaitScreen();
     EXPECT_TRUE(RowHasColours(list, 7, 1, 80, c.colours));
-    EXPECT_TRUE(
-        ListingBench::ShowsCentred(list, 24, "End of Data...Press RETURN TO Continue --> "));
+    EXPECT_TRUE(ShowsCentred(list, 24, "End of Data...Press RETURN TO Continue --> "));
   }
 }
 

@@ -5,32 +5,33 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/VendorListingFixture.h"
+#include "toolkit/testing/ListingBench.h"
 
 namespace duebook {
 namespace {
 
 // Where the FILE# column stands on each version's list screen.
-int NumberColumnOf(ListingVersion version) {
-  return version == ListingVersion::kPayadd ? 2 : 3;
+int NumberColumnOf(ListingProgram version) {
+  return version == ListingProgram::kPayadd ? 2 : 3;
 }
 
 TEST(VendorListingOrderTest, NumericOrderIsTheTextOrderOfTheVendorNumber) {
   struct Case {
-    ListingVersion version;
+    ListingProgram version;
     std::vector<long> order;
   };
   // The whole field orders V0100 before "V12  " (0 before 1) and V0012 before v0001 (upper
   // case first); the payables entry program's key is the number's last four characters.
   const Case cases[] = {
-      {ListingVersion::kVendfile, {3, 1, 2, 4}},
-      {ListingVersion::kHistfile, {3, 1, 2, 4}},
-      {ListingVersion::kPayadd, {4, 3, 1, 2}},
+      {ListingProgram::kVendfile, {3, 1, 2, 4}},
+      {ListingProgram::kHistfile, {3, 1, 2, 4}},
+      {ListingProgram::kPayadd, {4, 3, 1, 2}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(NameOf(c.version));
     ListingBench bench;
-    for (const char* number : {"V0100", "V12", "V0012", "v0001"}) bench.Add(Vendor(number, "X"));
+    for (const char* number : {"V0100", "V12", "V0012", "v0001"})
+      bench.Add(NamedVendor(number, "X"));
     bench.ShowSorted(c.version, VendorSort::kNumeric, "\r");
     EXPECT_EQ(bench.machine.keyboard.Remaining(), 0u);
     const ScreenModel& list = bench.LastWaitScreen();
@@ -40,11 +41,11 @@ TEST(VendorListingOrderTest, NumericOrderIsTheTextOrderOfTheVendorNumber) {
 }
 
 TEST(VendorListingOrderTest, EqualNamesKeepTheirFileOrder) {
-  for (ListingVersion version : {ListingVersion::kVendfile, ListingVersion::kPayadd}) {
+  for (ListingProgram version : {ListingProgram::kVendfile, ListingProgram::kPayadd}) {
     SCOPED_TRACE(NameOf(version));
     ListingBench bench;
     for (const char* name : {"Zeta", "Acme", "Beta", "Acme", "Acme"}) {
-      bench.Add(Vendor("V0001", name));
+      bench.Add(NamedVendor("V0001", name));
     }
     bench.ShowSorted(version, VendorSort::kAlpha, "\r");
     const ScreenModel& list = bench.LastWaitScreen();
@@ -56,13 +57,13 @@ TEST(VendorListingOrderTest, EqualNamesKeepTheirFileOrder) {
 
 TEST(VendorListingOrderTest, TheSortScreenOfEachVersion) {
   struct Case {
-    ListingVersion version;
+    ListingProgram version;
     std::string progress;  // row 12 from column 12
     int messageColumn;     // of "Done..."
   };
   const Case cases[] = {
-      {ListingVersion::kVendfile, "Reading record#:  3 ", 36},
-      {ListingVersion::kPayadd, std::string(20, ' '), 3},
+      {ListingProgram::kVendfile, "Reading record#:  3 ", 36},
+      {ListingProgram::kPayadd, std::string(20, ' '), 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(NameOf(c.version));

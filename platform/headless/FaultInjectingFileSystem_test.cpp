@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,12 @@ namespace {
 class FaultInjectingFileSystemTest : public ::testing::Test {
  protected:
   std::string Read(const std::string& name) { return directory.ReadFile(name); }
+
+  // Cuts the power at the next operation.
+  void CrashNow() {
+    files.CrashAtOperation(files.OperationCount() + 1);
+    EXPECT_THROW(files.Exists("ANY.DAT"), SimulatedCrash);
+  }
 
   TempDir directory;
   PosixFileSystem disk{directory.Path()};
@@ -112,6 +119,153 @@ TEST_F(FaultInjectingFileSystemTest, AProtectedFileCannotBeChangedButCanBeRead) 
   EXPECT_EQ(Read("BACKUP.DAT"), "original");
   files.Open("OTHER.DAT")->WriteAt(0, "OTHER");
   EXPECT_EQ(Read("OTHER.DAT"), "OTHER");
+}
+
+// After a crash, per file: what a power loss that kept every write leaves, and what one that
+// lost every unsynced write leaves.
+TEST(FaultInjectingFileSystemCrashLoss, UnsyncedWritesAreLostAndSyncedOnesStay) {
+  struct Case {
+    const char* what;
+    CrashLoss loss;
+    std::string synced;   // written, synced, then overwritten in part and grown
+    std::string created;  // created and written, never synced
+    std::string older;    // on disk before the run, then cut and rewritten
+  };
+  const Case cases[] = {
+      {"every write kept", CrashLoss::kNone, "SYnced+more", "never synced", "oNEW"},
+      {"unsynced writes lost", CrashLoss::kUnsynced, "synced", "", "old!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir directory;
+    directory.WriteFile("OLD.DAT", "old!");
+    PosixFileSystem posix{directory.Path()};
+    FaultInjectingFileSystem files{posix};
+    files.SetCrashLoss(c.loss);
+    auto synced = files.Open("A.DAT");
+    synced->WriteAt(0, "synced");
+    synced->Sync();
+    synced->WriteAt(0, "SY");
+    synced->WriteAt(6, "+more");
+    auto created = files.Open("B.DAT");
+    created->WriteAt(0, "never synced");
+    auto older = files.Open("OLD.DAT");
+    older->Truncate(1);
+    older->WriteAt(1, "NEW");
+    files.CrashAtOperation(files.OperationCount() + 1);
+    EXPECT_THROW(created->Sync(), SimulatedCrash);
+
+    EXPECT_EQ(directory.ReadFile("A.DAT"), c.synced);
+    EXPECT_EQ(directory.ReadFile("B.DAT"), c.created);
+    EXPECT_EQ(directory.ReadFile("OLD.DAT"), c.older);
+  }
+}
+
+// Every directory change that returned survives the crash; the data of the file it names only
+// as far as it was synced, the data of a copy whole.
+TEST_F(FaultInjectingFileSystemTest, DirectoryChangesSurviveWithTheirFilesSyncedData) {
+  files.SetCrashLoss(CrashLoss::kUnsynced);
+  auto renamed = files.Open("A.DAT");
+  renamed->WriteAt(0, "aaaa");
+  renamed->Sync();
+  renamed->WriteAt(4, "AAAA");
+  files.Rename("A.DAT", "R.DAT");
+  renamed->WriteAt(0, "after the rename");
+
+  auto replaced = files.Open("T.DAT");
+  replaced->WriteAt(0, "replaced");
+  auto replacing = files.Open("S.DAT");
+  replacing->WriteAt(0, "replacing");
+  replacing->Sync();
+  files.Rename("S.DAT", "T.DAT");
+
+  files.Open("G.DAT")->WriteAt(0, "gone");
+  files.Remove("G.DAT");
+
+  files.Open("C.DAT")->WriteAt(0, "copied");
+  files.Open("D.DAT")->WriteAt(0, "copied over");
+  files.Copy("C.DAT", "D.DAT");
+  CrashNow();
+
+  const std::vector<std::pair<const char*, std::optional<std::string>>> expected = {
+      {"A.DAT", std::nullopt}, {"R.DAT", "aaaa"}, {"S.DAT", std::nullopt}, {"T.DAT", "replacing"},
+      {"G.DAT", std::nullopt}, {"C.DAT", ""},     {"D.DAT", "copied"},
+  };
+  for (const auto& [name, contents] : expected) {
+    EXPECT_EQ(Contents(directory, name), contents) << name;
+  }
+}
+
+// The crash reaches the writes of file objects already destroyed, the writes of every object
+// of a file alike, and a Sync through any of them makes the writes of all durable.
+TEST_F(FaultInjectingFileSystemTest, UnsyncedWritesOutliveTheObjectsThatMadeThem) {
+  files.SetCrashLoss(CrashLoss::kUnsynced);
+  files.Open("LOST.DAT")->WriteAt(0, "lost");
+  files.Open("LOST.DAT")->WriteAt(4, " too");
+  files.Open("KEPT.DAT")->WriteAt(0, "kept");
+  files.Open("KEPT.DAT")->Sync();
+  CrashNow();
+  EXPECT_EQ(Read("LOST.DAT"), "");
+  EXPECT_EQ(Read("KEPT.DAT"), "kept");
+}
+
+TEST_F(FaultInjectingFileSystemTest, ASyncThatFailedMakesNothingDurable) {
+  files.SetCrashLoss(CrashLoss::kUnsynced);
+  auto file = files.Open("A.DAT");
+  file->WriteAt(0, "unsynced");
+  files.FailOperation(files.OperationCount() + 1, ErrorCode::DeviceIoError);
+  EXPECT_EQ(FailureOf([&] { file->Sync(); }), ErrorCode::DeviceIoError);
+  CrashNow();
+  EXPECT_EQ(Read("A.DAT"), "");
+}
+
+// A crash leaves the disk as the new durable state: a recovery may change it directly, and a
+// later crash takes back only what was written after the first one.
+TEST_F(FaultInjectingFileSystemTest, ASecondCrashTakesBackOnlyWhatFollowedTheFirst) {
+  files.SetCrashLoss(CrashLoss::kUnsynced);
+  directory.WriteFile("A.DAT", "before");
+  files.Open("A.DAT")->WriteAt(0, "first");
+  CrashNow();
+  EXPECT_EQ(Read("A.DAT"), "before");
+
+  directory.WriteFile("A.DAT", "recovered");
+  files.Open("A.DAT")->WriteAt(9, " and more");
+  CrashNow();
+  EXPECT_EQ(Read("A.DAT"), "recovered");
+}
+
+// A random loss keeps the oldest few unsynced writes of a file, the last of them perhaps torn
+// to a prefix of its bytes: every such outcome occurs, and nothing else does. The same seed
+// gives the same outcome.
+TEST_F(FaultInjectingFileSystemTest, ARandomLossKeepsTheOldestUnsyncedWritesPerhapsTorn) {
+  const std::vector<std::pair<std::uint64_t, std::string>> writes = {
+      {0, "aaaa"}, {4, "bbbb"}, {0, "AA"}};
+  const std::set<std::string> possible = {
+      "",         "a",        "aa",     "aaa",      // none kept, or the first write torn
+      "aaaa",     "aaaab",    "aaaabb", "aaaabbb",  // the first kept, the second torn
+      "aaaabbbb", "Aaaabbbb",                       // two kept, the third torn
+      "AAaabbbb",                                   // all three kept
+  };
+
+  // The outcome of a run with seed, over a file that was empty on disk.
+  auto outcomeOf = [&](std::uint32_t seed) {
+    directory.WriteFile("A.DAT", "");
+    FaultInjectingFileSystem run{disk};
+    run.SetCrashLoss(CrashLoss::kRandom, seed);
+    auto file = run.Open("A.DAT");
+    for (const auto& [offset, bytes] : writes) file->WriteAt(offset, bytes);
+    run.CrashAtOperation(run.OperationCount() + 1);
+    EXPECT_THROW(file->Sync(), SimulatedCrash);
+    return Read("A.DAT");
+  };
+  std::set<std::string> seen;
+  for (std::uint32_t seed = 0; seed < 200; ++seed) {
+    const std::string outcome = outcomeOf(seed);
+    EXPECT_TRUE(possible.count(outcome)) << "seed " << seed << ": " << outcome;
+    seen.insert(outcome);
+  }
+  EXPECT_EQ(seen, possible);
+  EXPECT_EQ(outcomeOf(7), outcomeOf(7));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/Cp437.h"
@@ -14,6 +16,41 @@ namespace duebook {
 inline std::string TextAt(const ScreenModel& screen, int row, int column, int length) {
   return Cp437ToUtf8(screen.RowBytes(row).substr(static_cast<std::size_t>(column - 1),
                                                  static_cast<std::size_t>(length)));
+}
+
+// The column where text centred on a row starts: (80 - length) / 2.
+inline int CentredColumn(std::string_view text) {
+  return (ScreenModel::kColumns - static_cast<int>(text.size())) / 2;
+}
+
+// The cells where text stands when it is centred on row: equal to text when it is.
+inline std::string CentredOn(const ScreenModel& screen, int row, std::string_view text) {
+  return TextAt(screen, row, CentredColumn(text), static_cast<int>(text.size()));
+}
+inline bool ShowsCentred(const ScreenModel& screen, int row, std::string_view text) {
+  return CentredOn(screen, row, text) == text;
+}
+
+// Whether text stands anywhere on the screen.
+inline bool Shows(const ScreenModel& screen, std::string_view text) {
+  return screen.Text().find(text) != std::string::npos;
+}
+
+// Trailing blanks removed, for comparing a row's text.
+inline std::string Trimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+// Texts placed at their columns (counted from 1) on one line, blanks between, as a row reads
+// from column 1.
+inline std::string Placed(std::initializer_list<std::pair<int, std::string_view>> items) {
+  std::string line;
+  for (const auto& [column, text] : items) {
+    line.resize(static_cast<std::size_t>(column - 1), ' ');
+    line += text;
+  }
+  return line;
 }
 
 // (foreground, background) of one cell.

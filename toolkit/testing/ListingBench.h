@@ -3,14 +3,13 @@
 // The test bench of the vendor listing: a headless machine with VEND.DAT and CONFIG.DAT, the
 // three programs' consoles, and readers for what the listing left on screen.
 
-#include <cstdio>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "datafiles/TextFields.h"
+#include "datafiles/testing/SampleRecords.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/ScreenReading.h"
 #include "toolkit/Console.h"
@@ -18,43 +17,19 @@
 
 namespace duebook {
 
-inline VendorRecord Vendor(std::string number, std::string name) {
-  VendorRecord vendor;
-  vendor.vendorNumber = std::move(number);
-  vendor.vendorName = std::move(name);
-  return vendor;
-}
+// The three programs whose listing a test runs.
+enum class ListingProgram { kVendfile, kHistfile, kPayadd };
 
-// "V0007" for 7.
-inline std::string VendorNumber(int n) {
-  char text[16];
-  std::snprintf(text, sizeof text, "V%04d", n);
-  return text;
-}
-
-// The three versions of the listing, as a test runs them.
-enum class ListingVersion { kVendfile, kHistfile, kPayadd };
-
-inline const char* NameOf(ListingVersion version) {
+inline const char* NameOf(ListingProgram version) {
   switch (version) {
-    case ListingVersion::kVendfile:
+    case ListingProgram::kVendfile:
       return "vendfile";
-    case ListingVersion::kHistfile:
+    case ListingProgram::kHistfile:
       return "histfile";
-    case ListingVersion::kPayadd:
+    case ListingProgram::kPayadd:
       break;
   }
   return "payadd";
-}
-
-// A line of text with each item starting at its column (from 1), blanks between.
-inline std::string Placed(std::initializer_list<std::pair<int, std::string_view>> items) {
-  std::string line;
-  for (const auto& [column, text] : items) {
-    line.resize(static_cast<std::size_t>(column - 1), ' ');
-    line += text;
-  }
-  return line;
 }
 
 // One program run: construct a fresh bench for every case of a table.
@@ -64,23 +39,20 @@ class ListingBench {
 
   // count vendors V0001, V0002, ... named "Vendor 1", "Vendor 2", ...
   void AddNumbered(int count) {
-    for (int i = 1; i <= count; ++i) Add(Vendor(VendorNumber(i), "Vendor " + std::to_string(i)));
+    for (int i = 1; i <= count; ++i) Add(NumberedVendor(i));
   }
 
   void Configure(bool colourOn, bool soundOn) {
-    ConfigRecord record;
-    record.colourSetting = colourOn ? "YES" : "NO ";
-    record.soundSetting = soundOn ? "YES" : "NO ";
-    config.Write(1, record);
+    config.Write(1, SampleConfig(colourOn ? "YES" : "NO ", soundOn ? "YES" : "NO "));
   }
 
-  Console& ConsoleOf(ListingVersion version) {
+  Console& ConsoleOf(ListingProgram version) {
     switch (version) {
-      case ListingVersion::kVendfile:
+      case ListingProgram::kVendfile:
         return vendfile_;
-      case ListingVersion::kHistfile:
+      case ListingProgram::kHistfile:
         return histfile_;
-      case ListingVersion::kPayadd:
+      case ListingProgram::kPayadd:
         break;
     }
     return payadd_;
@@ -90,9 +62,9 @@ class ListingBench {
   // menu item's digit, L or P, then on paper the printer type (vendfile only), Enter when the
   // printer is ready and Enter at the end; vendfile's printouts lead back to its first menu,
   // left with its return item 3.
-  VendorListingEnd RunMenus(ListingVersion version, std::string_view keys) {
+  VendorListingEnd RunMenus(ListingProgram version, std::string_view keys) {
     machine.keyboard.Type(keys);
-    const VendorListingProgram program = version == ListingVersion::kVendfile
+    const VendorListingProgram program = version == ListingProgram::kVendfile
                                              ? VendorListingProgram::kVendfile
                                              : VendorListingProgram::kHistfile;
     return VendorListing(ConsoleOf(version), program, VendorListingFiles{&vendors, config});
@@ -100,12 +72,12 @@ class ListingBench {
 
   // A sorted list on screen in any version: through the menus, or as the payables entry
   // program asks for it; pageKeys are pressed once the list is up.
-  void ShowSorted(ListingVersion version, VendorSort sort, const std::vector<Key>& pageKeys) {
-    if (version != ListingVersion::kPayadd) {
+  void ShowSorted(ListingProgram version, VendorSort sort, const std::vector<Key>& pageKeys) {
+    if (version != ListingProgram::kPayadd) {
       machine.keyboard.Type(sort == VendorSort::kAlpha ? "2L1" : "2L2");
     }
     for (const Key& key : pageKeys) machine.keyboard.Press(key);
-    if (version == ListingVersion::kPayadd) {
+    if (version == ListingProgram::kPayadd) {
       VendorListing(ConsoleOf(version), vendors, config, sort);
     } else {
       RunMenus(version, "");
@@ -113,7 +85,7 @@ class ListingBench {
   }
 
   // The same with the page keys typed as text.
-  void ShowSorted(ListingVersion version, VendorSort sort, std::string_view pageKeys) {
+  void ShowSorted(ListingProgram version, VendorSort sort, std::string_view pageKeys) {
     std::vector<Key> keys;
     for (char c : pageKeys) keys.push_back(Key(1, c));
     ShowSorted(version, sort, keys);
@@ -126,12 +98,6 @@ class ListingBench {
       if (screen.RowText(24).find(prompt) != std::string::npos) found.push_back(screen);
     }
     return found;
-  }
-
-  // Whether text stands centred on the row, as CentreText puts it.
-  static bool ShowsCentred(const ScreenModel& screen, int row, std::string_view text) {
-    const int length = static_cast<int>(text.size());
-    return TextAt(screen, row, (80 - length) / 2, length) == text;
   }
 
   const ScreenModel& LastWaitScreen() const { return machine.keyboard.ScreensAtWaits().back(); }

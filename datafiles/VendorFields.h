@@ -21,4 +21,19 @@ inline constexpr std::pair<std::string PayableRecord::*, std::string VendorRecor
         {&PayableRecord::accountNumber, &VendorRecord::accountNumber},
 };
 
+// The vendor's fields into the bill; the bill's other fields stay as they are.
+inline void CopyVendorIntoBill(const VendorRecord& vendor, PayableRecord& bill) {
+  for (const auto& [billField, vendorField] : kVendorFieldsOfABill)
+    bill.*billField = vendor.*vendorField;
+}
+
+// The vendor a bill names, with the telephone number that a bill does not hold.
+inline VendorRecord VendorOfBill(const PayableRecord& bill, const std::string& telephone) {
+  VendorRecord vendor;
+  for (const auto& [billField, vendorField] : kVendorFieldsOfABill)
+    vendor.*vendorField = bill.*billField;
+  vendor.telephone = telephone;
+  return vendor;
+}
+
 }  // namespace duebook

@@ -1,4 +1,4 @@
-#include "payedit/BillSummaryLine.h"
+#include "toolkit/BillSummaryLine.h"
 
 #include <string>
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "datafiles/RecordFile.h"
+#include "platform/FileSystem.h"
+
+namespace duebook {
+
+// A record file rebuilt without ever being written in place: the new records go to a file
+// under an aside name, which is synced and then renamed over the target in one step, so that
+// after a power loss the target holds either all its old records or all the new ones.
+//
+// Between Sync and ReplaceTarget the new file is whole on disk: the place for a caller to
+// record that it is (a journal's commit). Should the run end before ReplaceTarget, the aside
+// file stays under its own name, for whoever knows of it (that journal, the next run) to put
+// in place or remove.
+class AsideFile {
+ public:
+  // Opens asideName empty, cutting away whatever an earlier run left under that name.
+  AsideFile(FileSystem& files, const std::string& asideName, std::string targetName,
+            std::size_t recordLength);
+
+  // The number of records appended so far.
+  long Count() const { return count_; }
+
+  // Appends a record of the record length.
+  void Append(std::string_view record);
+
+  // Makes every record appended so far durable.
+  void Sync();
+
+  // Syncs what is not yet synced, closes the aside file and renames it over the target. The
+  // caller closes its own files on the target first: they would go on showing the old one.
+  // Nothing can be appended afterwards (std::logic_error).
+  void ReplaceTarget();
+
+ private:
+  RecordFile& File();
+
+  FileSystem& files_;
+  std::optional<RecordFile> file_;
+  std::string targetName_;
+  long count_ = 0;
+  // The cut of a leftover file is a write too, so a fresh file starts unsynced.
+  bool synced_ = false;
+};
+
+}  // namespace duebook

@@ -1,0 +1,41 @@
+#include "datafiles/DataFileTemplates.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/PlatformError.h"
+#include "platform/headless/TempDir.h"
+#include "platform/posix/PosixFileSystem.h"
+
+namespace duebook {
+namespace {
+
+class DataFileTemplatesTest : public ::testing::Test {
+ protected:
+  TempDir directory;
+  PosixFileSystem files{directory.Path()};
+};
+
+TEST_F(DataFileTemplatesTest, EachDataFileBecomesItsTemplateByteForByte) {
+  for (const DataFileTemplate& dataFile : {kPayablesTemplate, kVendorsTemplate, kHistoryTemplate}) {
+    SCOPED_TRACE(dataFile.dataFileName);
+    directory.WriteFile(dataFile.templateName, std::string("template\0bytes", 14));
+    directory.WriteFile(dataFile.dataFileName, std::string(453 * 3, 'x'));
+    ReplaceByTemplate(files, dataFile);
+    EXPECT_EQ(directory.ReadFile(dataFile.dataFileName), std::string("template\0bytes", 14));
+    EXPECT_EQ(directory.ReadFile(dataFile.templateName), std::string("template\0bytes", 14));
+  }
+}
+
+TEST_F(DataFileTemplatesTest, AMissingTemplateLeavesTheDataFileAsItWas) {
+  directory.WriteFile("VEND.DAT", "the vendors");
+  try {
+    ReplaceByTemplate(files, kVendorsTemplate);
+    FAIL() << "no error";
+  } catch (const PlatformError& error) {
+    EXPECT_EQ(error.code(), ErrorCode::FileNotFound);
+  }
+  EXPECT_EQ(directory.ReadFile("VEND.DAT"), "the vendors");
+}
+
+}  // namespace
+}  // namespace duebook
