@@ -54,28 +54,19 @@ inline constexpr VendorListingSettings kVendfileListing{
     .endPrompt = "End of Data...Press any key to continue",
 };
 
-inline constexpr VendorListingSettings kHistfileListing{
-    .returnItems = false,
-    .restartsAfterScreenList = false,
-    .menuAfterPrinting = false,
-    .asksPrinterType = false,
-    .printedRules = 120,
-    .numericKeyLength = 5,
-    .showsReadingProgress = true,
-    .centresSortMessages = true,
-    .sortedTitle = "LIST/PRINT SORTED DATA",
-    .listInWhiteOnRed = false,
-    .numberColumn = 3,
-    .vendorNumberColumn = 11,
-    .nameColumn = 19,
-    .accountColumn = 53,
-    .ruleColumn = 3,
-    .ruleLength = 75,
-    .headerLines = 5,
-    .pagePrompt = "Press <C> to Continue or 'Q' to Quit",
-    .pageKeys = "CQ",
-    .endPrompt = "End of Data...Press any key to continue",
-};
+// The history program's listing is the vendor file program's without the return items, the
+// restarts and the printer type, on 120-column rules, paged with C or Q.
+inline constexpr VendorListingSettings kHistfileListing = [] {
+  VendorListingSettings settings = kVendfileListing;
+  settings.returnItems = false;
+  settings.restartsAfterScreenList = false;
+  settings.menuAfterPrinting = false;
+  settings.asksPrinterType = false;
+  settings.printedRules = 120;
+  settings.pagePrompt = "Press <C> to Continue or 'Q' to Quit";
+  settings.pageKeys = "CQ";
+  return settings;
+}();
 
 // The payables entry program lists on screen only, so its paper and menu settings are unused.
 inline constexpr VendorListingSettings kPayaddListing{
