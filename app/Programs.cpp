@@ -4,6 +4,7 @@
 #include "mainmenu/MainMenuProgram.h"
 #include "payadd/PayAddProgram.h"
 #include "payedit/PayEditProgram.h"
+#include "paylist/PayListProgram.h"
 
 namespace duebook {
 
@@ -12,6 +13,7 @@ void RegisterPrograms(ProgramRegistry& registry) {
   registry.Add("checkrun", RunCheckRun);
   registry.Add("payedit", RunPayEdit);
   registry.Add("payadd", RunPayAdd);
+  registry.Add("paylist", RunPayList);
 }
 
 }  // namespace duebook

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/Programs.h"
 #include "datafiles/Records.h"
 #include "datafiles/testing/RecordFiles.h"
@@ -135,6 +140,67 @@ TEST_F(SessionTest, UserOptionsAndBackToTheMainMenuThenQuit) {
   EXPECT_TRUE(ScreenIsBlank(machine.screen));
   EXPECT_EQ(machine.launcher.StartedPrograms(), (std::vector<std::string>{"mainmenu"}));
   EXPECT_EQ(machine.events.Events().back(), "pause 5000");
+}
+
+// The payables reports from the main menu: the five codes listed by report 3, then printed by
+// report 5 on a dot-matrix printer, and back to the main menu. Nothing is written.
+TEST_F(SessionTest, PayablesReportsFromTheMainMenu) {
+  std::vector<PayableRecord> bills;
+  const char* codes[] = {"P", "N", "X", "D", "Z"};
+  for (int i = 0; i < 5; ++i) bills.push_back(SampleBill(codes[i], std::to_string(10 * (i + 1))));
+  WriteRecords(machine.directory, bills);
+  const std::string before = machine.directory.ReadFile("PAY.DAT");
+  machine.keyboard.Type("1");       // List/Print Payables
+  machine.keyboard.Type("13L ");    // report 3 listed, then the key that restarts the program
+  machine.keyboard.Type("15P2  ");  // report 5 printed on a dot-matrix printer
+  machine.keyboard.Type("4");       // Exit to MAIN MENU
+  machine.keyboard.Type("9Y");
+  machine.Run("mainmenu");
+
+  EXPECT_EQ(machine.launcher.StartedPrograms(),
+            (std::vector<std::string>{"mainmenu", "paylist", "paylist", "paylist", "mainmenu"}));
+  EXPECT_EQ(TextAt(machine.startScreens[0].second, 12, 31, 18), "Loading Module One");
+  std::optional<ScreenModel> listed;
+  for (const ScreenModel& screen : machine.keyboard.ScreensAtWaits()) {
+    if (ShowsCentred(screen, 10, "***** END OF REPORT DATA *****")) listed = screen;
+  }
+  ASSERT_TRUE(listed.has_value());
+  EXPECT_EQ(TitleOf(*listed), "SUMMARY OF ALL PAYABLES * AS OF 03-15-1990");
+  EXPECT_EQ(TextAt(*listed, 7, 2, 4), " 1  ");
+  EXPECT_EQ(TextAt(*listed, 8, 2, 4), " 2  ");
+  EXPECT_EQ(TextAt(*listed, 9, 2, 4), " 5  ");
+  EXPECT_EQ(TextAt(*listed, 24, 35, 38), "Total:   $80.00     Selected:   $10.00");
+
+  ASSERT_EQ(machine.devices.printerJobs.size(), 1u);
+  const std::string& printed = machine.devices.printerJobs[0];
+  EXPECT_NE(printed.find("SUMMARY OF ALL PAYABLES * AS OF 03-15-1990 * ALL FILE DATA"),
+            std::string::npos);
+  // The totals at tab 80 in "$$#,###.##", then the form feed and the reset.
+  EXPECT_NE(printed.find("Total Payables:" + std::string(15, ' ') + "   $150.00\r\n\r\n"),
+            std::string::npos);
+  EXPECT_NE(
+      printed.find("Total Selected:" + std::string(15, ' ') + "    $10.00\r\n\f\r\n\x1b@\r\n"),
+      std::string::npos);
+  EXPECT_EQ(machine.directory.ReadFile("PAY.DAT"), before);
+}
+
+// The listing program's own hand-overs reach the history and vendor programs, which end in the
+// error trap while they are not built.
+TEST_F(SessionTest, ListingProgramHandsOverToHistoryAndVendorPrograms) {
+  for (const auto& [item, program] : {std::pair{"2", "histfile"}, std::pair{"3", "vendfile"}}) {
+    SCOPED_TRACE(program);
+    HeadlessPlatform session;
+    RegisterPrograms(session.registry);
+    session.keyboard.Type(std::string("1") + item);
+    session.keyboard.Type("\r");
+    session.Run("mainmenu");
+    EXPECT_EQ(session.launcher.StartedPrograms(),
+              (std::vector<std::string>{"mainmenu", "paylist"}));
+    ASSERT_EQ(session.startScreens.size(), 2u);
+    EXPECT_EQ(session.startScreens[1].first, program);
+    EXPECT_EQ(TextAt(session.keyboard.ScreensAtWaits().back(), 1, 1, 46),
+              "An error has occurred.  It is error number  53");
+  }
 }
 
 }  // namespace

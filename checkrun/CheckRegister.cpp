@@ -9,6 +9,7 @@
 #include "datafiles/TextFields.h"
 #include "toolkit/PrintedOutput.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/ReportPrinter.h"
 #include "toolkit/ScreenText.h"
 
 namespace duebook {
@@ -93,24 +94,16 @@ void PrintPageHeader(PrintedOutput& out, int page) {
 void PrintRegister(CheckRunProgram& program, Cents balance) {
   Console& console = program.console;
   ClearMessageLine(console);
-  WriteAt(console, kMessageLine, 3, "Select printer type: 1) Laser; 2) Dot-Matrix --> ");
-  const bool dotMatrix = WaitForKeyAmong(console, "12") == "2";
+  const PrinterFamily family = AskPrinterFamily(console);
   std::unique_ptr<OutputChannel> channel = console.platform().devices.OpenPrinter();
-  ClearMessageLine(console);
-  CentreText(console, kMessageLine, "Press RETURN when printer ready ->");
-  WaitAnyKey(console);
+  WaitForPrinterReady(console, "Press RETURN when printer ready ->");
   ClearScreen(console);
   DrawStandardFrame(console, true);
   CentreText(console, 3, "CHECK REGISTER PRINTOUT");
   WriteAt(console, 12, 12, "Output going to print device...");
 
   PrintedOutput out(*channel);
-  if (dotMatrix) {
-    out.Line("\x1b@");     // reset
-    out.Line("\x1b\x0f");  // condensed print
-  } else {
-    out.Line("\x1b(s17H");  // 17 characters per inch
-  }
+  StartReportPrinting(out, family);
   out.Print("CHECK REGISTER LOG")
       .Tab(50)
       .Print("RUN DATE: ")
@@ -144,14 +137,7 @@ void PrintRegister(CheckRunProgram& program, Cents balance) {
 
   out.Line();
   out.Print("END OF REGISTER DATA").Tab(50).Print("ENDING BALANCE: ").Line(Dollars(balance));
-  if (dotMatrix) {
-    out.Line("\f");
-    out.Line("\x1b@");
-  } else {
-    out.Print(
-        "\x1b"
-        "E");  // the reset that ejects the page
-  }
+  FinishReportPrinting(out, family);
   channel->Close();
 }
 

@@ -32,7 +32,7 @@ void TaskProgram::StartProgram(const std::string& name) {
   console.platform().programs.StartProgram(name);
 }
 
-int RunTaskMenu(TaskProgram& program, std::string_view heading,
+int RunTaskMenu(TaskProgram& program, const TaskMenuSettings& settings,
                 std::initializer_list<std::string_view> items) {
   Console& console = program.console;
   OptionMenu& menu = program.menu;
@@ -40,11 +40,16 @@ int RunTaskMenu(TaskProgram& program, std::string_view heading,
   for (std::string_view item : items)
     menu.MenuItems.at(static_cast<std::size_t>(++menu.MenuItemCount)) = item;
   const bool colourOn = program.ReadConfig().ColourOn();
-  DrawFramedScreen(console, kMenuScreenColours, colourOn, program.versionText);
-  CentreText(console, 7, heading);
+  DrawFramedScreen(console, settings.colours, colourOn, settings.title);
+  CentreText(console, 7, settings.heading);
   CentreText(console, kMessageLine, "Choose from one of the above items");
   RunOptionMenu(console, menu, colourOn);
   return menu.MenuChoice;
+}
+
+int RunTaskMenu(TaskProgram& program, std::string_view heading,
+                std::initializer_list<std::string_view> items) {
+  return RunTaskMenu(program, {.title = program.versionText, .heading = heading}, items);
 }
 
 void RunTaskProgram(TaskProgram& program, const std::function<void()>& body) {

@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 #include "toolkit/Console.h"
 #include "toolkit/OptionMenu.h"
+#include "toolkit/ScreenText.h"
 
 namespace duebook {
 
@@ -46,6 +47,20 @@ struct TaskProgram {
   // The product version text, the title of every task program's menu.
   std::string versionText = "Duebook Vers. 5.04";
 };
+
+// How a task program's menu screen looks: its colours, the title on row 3 and the heading on
+// row 7 (none when empty).
+struct TaskMenuSettings {
+  ColourScheme colours = kMenuScreenColours;
+  std::string_view title{};
+  std::string_view heading{};
+};
+
+// A menu of a task program: the items set, the screen framed as the settings say,
+// "Choose from one of the above items" on row 24, then the option menu. Returns the chosen
+// item, counting from 1.
+int RunTaskMenu(TaskProgram& program, const TaskMenuSettings& settings,
+                std::initializer_list<std::string_view> items);
 
 // A task program's menu: the items set, the screen framed in the menu colours with the
 // version text on row 3, heading on row 7 and "Choose from one of the above items" on row 24,

@@ -8,6 +8,7 @@
 #include "toolkit/Console.h"
 #include "toolkit/PrintedOutput.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/ReportPrinter.h"
 #include "toolkit/ScreenText.h"
 
 namespace duebook {
@@ -60,8 +61,7 @@ void PrintRecordLine(PrintedOutput& out, long recordNumber, const VendorRecord& 
 
 const PrinterCodes& ChoosePrinter(VendorListingContext& context) {
   if (!context.settings.asksPrinterType) return kDotMatrix;
-  WriteAt(context.console, kMessageLine, 3, "Select printer type: 1) Laser; 2) Dot-Matrix --> ");
-  return WaitForKeyAmong(context.console, "12") == "1" ? kLaser : kDotMatrix;
+  return AskPrinterFamily(context.console) == PrinterFamily::kLaser ? kLaser : kDotMatrix;
 }
 
 }  // namespace
@@ -70,9 +70,7 @@ void PrintVendorList(VendorListingContext& context, const VendorSequence& sequen
   Console& console = context.console;
   context.NewScreen("PRINT  VENDOR FILE DATA");
   const PrinterCodes& codes = ChoosePrinter(context);
-  ClearMessageLine(console);
-  CentreText(console, kMessageLine, "Prepare printer; press <RETURN> when ready:");
-  WaitAnyKey(console);
+  WaitForPrinterReady(console, "Prepare printer; press <RETURN> when ready:");
 
   auto channel = console.platform().devices.OpenPrinter();
   PrintedOutput out(*channel);

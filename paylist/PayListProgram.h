@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+
+#include "platform/Platform.h"
+#include "toolkit/KeySort.h"
+#include "toolkit/TaskProgram.h"
+
+namespace duebook {
+
+// The payables listing program: the payables reports on the screen or the printer, the bills
+// in due-date order, and one bill shown. It reads PAY.DAT and CONFIG.DAT and writes nothing.
+void RunPayList(Platform& platform);
+
+// The four reports, numbered as the items of the list/print menu that start them.
+enum class Report {
+  kSelected = 2,    // bills coded "P"
+  kAll = 3,         // every open bill
+  kByDueDate = 4,   // every open bill in due-date order
+  kAllFileData = 5  // every record, whatever its code
+};
+
+// Everything the listing program holds while it runs. The vendor and history files are opened
+// with the others, as the program always has, and never read.
+struct PayListProgram : TaskProgram {
+  explicit PayListProgram(Platform& platform)
+      : TaskProgram(platform, "paylist",
+                    {.payables = true, .vendors = true, .history = true, .config = true}) {}
+
+  // The due-date order of the last sort: entries 1 to sortedCount.
+  SortLists sortLists;
+  std::size_t sortedCount = 0;
+};
+
+// The program's functions. Each one that ends a report or a display starts the program again
+// from its first menu.
+
+// "DATAFILE LIST/PRINT MENU"; returns when the user goes back to the first menu.
+void RunListPrintMenu(PayListProgram& program);
+// One report on the screen or the printer, from its questions to its end.
+void RunReport(PayListProgram& program, Report report);
+// Puts every bill of PAY.DAT in due-date order into the program's sort lists.
+void SortByDueDate(PayListProgram& program);
+// Asks for a record number and shows that bill; "0" returns to the list/print menu.
+void DisplayEntry(PayListProgram& program);
+// Clears the screen and starts the program again from its first step.
+void RestartPayList(PayListProgram& program);
+
+}  // namespace duebook

@@ -1,0 +1,40 @@
+#include "toolkit/ReportPrinter.h"
+
+#include "toolkit/PrintedOutput.h"
+#include "toolkit/Prompts.h"
+#include "toolkit/ScreenText.h"
+
+namespace duebook {
+
+PrinterFamily AskPrinterFamily(Console& console) {
+  WriteAt(console, kMessageLine, 3, "Select printer type: 1) Laser; 2) Dot-Matrix --> ");
+  return WaitForKeyAmong(console, "12") == "2" ? PrinterFamily::kDotMatrix : PrinterFamily::kLaser;
+}
+
+void WaitForPrinterReady(Console& console, std::string_view prompt) {
+  ClearMessageLine(console);
+  CentreText(console, kMessageLine, prompt);
+  WaitAnyKey(console);
+}
+
+void StartReportPrinting(PrintedOutput& out, PrinterFamily family) {
+  if (family == PrinterFamily::kDotMatrix) {
+    out.Line("\x1b@");     // reset
+    out.Line("\x1b\x0f");  // condensed print
+  } else {
+    out.Line("\x1b(s17H");
+  }
+}
+
+void FinishReportPrinting(PrintedOutput& out, PrinterFamily family) {
+  if (family == PrinterFamily::kDotMatrix) {
+    out.Line("\f");
+    out.Line("\x1b@");
+  } else {
+    out.Print(
+        "\x1b"
+        "E");
+  }
+}
+
+}  // namespace duebook
