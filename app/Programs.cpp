@@ -1,10 +1,12 @@
 #include "app/Programs.h"
 
 #include "checkrun/CheckRunProgram.h"
+#include "histfile/HistFileProgram.h"
 #include "mainmenu/MainMenuProgram.h"
 #include "payadd/PayAddProgram.h"
 #include "payedit/PayEditProgram.h"
 #include "paylist/PayListProgram.h"
+#include "vendfile/VendFileProgram.h"
 
 namespace duebook {
 
@@ -14,6 +16,8 @@ void RegisterPrograms(ProgramRegistry& registry) {
   registry.Add("payedit", RunPayEdit);
   registry.Add("payadd", RunPayAdd);
   registry.Add("paylist", RunPayList);
+  registry.Add("histfile", RunHistFile);
+  registry.Add("vendfile", RunVendFile);
 }
 
 }  // namespace duebook

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -30,24 +31,6 @@ class SessionTest : public ::testing::Test {
 
   HeadlessPlatform machine;
 };
-
-TEST_F(SessionTest, VendorProgramFromTheMainMenuEndsInTheErrorTrapWhileNotBuilt) {
-  machine.keyboard.Type("3");
-  machine.keyboard.Type("\r");
-  machine.Run("mainmenu");
-
-  ASSERT_EQ(machine.startScreens.size(), 1u);
-  EXPECT_EQ(machine.startScreens[0].first, "vendfile");
-  const ScreenModel& loading = machine.startScreens[0].second;
-  EXPECT_EQ(TextAt(loading, 12, 30, 20), "Loading Module Three");
-  EXPECT_EQ(TextAt(loading, 1, 1, 80), std::string(80, ' '));
-
-  const auto& waits = machine.keyboard.ScreensAtWaits();
-  ASSERT_EQ(waits.size(), 2u);
-  EXPECT_EQ(TitleOf(waits[0]), "Duebook Vers. 5.04");
-  EXPECT_EQ(TextAt(waits[1], 1, 1, 46), "An error has occurred.  It is error number  53");
-  EXPECT_EQ(machine.launcher.StartedPrograms(), (std::vector<std::string>{"mainmenu"}));
-}
 
 // One payment cycle from the main menu: checks for the bills coded "P", the printed register
 // that codes them "Z", and the consolidation that moves them to the history.
@@ -184,23 +167,136 @@ TEST_F(SessionTest, PayablesReportsFromTheMainMenu) {
   EXPECT_EQ(machine.directory.ReadFile("PAY.DAT"), before);
 }
 
-// The listing program's own hand-overs reach the history and vendor programs, which end in the
-// error trap while they are not built.
+// The listing program's own hand-overs reach the history and vendor programs.
 TEST_F(SessionTest, ListingProgramHandsOverToHistoryAndVendorPrograms) {
-  for (const auto& [item, program] : {std::pair{"2", "histfile"}, std::pair{"3", "vendfile"}}) {
-    SCOPED_TRACE(program);
+  {
+    SCOPED_TRACE("histfile");
     HeadlessPlatform session;
     RegisterPrograms(session.registry);
-    session.keyboard.Type(std::string("1") + item);
-    session.keyboard.Type("\r");
+    session.keyboard.Type("12");  // List/Print Payables, then List/Print/Edit History Data
+    session.keyboard.Type("4");   // the history program's Exit to MAIN MENU
+    session.keyboard.Type("9Y");  // and the system quit
     session.Run("mainmenu");
     EXPECT_EQ(session.launcher.StartedPrograms(),
-              (std::vector<std::string>{"mainmenu", "paylist"}));
-    ASSERT_EQ(session.startScreens.size(), 2u);
-    EXPECT_EQ(session.startScreens[1].first, program);
-    EXPECT_EQ(TextAt(session.keyboard.ScreensAtWaits().back(), 1, 1, 46),
-              "An error has occurred.  It is error number  53");
+              (std::vector<std::string>{"mainmenu", "paylist", "histfile", "mainmenu"}));
+    ASSERT_EQ(session.startScreens.size(), 3u);
+    EXPECT_EQ(session.startScreens[1].first, "histfile");
+    EXPECT_TRUE(ShowsCentred(session.startScreens[1].second, 12, "Loading Module Two"));
+    EXPECT_TRUE(ShowsCentred(session.startScreens[2].second, 12, "Loading Main Menu Module"));
   }
+  {
+    SCOPED_TRACE("vendfile");
+    HeadlessPlatform session;
+    RegisterPrograms(session.registry);
+    session.keyboard.Type("13");  // List/Print Payables, then List/Print Vendor File Data
+    session.keyboard.Type("5");   // the vendor file program's Exit to MAIN MENU
+    session.keyboard.Type("9Y");
+    session.Run("mainmenu");
+    EXPECT_EQ(session.launcher.StartedPrograms(),
+              (std::vector<std::string>{"mainmenu", "paylist", "vendfile", "mainmenu"}));
+    ASSERT_EQ(session.startScreens.size(), 3u);
+    EXPECT_TRUE(ShowsCentred(session.startScreens[1].second, 12, "Loading Module Three"));
+    EXPECT_TRUE(ShowsCentred(session.startScreens[2].second, 12, "Loading Main Menu Module"));
+  }
+}
+
+// The history of paid checks from the main menu: the checks in date order across a year end,
+// one vendor's payment history printed, and one check corrected in place.
+TEST_F(SessionTest, TheHistoryOfPaidChecksListedPrintedAndCorrected) {
+  std::vector<HistoryRecord> checks;
+  for (const auto& [vendor, date, check] :
+       {std::tuple{"V0012", "01-05-1990", " 1003"}, std::tuple{"V0007", "12-20-1989", " 1001"},
+        std::tuple{"v0012", "12-28-1989", " 1002"}}) {
+    HistoryRecord paid = SampleHistory(check, "1234.5");
+    paid.vendorNumber = vendor;
+    paid.datePaid = date;
+    checks.push_back(paid);
+  }
+  WriteRecords(machine.directory, checks);
+  WriteRecords(machine.directory, std::vector<VendorRecord>{SampleVendor("V0012")});
+  machine.keyboard.Type("2");          // List/Print/Edit History Data
+  machine.keyboard.Type("11S2 ");      // listed, sorted by date and check number
+  machine.keyboard.Type("2V0012\rY");  // one vendor's history, the vendor confirmed,
+  machine.keyboard.Type("2U\r ");      // printed unsorted from the first record
+  machine.keyboard.Type("312\rY");     // record 2 shown and modified:
+  for (int field = 0; field < 19; ++field) machine.keyboard.Type(field == 6 ? "Madison\r" : "\r");
+  machine.keyboard.Type("Y2");  // the data accepted, out of the edit menu
+  machine.keyboard.Type("4");   // Exit to MAIN MENU
+  machine.keyboard.Type("9Y");
+  machine.Run("mainmenu");
+
+  EXPECT_EQ(machine.launcher.StartedPrograms(),
+            (std::vector<std::string>{"mainmenu", "histfile", "mainmenu"}));
+  EXPECT_TRUE(ShowsCentred(machine.startScreens[0].second, 12, "Loading Module Two"));
+  std::optional<ScreenModel> listed;
+  for (const ScreenModel& screen : machine.keyboard.ScreensAtWaits()) {
+    if (Shows(screen, "End of Data...Press any key to continue")) listed = screen;
+  }
+  ASSERT_TRUE(listed.has_value());
+  EXPECT_EQ(TextAt(*listed, 7, 48, 5), " 1001");
+  EXPECT_EQ(TextAt(*listed, 8, 48, 5), " 1002");
+  EXPECT_EQ(TextAt(*listed, 9, 48, 5), " 1003");
+  EXPECT_EQ(TextAt(*listed, 7, 70, 8), "$1234.50");
+
+  ASSERT_EQ(machine.devices.printerJobs.size(), 1u);
+  const std::string& printed = machine.devices.printerJobs[0];
+  EXPECT_NE(printed.find("VENDOR PAYMENT HISTORY / VENDOR NO. 0012\r\n"), std::string::npos);
+  EXPECT_EQ(printed.find(" 1001 "), std::string::npos);
+  EXPECT_NE(printed.find("Total Paid:" + std::string(24, ' ') + "$ 2,469.00\r\n"),
+            std::string::npos);
+
+  const std::vector<HistoryRecord> after = ReadRecords<HistoryRecord>(machine.directory);
+  ASSERT_EQ(after.size(), 3u);
+  checks[1].city = "Madison";
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(after[i].Pack(), checks[i].Pack()) << i;
+}
+
+// Item 3 of the main menu reaches the vendor file program: vendor 12 found by its number in
+// any form, q back to the vendor menu, and its exit back to the main menu.
+TEST_F(SessionTest, VendorProgramFromTheMainMenuFindsAVendorAndReturns) {
+  const VendorRecord vendor = SampleVendor("V0012", "ACME SUPPLY CO", "ACCT-12");
+  WriteRecords(machine.directory, std::vector<VendorRecord>{SampleVendor("V0005"), vendor});
+  machine.keyboard.Type("3");
+  for (const char* code : {"v12", "V12", "V0012"}) {
+    machine.keyboard.Type(std::string("1") + code + "\rE");  // found, left unchanged
+  }
+  machine.keyboard.Type("1q\r");  // q leaves the edit function
+  machine.keyboard.Type("5");     // Exit to MAIN MENU
+  machine.keyboard.Type("9Y");
+  machine.Run("mainmenu");
+
+  EXPECT_EQ(machine.launcher.StartedPrograms(),
+            (std::vector<std::string>{"mainmenu", "vendfile", "mainmenu"}));
+  EXPECT_TRUE(ShowsCentred(machine.startScreens[0].second, 12, "Loading Module Three"));
+  EXPECT_TRUE(ShowsCentred(machine.startScreens[1].second, 12, "Loading Main Menu Module"));
+  int found = 0;
+  for (const ScreenModel& screen : machine.keyboard.ScreensAtWaits()) {
+    if (TitleOf(screen) != "VENDOR FILE DATA DISPLAY") continue;
+    ++found;
+    EXPECT_EQ(TextAt(screen, 5, 3, 11), "FILE#:   2 ");
+    EXPECT_EQ(TextAt(screen, 11, 12, 14), "ACME SUPPLY CO");
+  }
+  EXPECT_EQ(found, 3);
+  EXPECT_EQ(machine.directory.ReadFile("VEND.DAT"), SampleVendor("V0005").Pack() + vendor.Pack());
+}
+
+// Vendors kept up from the main menu: one added, another marked deleted, the file packed.
+TEST_F(SessionTest, VendorsAddedDeletedAndPackedFromTheMainMenu) {
+  WriteRecords(machine.directory,
+               std::vector<VendorRecord>{SampleVendor("V0005", "BETA WIDGETS"), SampleVendor()});
+  machine.keyboard.Type("3");
+  machine.keyboard.Type("21V0020\r\rGAMMA GOODS\r\r\r\r\r\r\rE3");  // added as FILE# 3
+  machine.keyboard.Type("1V5\rDYQ\r");  // BETA WIDGETS marked deleted
+  machine.keyboard.Type("41");            // packed
+  machine.keyboard.Type("5");
+  machine.keyboard.Type("9Y");
+  machine.Run("mainmenu");
+
+  VendorRecord added;
+  added.vendorNumber = "V0020";
+  added.vendorName = "GAMMA GOODS";
+  EXPECT_EQ(machine.directory.ReadFile("VEND.DAT"), SampleVendor().Pack() + added.Pack());
+  EXPECT_FALSE(machine.directory.Exists("VEND1.DAT"));
 }
 
 }  // namespace

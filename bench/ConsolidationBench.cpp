@@ -8,64 +8,29 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchMachine.h"
 #include "checkrun/CheckRunProgram.h"
+#include "datafiles/FileNames.h"
 #include "datafiles/Records.h"
-#include "platform/headless/Recorders.h"
-#include "platform/headless/ScriptedKeyboard.h"
-#include "platform/headless/TempDir.h"
-#include "platform/posix/PosixFileSystem.h"
 
 namespace duebook {
 namespace {
 
 constexpr long kBills = 1'000'000;
 
-// Pauses and tones that only count, so that a million of them keep no log.
-struct SilentIdleLoop : IdleLoop {
-  void Pause(long counts) override { total += counts; }
-  long total = 0;
-};
-struct SilentSpeaker : Speaker {
-  void Tone(double, double) override {}
-  void Bell() override {}
-};
-
 // A PAY.DAT of kBills bills with every pay code in turn and an automatic payment in ten.
 void WritePayables(FileSystem& files) {
   const char* const codes[] = {"P", "X", "Z", "D", "N", " ", "z", "p"};
-  const std::unique_ptr<RandomAccessFile> file = files.Open(filenames::kPayables);
-  std::string chunk;
-  for (long n = 0; n < kBills; ++n) {
+  WriteManyRecords(files, filenames::kPayables, kBills, [&codes](long n) {
     PayableRecord bill;
     bill.vendorNumber = "V0012";
     bill.vendorName = n % 10 == 0 ? "*RENT" : "ACME SUPPLY CO";
     bill.invoiceNumber = "INV-" + std::to_string(n);
     bill.paymentAmount = "100.00";
     bill.payCode = codes[n % 8];
-    chunk += bill.Pack();
-    if (chunk.size() >= (1u << 20) || n + 1 == kBills) {
-      file->WriteAt(static_cast<std::uint64_t>(n + 1) * PayableRecord::kLength - chunk.size(),
-                    chunk);
-      chunk.clear();
-    }
-  }
-  file->Sync();
+    return bill;
+  });
 }
-
-// The machine of one run: headless screen and keys over the real files of a fresh directory.
-struct BenchMachine {
-  TempDir directory;
-  PosixFileSystem files{directory.Path()};
-  ScreenModel screen;
-  ScriptedKeyboard keyboard{screen};
-  SilentSpeaker speaker;
-  SilentIdleLoop idle;
-  FixedClock clock;
-  CapturingDevices devices{screen};
-  ProgramRegistry registry;
-  Launcher launcher{registry};
-  Platform platform{screen, keyboard, speaker, idle, clock, devices, files, launcher};
-};
 
 // The files of each run are made and removed outside the timed part.
 void BM_ConsolidateMillionBills(benchmark::State& state) {

@@ -7,7 +7,6 @@
 #include "datafiles/FileNames.h"
 #include "datafiles/NumberFormat.h"
 #include "datafiles/TextFields.h"
-#include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/ScreenText.h"
 
@@ -38,13 +37,6 @@ std::string_view ObstacleToStart(FileSystem& files) {
     return "Unfinished consolidation found: start checkrun again - press any key -->";
   }
   return {};
-}
-
-void Refuse(Console& console, std::string_view reason) {
-  ClearMessageLine(console);
-  CentreText(console, kMessageLine, reason);
-  PlayCue(console, Cue::kErrorTone);
-  WaitAnyKey(console);
 }
 
 // First pass: every bill coded "Z" is appended to the history, in file order.
@@ -105,7 +97,7 @@ void Consolidate(CheckRunProgram& program) {
   FileSystem& files = console.platform().files;
   DrawConsolidationScreen(console);
   if (const std::string_view obstacle = ObstacleToStart(files); !obstacle.empty()) {
-    Refuse(console, obstacle);
+    ShowRefusal(console, obstacle);
     return;
   }
   const long payablesCount = program.payablesFile->Count();

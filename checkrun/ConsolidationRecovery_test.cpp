@@ -1,4 +1,3 @@
-#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -6,40 +5,11 @@
 
 #include "checkrun/ConsolidationTestSupport.h"
 #include "datafiles/ConsolidationJournal.h"
-#include "datafiles/FileNames.h"
 #include "platform/headless/Failures.h"
+#include "platform/headless/Interruptions.h"
 
 namespace duebook {
 namespace {
-
-// How a run is stopped: a full disk, or a crash that loses the writes not yet synced as loss
-// says, a random loss drawn from seed.
-struct Interruption {
-  enum Kind { kCrash, kDiskFull } kind;
-  const char* name;
-  CrashLoss loss = CrashLoss::kNone;
-  std::uint32_t seed = 0;
-
-  // The same loss with a seed of its own for the interruption at operation k.
-  void SetOn(FaultInjectingFileSystem& files, long k) const {
-    files.SetCrashLoss(loss, seed * 1000u + static_cast<std::uint32_t>(k));
-  }
-};
-
-// Every crash is tried with each of these: all writes kept, all unsynced writes lost, and a
-// few random losses.
-constexpr Interruption kCrashes[] = {
-    {Interruption::kCrash, "crash keeping every write", CrashLoss::kNone},
-    {Interruption::kCrash, "crash losing unsynced writes", CrashLoss::kUnsynced},
-    {Interruption::kCrash, "crash keeping random writes, seed 1", CrashLoss::kRandom, 1},
-    {Interruption::kCrash, "crash keeping random writes, seed 2", CrashLoss::kRandom, 2},
-    {Interruption::kCrash, "crash keeping random writes, seed 3", CrashLoss::kRandom, 3},
-};
-
-// One more file operation, so that the power can also go just after what came before returned.
-void OneMoreOperation(FileSystem& files) {
-  files.Exists(filenames::kPayables);
-}
 
 class ConsolidationRecoveryTest : public ConsolidationTest {
  protected:
@@ -73,18 +43,15 @@ class ConsolidationRecoveryTest : public ConsolidationTest {
   static void RunInterrupted(HeadlessPlatform& machine, long k, const Interruption& how) {
     CheckRunProgram program(machine.platform);
     program.OpenFiles();
-    const long at = machine.files.OperationCount() + k;
+    how.StopAt(machine.files, k);
     machine.keyboard.Type("1");
     const auto run = [&] {
       RunConsolidationMenu(program);
       OneMoreOperation(machine.files);
     };
     if (how.kind == Interruption::kCrash) {
-      how.SetOn(machine.files, k);
-      machine.files.CrashAtOperation(at);
       EXPECT_THROW(run(), SimulatedCrash) << k;
     } else {
-      machine.files.FailOperation(at, ErrorCode::DiskFull);
       EXPECT_EQ(FailureOf(run), ErrorCode::DiskFull) << k;
     }
   }
@@ -99,7 +66,7 @@ TEST_F(ConsolidationRecoveryTest, EveryInterruptionRecoversToBeforeOrAfter) {
   ASSERT_NE(after, before);
   ASSERT_GT(operations, 20);
   std::vector<Interruption> interruptions(std::begin(kCrashes), std::end(kCrashes));
-  interruptions.push_back({Interruption::kDiskFull, "disk full"});
+  interruptions.push_back(kDiskFullInterruption);
   for (const Interruption& how : interruptions) {
     SCOPED_TRACE(how.name);
     int undone = 0;

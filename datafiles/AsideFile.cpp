@@ -19,6 +19,10 @@ void AsideFile::Append(std::string_view record) {
   synced_ = false;
 }
 
+std::string AsideFile::Read(long n) {
+  return File().Read(n);
+}
+
 void AsideFile::Sync() {
   File().Sync();
   synced_ = true;

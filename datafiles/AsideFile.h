@@ -30,6 +30,9 @@ class AsideFile {
   // Appends a record of the record length.
   void Append(std::string_view record);
 
+  // Record n (1 to Count()) read back from the aside file.
+  std::string Read(long n);
+
   // Makes every record appended so far durable.
   void Sync();
 

@@ -39,12 +39,14 @@ TEST(AsideFileTest, ReplacesTheTargetWithTheRecordsAppendedOnly) {
   aside.Append("new1");
   aside.Append("new2");
   EXPECT_EQ(aside.Count(), 2);
+  EXPECT_EQ(aside.Read(2), "new2");
   EXPECT_EQ(machine.directory.ReadFile(kTarget), kOldRecords);
   aside.ReplaceTarget();
 
   EXPECT_EQ(machine.directory.ReadFile(kTarget), "new1new2");
   EXPECT_FALSE(machine.directory.Exists(kAside));
   EXPECT_THROW(aside.Append("new3"), std::logic_error);
+  EXPECT_THROW(aside.Read(1), std::logic_error);
 }
 
 // A run that ends before ReplaceTarget leaves the target alone and the new records aside.

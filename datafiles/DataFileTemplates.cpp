@@ -1,9 +1,16 @@
 #include "datafiles/DataFileTemplates.h"
 
+#include "datafiles/NumberFormat.h"
+
 namespace duebook {
 
 void ReplaceByTemplate(FileSystem& files, const DataFileTemplate& dataFile) {
   files.Copy(dataFile.templateName, dataFile.dataFileName);
+}
+
+std::string NotReplacedMessage(const DataFileTemplate& dataFile, const PlatformError& error) {
+  return std::string(dataFile.shownName) + " NOT replaced: error" + FormatNumber(error.number()) +
+         "- file kept as it was";
 }
 
 }  // namespace duebook

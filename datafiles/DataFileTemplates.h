@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "datafiles/FileNames.h"
 #include "platform/FileSystem.h"
+#include "platform/PlatformError.h"
 
 namespace duebook {
 
@@ -9,18 +12,23 @@ namespace duebook {
 struct DataFileTemplate {
   const char* templateName;
   const char* dataFileName;
+  const char* shownName;  // how the screens name the data file
 };
 
 inline constexpr DataFileTemplate kPayablesTemplate{filenames::kPayablesTemplate,
-                                                    filenames::kPayables};
-inline constexpr DataFileTemplate kVendorsTemplate{filenames::kVendorsTemplate,
-                                                   filenames::kVendors};
-inline constexpr DataFileTemplate kHistoryTemplate{filenames::kHistoryTemplate,
-                                                   filenames::kHistory};
+                                                    filenames::kPayables, "Pay.dat"};
+inline constexpr DataFileTemplate kVendorsTemplate{filenames::kVendorsTemplate, filenames::kVendors,
+                                                   "Vend.dat"};
+inline constexpr DataFileTemplate kHistoryTemplate{filenames::kHistoryTemplate, filenames::kHistory,
+                                                   "Checkhst.dat"};
 
 // Replaces the data file by a copy of its template, in one step: on failure the data file is
 // as it was. A missing template is PlatformError(FileNotFound). The caller closes the data
 // file first, since an open copy would go on writing to the replaced file.
 void ReplaceByTemplate(FileSystem& files, const DataFileTemplate& dataFile);
+
+// What the screens say of a copy that failed with error: "Vend.dat NOT replaced: error 53 -
+// file kept as it was".
+std::string NotReplacedMessage(const DataFileTemplate& dataFile, const PlatformError& error);
 
 }  // namespace duebook

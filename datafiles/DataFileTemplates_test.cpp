@@ -37,5 +37,14 @@ TEST_F(DataFileTemplatesTest, AMissingTemplateLeavesTheDataFileAsItWas) {
   EXPECT_EQ(directory.ReadFile("VEND.DAT"), "the vendors");
 }
 
+TEST_F(DataFileTemplatesTest, AFailedCopyIsReportedWithTheShownNameAndTheErrorNumber) {
+  EXPECT_EQ(
+      NotReplacedMessage(kVendorsTemplate, PlatformError(ErrorCode::FileNotFound, "vend.dtb")),
+      "Vend.dat NOT replaced: error 53 - file kept as it was");
+  EXPECT_EQ(
+      NotReplacedMessage(kHistoryTemplate, PlatformError(ErrorCode::DiskFull, "CHECKHST.DAT")),
+      "Checkhst.dat NOT replaced: error 61 - file kept as it was");
+}
+
 }  // namespace
 }  // namespace duebook

@@ -65,6 +65,12 @@ Cents CentsValue(std::string_view text) {
   return number.negative ? -cents : cents;
 }
 
+Cents AddCents(Cents sum, Cents amount) {
+  Cents result = 0;
+  if (!__builtin_add_overflow(sum, amount, &result)) return result;
+  return amount > 0 ? kLargestCents : std::numeric_limits<Cents>::min();
+}
+
 std::string FormatAmount(Cents amount, AmountFormat format) {
   AmountStyle style = StyleOf(format);
   // The magnitude is taken unsigned so that even the most negative amount has one.

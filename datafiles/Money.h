@@ -14,6 +14,10 @@ using Cents = std::int64_t;
 // a cent away from zero. Exact: the digits are read as decimals, not through a binary real.
 Cents CentsValue(std::string_view text);
 
+// sum + amount, exact to the cent; a sum beyond the cents' range is held at the largest amount
+// either way instead of wrapping.
+Cents AddCents(Cents sum, Cents amount);
+
 // The four fixed-width amount formats. Each shows the amount to the cent, right-aligned, with
 // at least one digit before the point (0.50, not .50).
 enum class AmountFormat {

@@ -132,5 +132,16 @@ TEST(MoneyTest, LargeSumsStayExactToTheCent) {
       "%$9,999,999.98");
 }
 
+TEST(MoneyTest, SumsAreHeldAtTheLimitInsteadOfWrapping) {
+  constexpr Cents kLargest = std::numeric_limits<Cents>::max();
+  constexpr Cents kSmallest = std::numeric_limits<Cents>::min();
+  EXPECT_EQ(AddCents(CentsValue("0.10"), CentsValue("0.20")), 30);
+  EXPECT_EQ(AddCents(kLargest - 1, 1), kLargest);
+  EXPECT_EQ(AddCents(kLargest, 1), kLargest);
+  EXPECT_EQ(AddCents(kSmallest, -1), kSmallest);
+  // Held at the limit, a sum still comes back down by what is taken off it.
+  EXPECT_EQ(AddCents(AddCents(kLargest, 500), -100), kLargest - 100);
+}
+
 }  // namespace
 }  // namespace duebook

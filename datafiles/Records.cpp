@@ -1,6 +1,7 @@
 #include "datafiles/Records.h"
 
 #include <array>
+#include <stdexcept>
 
 #include "datafiles/TextFields.h"
 
@@ -113,6 +114,13 @@ VendorRecord VendorRecord::Unpack(std::string_view bytes) {
 }
 std::string VendorRecord::Pack() const {
   return PackFields(*this, kVendorLayout);
+}
+
+std::size_t VendorRecord::WidthOf(std::string VendorRecord::*field) {
+  for (const Field<VendorRecord>& one : kVendorLayout) {
+    if (one.text == field) return one.width;
+  }
+  throw std::invalid_argument("not a vendor field");
 }
 
 bool VendorRecord::IsDeleted() const {

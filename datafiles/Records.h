@@ -83,6 +83,8 @@ struct VendorRecord {
   // The number the lookup matches: the numeric value of the vendor number from its second
   // character on (V0012, v0012 and X12 are all 12).
   double LookupNumber() const;
+  // The width of one of the nine fields (std::invalid_argument for a null member).
+  static std::size_t WidthOf(std::string VendorRecord::*field);
 };
 
 // Record 1 of CONFIG.DAT (118 bytes).

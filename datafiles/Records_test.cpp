@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,12 @@ TEST(RecordLayoutTest, PayableFieldsLieAtTheirOffsets) {
 }
 TEST(RecordLayoutTest, VendorFieldsLieAtTheirOffsets) {
   ExpectLayout(kVendorPlaces);
+}
+TEST(RecordLayoutTest, VendorFieldWidthsAreThoseOfTheLayout) {
+  for (const FieldPlace<V>& place : kVendorPlaces) {
+    EXPECT_EQ(VendorRecord::WidthOf(place.text), place.width) << place.name;
+  }
+  EXPECT_THROW(VendorRecord::WidthOf(nullptr), std::invalid_argument);
 }
 TEST(RecordLayoutTest, ConfigFieldsLieAtTheirOffsets) {
   ExpectLayout(kConfigPlaces);

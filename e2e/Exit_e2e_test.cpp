@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "datafiles/testing/SampleRecords.h"
 #include "e2e/PtyProgram.h"
@@ -96,13 +97,15 @@ bool ShowsAnywhere(const EmulatedScreen& screen, std::string_view text) {
   return false;
 }
 
-// A program that is not there ends in its error trap, and the message stays on the user's
-// screen after the system has ended, as it did when control went back to the PC's prompt.
-TEST(ProgramNotThere, ErrorMessageStaysOnTheScreenAfterTheEnd) {
+// A program whose data file cannot be opened ends in its error trap, and the message stays on
+// the user's screen after the system has ended, as it did when control went back to the PC's
+// prompt.
+TEST(DataFileNotOpened, ErrorMessageStaysOnTheScreenAfterTheEnd) {
   TempDir directory;
+  std::filesystem::create_directory(directory.PathOf("VEND.DAT"));
   PtyProgram program("vendfile", directory.Path());
   ASSERT_TRUE(program.WaitForText(12, 27, "An Error Has Occurred...."));
-  ASSERT_TRUE(program.WaitForText(14, 14, "Error#:  53 "));
+  ASSERT_TRUE(program.WaitForText(14, 14, "Error#:  75 "));
   program.Type("x");
   int status = 0;
   ASSERT_TRUE(program.WaitForExit(status));

@@ -1,7 +1,6 @@
 #include <vector>
 
 #include "datafiles/DataFileTemplates.h"
-#include "datafiles/NumberFormat.h"
 #include "mainmenu/MainMenuProgram.h"
 #include "platform/PlatformError.h"
 #include "toolkit/Cues.h"
@@ -11,18 +10,17 @@
 namespace duebook {
 namespace {
 
-// Each data file replaced, with the row and texts that report it.
+// Each data file replaced, with the row and text that report it.
 struct TemplateCopy {
   int row;
   const char* message;
-  const char* shownName;
   DataFileTemplate dataFile;
 };
 
 const TemplateCopy kCopies[] = {
-    {12, "Deleting Pay.dat", "Pay.dat", kPayablesTemplate},
-    {13, "Deleting Vend.dat", "Vend.dat", kVendorsTemplate},
-    {14, "Deleting Checkhst.dat", "Checkhst.dat", kHistoryTemplate},
+    {12, "Deleting Pay.dat", kPayablesTemplate},
+    {13, "Deleting Vend.dat", kVendorsTemplate},
+    {14, "Deleting Checkhst.dat", kHistoryTemplate},
 };
 
 void DrawInitialisationScreen(MainMenuProgram& program) {
@@ -40,9 +38,7 @@ bool CopyTemplates(Console& console) {
       ReplaceByTemplate(console.platform().files, copy.dataFile);
     } catch (const PlatformError& error) {
       allCopied = false;
-      ClearAndCentre(console, copy.row,
-                     std::string(copy.shownName) + " NOT replaced: error" +
-                         FormatNumber(error.number()) + "- file kept as it was");
+      ClearAndCentre(console, copy.row, NotReplacedMessage(copy.dataFile, error));
     }
   }
   return allCopied;

@@ -3,11 +3,11 @@
 #include "datafiles/Money.h"
 #include "datafiles/NumberFormat.h"
 #include "datafiles/TextFields.h"
-#include "paylist/ReportLine.h"
 #include "paylist/ReportRun.h"
 #include "paylist/ReportTotals.h"
 #include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/ReportLine.h"
 #include "toolkit/ScreenText.h"
 
 namespace duebook {

@@ -26,9 +26,14 @@ inline const Key PageUp = Extended(73);
 inline const Key PageDown = Extended(81);
 inline const Key Insert = Extended(82);
 inline const Key Delete = Extended(83);
-// F1 to F10 have the scan codes 59 to 68.
+// F1 to F10 have the scan codes 59 to 68; F11 and F12, which came with the enhanced keyboard,
+// have 133 and 134.
 inline Key Function(int n) {
-  return Extended(static_cast<char>(58 + n));
+  return Extended(static_cast<char>(n <= 10 ? 58 + n : 122 + n));
+}
+// An extended key (an arrow, a function key, ...) is a command, never text.
+inline bool IsExtended(const Key& key) {
+  return key.size() == 2 && key[0] == '\0';
 }
 }  // namespace keys
 

@@ -30,6 +30,7 @@ TEST(CuesTest, EachProgramPlaysItsOwnDurations) {
       {"payadd", Cue::kFallingChime, {}},
       {"payadd", Cue::kBackUpTone, {"tone 800 5"}},
       {"mainmenu", Cue::kAlertBeep, {"tone 1200 2"}},
+      {"vendfile", Cue::kAlertBeep, {"tone 1200 2"}},
       {"mainmenu", Cue::kErrorTone, {}},
   };
   for (const Case& c : cases) {

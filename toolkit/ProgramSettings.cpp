@@ -43,6 +43,8 @@ std::vector<ProgramSettings> BuildSettings() {
   vendfile.cues = CuesOf({10, 20, {200, 10}, 10, 10});
   vendfile.shortPauseCount = 2000;
   vendfile.errorTrap = ErrorTrapForm::kFramedWithKeyWait;
+  // The erase's last warning, only with sound on.
+  vendfile.cues[static_cast<std::size_t>(Cue::kAlertBeep)] = {{1200, 2}};
 
   add("paylist").cues = CuesOf({10, 10, {500, 5}, 12, 10});
 

@@ -92,4 +92,11 @@ void ShowIncorrectKeyEntry(Console& console, bool colourOn) {
   ShortPause(console);
 }
 
+void ShowRefusal(Console& console, std::string_view message) {
+  ClearMessageLine(console);
+  CentreText(console, kMessageLine, message);
+  PlayCue(console, Cue::kErrorTone);
+  WaitAnyKey(console);
+}
+
 }  // namespace duebook

@@ -40,6 +40,10 @@ void Pause(Console& console, long counts);
 // The full-screen "Incorrect Key Entry" notice, in bright white on blue when colourOn.
 void ShowIncorrectKeyEntry(Console& console, bool colourOn);
 
+// Why something will not be done: message centred on the cleared message line, the error
+// tone, then any key.
+void ShowRefusal(Console& console, std::string_view message);
+
 // A key upper-cased: the letters a to z only.
 Key UpperKey(const Key& key);
 

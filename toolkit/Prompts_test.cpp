@@ -118,5 +118,18 @@ TEST_F(PromptsTest, IncorrectKeyEntryWithoutColourOrSound) {
   EXPECT_EQ(machine.events.Events(), (std::vector<std::string>{"pause 2000"}));
 }
 
+TEST_F(PromptsTest, ARefusalStandsOnTheMessageLineUntilAKey) {
+  console.soundOn = true;
+  WriteAt(console, 24, 3, std::string(75, 'x'));
+  machine.keyboard.Type("q");
+  ShowRefusal(console, "nothing done - press any key -->");
+  EXPECT_EQ(machine.keyboard.Remaining(), 0u);
+  const ScreenModel& shown = machine.keyboard.ScreensAtWaits().at(0);
+  EXPECT_EQ(Trimmed(TextAt(shown, 24, 1, 80)),
+            std::string(23, ' ') + "nothing done - press any key -->");
+  EXPECT_EQ(machine.events.Events(),
+            (std::vector<std::string>{"tone 200 5", "tone 100 5", "pause 1000"}));
+}
+
 }  // namespace
 }  // namespace duebook

@@ -1,6 +1,5 @@
 #include "toolkit/VendorDisplay.h"
 
-#include <array>
 #include <string>
 
 #include "datafiles/NumberFormat.h"
@@ -11,24 +10,6 @@ namespace {
 
 constexpr int kLabelColumn = 3;
 constexpr int kValueColumn = 12;
-
-struct FieldLine {
-  const char* label;
-  std::string VendorRecord::*text;
-};
-
-// Screen order: the account number second, although it is stored last.
-constexpr std::array<FieldLine, 9> kFieldLines{{
-    {"Vend#:", &VendorRecord::vendorNumber},
-    {"Acct#:", &VendorRecord::accountNumber},
-    {"Vendor:", &VendorRecord::vendorName},
-    {"Addr#1:", &VendorRecord::address1},
-    {"Addr#2:", &VendorRecord::address2},
-    {"City:", &VendorRecord::city},
-    {"State:", &VendorRecord::state},
-    {"Zip:", &VendorRecord::zip},
-    {"Tel#:", &VendorRecord::telephone},
-}};
 
 }  // namespace
 
@@ -54,7 +35,7 @@ bool VendorDisplay(Console& console, bool colourOn, const VendorLookupState& sta
   // A record packed and read back holds every field at its full width, as the file gives it.
   const VendorRecord shown = VendorRecord::Unpack(state.vendor.Pack());
   int row = headingRow + 1;
-  for (const FieldLine& line : kFieldLines) {
+  for (const VendorScreenField& line : kVendorScreenFields) {
     WriteAt(console, row, kLabelColumn, line.label);
     WriteAt(console, row, kValueColumn, shown.*line.text);
     ++row;

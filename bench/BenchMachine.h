@@ -1,0 +1,64 @@
+#pragma once
+
+// What the benchmarks run on: a headless screen and keyboard over the real files of a fresh
+// directory, pauses and tones that only count, and large record files written fast.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/FileSystem.h"
+#include "platform/Launcher.h"
+#include "platform/Platform.h"
+#include "platform/headless/Recorders.h"
+#include "platform/headless/ScriptedKeyboard.h"
+#include "platform/headless/TempDir.h"
+#include "platform/posix/PosixFileSystem.h"
+
+namespace duebook {
+
+// Pauses and tones that only count, so that a million of them keep no log.
+struct SilentIdleLoop : IdleLoop {
+  void Pause(long counts) override { total += counts; }
+  long total = 0;
+};
+struct SilentSpeaker : Speaker {
+  void Tone(double, double) override {}
+  void Bell() override {}
+};
+
+// The machine of one run, the printer captured in memory.
+struct BenchMachine {
+  TempDir directory;
+  PosixFileSystem files{directory.Path()};
+  ScreenModel screen;
+  ScriptedKeyboard keyboard{screen};
+  SilentSpeaker speaker;
+  SilentIdleLoop idle;
+  FixedClock clock;
+  CapturingDevices devices{screen};
+  ProgramRegistry registry;
+  Launcher launcher{registry};
+  Platform platform{screen, keyboard, speaker, idle, clock, devices, files, launcher};
+};
+
+// The file name of count records, record n (from 0) made by makeRecord(n), written in
+// chunks of a megabyte and synced.
+template <typename MakeRecord>
+void WriteManyRecords(FileSystem& files, const std::string& name, long count,
+                      MakeRecord makeRecord) {
+  const std::unique_ptr<RandomAccessFile> file = files.Open(name);
+  std::string chunk;
+  std::uint64_t written = 0;
+  for (long n = 0; n < count; ++n) {
+    chunk += makeRecord(n).Pack();
+    if (chunk.size() >= (1u << 20) || n + 1 == count) {
+      file->WriteAt(written, chunk);
+      written += chunk.size();
+      chunk.clear();
+    }
+  }
+  file->Sync();
+}
+
+}  // namespace duebook

@@ -1,0 +1,71 @@
+// The pack of a vendor file of 1,000,000 vendors (180 MB), one in ten marked deleted, on the
+// real file system, beside a plain copy of VEND.DAT: how much the two passes, their screen
+// counts, the read-back check and the sync cost over moving the bytes. The screen and keyboard
+// are headless and the pauses are idle counts that do not sleep.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "bench/BenchMachine.h"
+#include "datafiles/FileNames.h"
+#include "datafiles/Records.h"
+#include "datafiles/testing/SampleRecords.h"
+#include "vendfile/VendFileProgram.h"
+
+namespace duebook {
+namespace {
+
+constexpr long kVendors = 1'000'000;
+
+void WriteVendors(FileSystem& files) {
+  WriteManyRecords(files, filenames::kVendors, kVendors, [](long n) {
+    VendorRecord vendor = SampleVendor(VendorNumberOf(static_cast<int>(n % 10'000)),
+                                       n % 10 == 3 ? "DELETED" : "VENDOR " + std::to_string(n));
+    return vendor;
+  });
+}
+
+// The files of each run are made and removed outside the timed part.
+void BM_PackMillionVendors(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto machine = std::make_unique<BenchMachine>();
+    WriteVendors(machine->files);
+    auto program = std::make_unique<VendFileProgram>(machine->platform);
+    program->OpenFiles();
+    machine->keyboard.Type("1");
+    state.ResumeTiming();
+
+    RunPackMenu(*program);
+
+    state.PauseTiming();
+    benchmark::DoNotOptimize(machine->idle.total);
+    program.reset();
+    machine.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(state.iterations() * kVendors * static_cast<long>(VendorRecord::kLength));
+}
+BENCHMARK(BM_PackMillionVendors)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_CopyVendorFileOfTheSameSize(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto machine = std::make_unique<BenchMachine>();
+    WriteVendors(machine->files);
+    state.ResumeTiming();
+
+    machine->files.Copy(filenames::kVendors, filenames::kVendorsScratch);
+
+    state.PauseTiming();
+    machine.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(state.iterations() * kVendors * static_cast<long>(VendorRecord::kLength));
+}
+BENCHMARK(BM_CopyVendorFileOfTheSameSize)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace duebook

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "datafiles/Records.h"
+#include "platform/Platform.h"
+#include "toolkit/KeySort.h"
+#include "toolkit/TaskProgram.h"
+#include "toolkit/VendorLookupState.h"
+
+namespace duebook {
+
+// The history file program: the paid checks of CHECKHST.DAT listed or printed in three sorted
+// orders or in file order with a running total, one vendor's payment history, and one paid
+// check corrected in place.
+void RunHistFile(Platform& platform);
+
+// Everything the history program holds while it runs. A return to its menu keeps it.
+struct HistFileProgram : TaskProgram {
+  explicit HistFileProgram(Platform& platform)
+      : TaskProgram(platform, "histfile", {.vendors = true, .history = true, .config = true}) {}
+
+  VendorLookupState lookup{kHistfileLookup};
+  // The keys and record numbers of the last sort; they keep their contents until the next.
+  SortLists sortLists;
+};
+
+// Where a listing goes.
+enum class ListingOutput { kScreen, kPaper };
+
+// The three sorted orders, numbered as the items of the sort menu.
+enum class HistorySort { kVendorDate = 1, kDateCheck = 2, kNameCheck = 3 };
+
+// The vendor a payment history is restricted to, as the user named and confirmed it.
+struct VendorScope {
+  double targetNumber = 0;     // the typed code's number from its second character on
+  std::string vendorCodeText;  // the typed code's last four characters, for the heading
+  VendorRecord vendor{};       // its name and address for the first printed page
+};
+
+// The program's functions; each returns to the program's menu when it is done.
+
+// The list/print entry: the empty-file check, list or print, sorted or unsorted. With a vendor
+// the unsorted report is that vendor's payment history; the sorted ones always cover the file.
+void ListPrintHistory(HistFileProgram& program, const VendorScope* vendor);
+// Asks for a vendor code ("?" lists the vendors), looks the vendor up and, once the user has
+// confirmed it, goes on to the list/print entry for that vendor.
+void SelectVendor(HistFileProgram& program);
+// The sort menu, then every record's key into the sort lists, sorted. Returns the sequence
+// name shown in the listing's titles.
+std::string SortHistory(HistFileProgram& program, long count);
+// The sorted records on screen pages of 17 or on printed pages of 55.
+void ListSortedOnScreen(HistFileProgram& program, const std::string& sequenceName, long count);
+void PrintSorted(HistFileProgram& program, const std::string& sequenceName, long count);
+// The history summary in file order from a record the user names, with its total: of every
+// vendor, or of one vendor's checks with their remittance lines on paper.
+void HistorySummary(HistFileProgram& program, ListingOutput output, const VendorScope* vendor);
+// The edit menu, and one history record chosen by number corrected on the record form.
+void EditHistory(HistFileProgram& program);
+
+}  // namespace duebook

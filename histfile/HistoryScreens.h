@@ -1,0 +1,13 @@
+#pragma once
+
+#include "toolkit/ScreenText.h"
+
+namespace duebook {
+
+// The colours of the history program's listing screens when colour is on; without colour
+// every screen stays bright white on black. None changes the border.
+inline constexpr ColourScheme kHistfileSortedColours{15, 3, -1};   // bright white on cyan
+inline constexpr ColourScheme kHistfileListColours{15, 1, -1};     // bright white on blue
+inline constexpr ColourScheme kHistfileSummaryColours{15, 6, -1};  // bright white on brown
+
+}  // namespace duebook

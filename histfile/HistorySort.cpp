@@ -1,0 +1,46 @@
+#include <string>
+
+#include "datafiles/NumberFormat.h"
+#include "histfile/HistFileProgram.h"
+#include "histfile/HistorySortKeys.h"
+#include "toolkit/Prompts.h"
+#include "toolkit/ScreenText.h"
+
+namespace duebook {
+namespace {
+
+HistorySort AskSortOrder(HistFileProgram& program) {
+  const int choice = RunTaskMenu(
+      program, {.title = "DATAFILE SORT"},
+      {NamesOf(HistorySort::kVendorDate).menuItem, NamesOf(HistorySort::kDateCheck).menuItem,
+       NamesOf(HistorySort::kNameCheck).menuItem});
+  return static_cast<HistorySort>(choice);
+}
+
+}  // namespace
+
+std::string SortHistory(HistFileProgram& program, long count) {
+  Console& console = program.console;
+  const HistorySort sort = AskSortOrder(program);
+  const HistorySortNames names = NamesOf(sort);
+  ClearScreen(console);
+  DrawStandardFrame(console, true);
+  CentreText(console, 3, names.sortingTitle);
+  for (long i = 1; i <= count; ++i) {
+    const HistoryRecord record = program.historyFile->Read(i);
+    WriteAt(console, 12, 12, "Reading record#: " + FormatNumber(static_cast<double>(i)));
+    // The number whole at any size, with the blank of its sign.
+    program.sortLists.Set(static_cast<std::size_t>(i), HistorySortKey(record, sort),
+                          " " + std::to_string(i));
+  }
+  ClearMessageLine(console);
+  CentreText(console, kMessageLine, "Begin Sort...");
+  KeySort(program.sortLists, static_cast<std::size_t>(count));
+  ClearMessageLine(console);
+  CentreText(console, kMessageLine, "Done...");
+  ShortPause(console);
+  DrawFramedScreen(console, {15, 3, -1}, program.ReadConfig().ColourOn(), "LIST/PRINT SORTED DATA");
+  return std::string(names.sequenceName);
+}
+
+}  // namespace duebook

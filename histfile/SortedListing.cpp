@@ -1,0 +1,29 @@
+#include "histfile/SortedListing.h"
+
+#include "datafiles/Money.h"
+#include "datafiles/TextFields.h"
+#include "toolkit/ReportLine.h"
+
+namespace duebook {
+
+std::string SortedListingTitle(Clock& clock, const std::string& sequenceName) {
+  return "HISTORY FILE LISTING <<" + sequenceName + ">> SEQUENCE * AS OF " + clock.Date() + " * " +
+         clock.Time();
+}
+
+long SortedRecordAt(const HistFileProgram& program, long p) {
+  return static_cast<long>(NumericValue(program.sortLists.sortIndex[static_cast<std::size_t>(p)]));
+}
+
+std::string SortedListingLine(const HistoryRecord& record, std::size_t lastColumn) {
+  const std::string amount =
+      FormatAmount(CentsValue(record.paymentAmount), AmountFormat::kFloatingDollar);
+  return LaidOut({{3, record.vendorNumber},
+                  {12, record.vendorName},
+                  {48, record.checkNumber},
+                  {58, record.datePaid},
+                  {70, amount}},
+                 lastColumn);
+}
+
+}  // namespace duebook

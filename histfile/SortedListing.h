@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "datafiles/Records.h"
+#include "histfile/HistFileProgram.h"
+#include "platform/Clock.h"
+
+namespace duebook {
+
+// What the sorted listing shows alike on screen and on paper.
+
+// "HISTORY FILE LISTING <<" + the sequence name + ">> SEQUENCE * AS OF " with today's date and
+// time.
+std::string SortedListingTitle(Clock& clock, const std::string& sequenceName);
+
+// The record number at position p (from 1) of the last sort.
+long SortedRecordAt(const HistFileProgram& program, long p);
+
+// A record's line from column 1: vendor number, name, check number, date paid and the amount
+// in "$$###.##". An amount too wide for its 8 columns is shown whole; lastColumn keeps the
+// line inside the frame on screen (kUnboundedLine on paper).
+std::string SortedListingLine(const HistoryRecord& record, std::size_t lastColumn);
+
+}  // namespace duebook

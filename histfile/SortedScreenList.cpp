@@ -1,0 +1,61 @@
+#include <string>
+#include <string_view>
+
+#include "histfile/HistFileProgram.h"
+#include "histfile/HistoryScreens.h"
+#include "histfile/SortedListing.h"
+#include "toolkit/Prompts.h"
+#include "toolkit/ScreenText.h"
+
+namespace duebook {
+namespace {
+
+constexpr int kFirstRecordRow = 7;
+constexpr int kHeaderLines = 5;
+constexpr int kLinesPerPage = 22;  // 17 records a page, down to row 23
+constexpr std::size_t kLastColumn = 78;
+
+// Without dividers: a full page reaches down to row 23.
+void ShowPageHeader(HistFileProgram& program, const std::string& sequenceName) {
+  Console& console = program.console;
+  DrawStandardFrame(console, false);
+  CentreText(console, 3, SortedListingTitle(console.platform().clock, sequenceName));
+  WriteAt(console, 5, 3, "VENDOR#");
+  WriteAt(console, 5, 12, "VENDOR NAME/PAYEE");
+  WriteAt(console, 5, 48, "CHECK#");
+  WriteAt(console, 5, 61, "DATE");
+  WriteAt(console, 5, 72, "AMOUNT");
+  WriteAt(console, 6, 3, std::string(75, '='));
+}
+
+// Asks at the foot of a full page whether the list goes on; false when the user quits.
+bool NextPageWanted(Console& console) {
+  ClearMessageLine(console);
+  CentreText(console, kMessageLine, "Press <C> to Continue or 'Q' to Quit");
+  return WaitForKeyAmong(console, "CQ") == "C";
+}
+
+}  // namespace
+
+void ListSortedOnScreen(HistFileProgram& program, const std::string& sequenceName, long count) {
+  Console& console = program.console;
+  SetScheme(console, kHistfileListColours, program.ReadConfig().ColourOn());
+  ClearScreen(console);
+  ShowPageHeader(program, sequenceName);
+  int lines = kHeaderLines;
+  for (long p = 1; p <= count; ++p) {
+    const HistoryRecord record = program.historyFile->Read(SortedRecordAt(program, p));
+    const int row = kFirstRecordRow + lines - kHeaderLines;
+    const std::string line = SortedListingLine(record, kLastColumn);
+    WriteAt(console, row, 3, std::string_view(line).substr(2));
+    if (++lines < kLinesPerPage) continue;
+    if (!NextPageWanted(console)) break;
+    ClearScreen(console);
+    ShowPageHeader(program, sequenceName);
+    lines = kHeaderLines;
+  }
+  CentreText(console, kMessageLine, "End of Data...Press any key to continue");
+  WaitAnyKey(console);
+}
+
+}  // namespace duebook

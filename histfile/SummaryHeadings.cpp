@@ -1,0 +1,63 @@
+#include <string>
+
+#include "datafiles/NumberFormat.h"
+#include "histfile/HistoryScreens.h"
+#include "histfile/SummaryRun.h"
+#include "toolkit/ScreenText.h"
+
+namespace duebook {
+namespace {
+
+std::string TitleOf(SummaryRun& run) {
+  return "DATAFILE SUMMARY - HISTORICAL FILE AS OF " + run.program.console.platform().clock.Date();
+}
+
+}  // namespace
+
+void ShowSummaryScreenHeading(SummaryRun& run) {
+  HistFileProgram& program = run.program;
+  Console& console = program.console;
+  DrawFramedScreen(console, kHistfileSummaryColours, program.ReadConfig().ColourOn(),
+                   TitleOf(run) + "   Page " + FormatNumber(run.page));
+  WriteAt(console, 5, 3, "FILE#");
+  WriteAt(console, 5, 9, "VEND#");
+  WriteAt(console, 5, 15, "VENDOR NAME");
+  WriteAt(console, 5, 47, "CHECK#");
+  WriteAt(console, 5, 55, "AMOUNT PAID");
+  WriteAt(console, 5, 68, "DATE PAID");
+  WriteAt(console, 6, 3, std::string(75, '='));
+}
+
+void StartPrintedSummary(SummaryRun& run) {
+  Console& console = run.program.console;
+  DrawFramedScreen(console, kHistfileSummaryColours, run.program.ReadConfig().ColourOn(),
+                   "HISTORY FILE CONTENTS");
+  ClearMessageLine(console);
+  WriteAt(console, kMessageLine, 5, "Data Now Being printed....");
+  run.channel = console.platform().devices.OpenPrinter();
+  run.paper.emplace(*run.channel);
+  run.paper->Line("\x1b\x0f");  // condensed print
+  PrintSummaryHeading(run);
+}
+
+void PrintSummaryHeading(SummaryRun& run) {
+  PrintedOutput& paper = *run.paper;
+  const std::string rule(120, '=');
+  paper.Print(TitleOf(run)).Tab(117).Line("Page " + FormatNumber(run.page));
+  paper.Line();
+  if (run.vendor != nullptr) {
+    const HeadingVendor& vendor = run.headingVendor;
+    paper.Line("VENDOR PAYMENT HISTORY / VENDOR NO. " + run.vendor->vendorCodeText);
+    paper.Line(vendor.vendorName);
+    paper.Line(vendor.address2);
+    paper.Line(vendor.city + "," + vendor.state + " " + vendor.zip);
+  }
+  paper.Line(rule);
+  paper.Tab(1).Print("NO").Tab(6).Print("VEND#").Tab(12).Print("VENDOR NAME").Tab(45);
+  paper.Print("CHECK#").Tab(55).Print("AMOUNT PAID").Tab(70).Print("DATE PAID").Tab(90);
+  paper.Line("INVOICE NUMBER");
+  paper.Tab(14).Line("REMITTANCE ADVICE");
+  paper.Line(rule);
+}
+
+}  // namespace duebook

@@ -1,0 +1,112 @@
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "datafiles/NumberFormat.h"
+#include "datafiles/TextFields.h"
+#include "toolkit/Cues.h"
+#include "toolkit/Prompts.h"
+#include "toolkit/ScreenText.h"
+#include "toolkit/VendorLookup.h"
+#include "vendfile/VendFileProgram.h"
+
+namespace duebook {
+namespace {
+
+// What the user's answer to the vendor prompt led to.
+enum class ChoiceOutcome { kChosen, kAskAgain, kProgramMenu };
+
+// Returns the colour setting the screen was drawn with.
+bool DrawEditScreen(VendFileProgram& program) {
+  Console& console = program.console;
+  const bool colourOn = program.ReadConfig().ColourOn();
+  if (colourOn) SetColours(console, 4, 7, 7);
+  ClearScreen(console);
+  CentreText(console, 3, "EDIT VENDOR FILE");
+  DrawStandardFrame(console, true);
+  return colourOn;
+}
+
+ChoiceOutcome ChooseByVendorNumber(VendFileProgram& program, std::string_view typed,
+                                   bool colourOn) {
+  Console& console = program.console;
+  VendorLookupState& lookup = program.lookup;
+  lookup.targetNumber = NumericValue(typed.substr(1));
+  lookup.typedCode = std::string(typed);
+  const VendorLookupResult result = VendorLookup(console, *program.vendorFile, colourOn, lookup);
+  if (result == VendorLookupResult::kFound) return ChoiceOutcome::kChosen;
+  CentreText(console, 12, "Specified Vendor Data Not Found");
+  ShortPause(console);
+  PlayCue(console, Cue::kErrorTone);
+  return ChoiceOutcome::kAskAgain;
+}
+
+void RefuseFileNumber(Console& console, std::string_view label, long number) {
+  ClearScreen(console);
+  CentreText(console, 12, std::string(label) + FormatNumber(static_cast<double>(number)));
+  ShortPause(console);
+  PlayCue(console, Cue::kErrorTone);
+  ShortPause(console);
+}
+
+// Only 1 to the count taken when the function started names a record: an empty number, 0,
+// "-3" or ".5" would read below the first one.
+ChoiceOutcome ChooseByFileNumber(VendFileProgram& program, std::string_view typed, long count) {
+  Console& console = program.console;
+  const double n = NumericValue(typed.substr(1));
+  if (n > static_cast<double>(count)) {
+    RefuseFileNumber(console, "Highest File#: ", count);
+    return ChoiceOutcome::kAskAgain;
+  }
+  if (n < 1) {
+    RefuseFileNumber(console, "Lowest File#: ", 1);
+    return ChoiceOutcome::kAskAgain;
+  }
+  program.lookup.foundRecord = std::lrint(n);
+  program.lookup.vendor = program.vendorFile->Read(program.lookup.foundRecord);
+  return ChoiceOutcome::kChosen;
+}
+
+// Steps 1 to 3: the edit screen, and a vendor chosen by its vendor number or its file number.
+ChoiceOutcome ChooseVendor(VendFileProgram& program) {
+  Console& console = program.console;
+  const bool colourOn = DrawEditScreen(program);
+  program.lookup.quietLookup = true;
+  program.pendingAction = PendingAction::kNone;
+
+  const long count = program.ErasedThisRun() ? 0 : program.vendorFile->Count();
+  if (count == 0) {
+    CentreText(console, 12, "The Vendor File is Empty!");
+    PlayCue(console, Cue::kErrorTone);
+    ShortPause(console);
+    return ChoiceOutcome::kProgramMenu;
+  }
+
+  WriteAt(console, kMessageLine, 3, "Enter Vendor# (Vnnn) / File# (Fnnn) or 'Q' to EXIT:");
+  const std::string typed = ReadLine(console);
+  ClearMessageLine(console);
+  const std::string first = UpperCase(std::string_view(typed).substr(0, 1));
+  if (first == "Q") return ChoiceOutcome::kProgramMenu;
+  if (first == "V") return ChooseByVendorNumber(program, typed, colourOn);
+  if (first == "F") return ChooseByFileNumber(program, typed, count);
+  ShowIncorrectKeyEntry(console, colourOn);
+  return ChoiceOutcome::kProgramMenu;
+}
+
+}  // namespace
+
+void EditVendors(VendFileProgram& program) {
+  for (;;) {
+    switch (ChooseVendor(program)) {
+      case ChoiceOutcome::kProgramMenu:
+        return;
+      case ChoiceOutcome::kAskAgain:
+        continue;
+      case ChoiceOutcome::kChosen:
+        break;
+    }
+    if (RunVendorChoices(program) != ChoicesOutcome::kNextVendor) return;
+  }
+}
+
+}  // namespace duebook

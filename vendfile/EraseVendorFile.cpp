@@ -1,0 +1,79 @@
+#include <string_view>
+
+#include "datafiles/DataFileTemplates.h"
+#include "datafiles/TextFields.h"
+#include "platform/PlatformError.h"
+#include "toolkit/Cues.h"
+#include "toolkit/Prompts.h"
+#include "toolkit/ScreenText.h"
+#include "vendfile/VendFileProgram.h"
+
+namespace duebook {
+namespace {
+
+constexpr std::string_view kLastQuestion = "Do you REALLY want to ERASE the Vendor File?";
+
+bool ConfirmWithTheWordYes(Console& console) {
+  ClearMessageLine(console);
+  PlayCue(console, Cue::kErrorTone);
+  CentreText(console, 12, "YOU MUST CONFIRM ERASURE OF VENDER FILE");
+  PlayCue(console, Cue::kHighBeep);
+  CentreText(console, 14, "BY TYPING THE WORD 'YES' BELOW.  ANY OTHER");
+  PlayCue(console, Cue::kHighBeep);
+  CentreText(console, 16, "RESPONSE WILL ABORT THIS PROCEDURE.");
+  PlayCue(console, Cue::kHighBeep);
+  WriteAt(console, kMessageLine, 32, "Type your confirmation here: ");
+  return UpperCase(ReadLine(console)) == "YES";
+}
+
+bool ConfirmInTheBox(VendFileProgram& program) {
+  Console& console = program.console;
+  const bool colourOn = program.ReadConfig().ColourOn();
+  PlayCue(console, Cue::kAlertBeep);
+  if (colourOn) {
+    SetColours(console, 4, 7, 7);
+    ClearScreen(console);
+    DrawTitleBox(console, kLastQuestion, 12, 20, 7, 1, 7, 0);
+  } else {
+    SetColours(console, 15, 0, 0);
+    ClearScreen(console);
+    DrawTitleBox(console, kLastQuestion, 12, 20, 15, 0, 15, 0);
+  }
+  return WaitYesNo(console) == "Y";
+}
+
+// VEND.DAT is replaced by its template in one step. A copy that fails leaves VEND.DAT with
+// its records, open again, and says so: the file is not erased and not treated as empty.
+void ReplaceByVendorTemplate(VendFileProgram& program) {
+  Console& console = program.console;
+  program.vendorFile.reset();
+  try {
+    ReplaceByTemplate(console.platform().files, kVendorsTemplate);
+  } catch (const PlatformError& error) {
+    program.vendorFile.emplace(console.platform().files);
+    ClearAndCentre(console, 12, NotReplacedMessage(kVendorsTemplate, error));
+    ClearMessageLine(console);
+    CentreText(console, kMessageLine, "Vendor File NOT Erased; press any key -->");
+    PlayCue(console, Cue::kErrorTone);
+    WaitAnyKey(console);
+    return;
+  }
+  ClearMessageLine(console);
+  CentreText(console, kMessageLine, "Vendor File Erased");
+  ShortPause(console);
+  PlayCue(console, Cue::kErrorTone);
+}
+
+}  // namespace
+
+void EraseVendorFile(VendFileProgram& program) {
+  Console& console = program.console;
+  ClearMessageLine(console);
+  CentreText(console, kMessageLine, "Please confirm ERASE VENDOR FILE (Y/N): ");
+  if (WaitYesNo(console) != "Y") return;
+  if (!ConfirmWithTheWordYes(console)) return;
+  if (!ConfirmInTheBox(program)) return;
+  ReplaceByVendorTemplate(program);
+}
+
+}  // namespace duebook

@@ -1,0 +1,101 @@
+#include <string>
+#include <string_view>
+
+#include "datafiles/AsideFile.h"
+#include "datafiles/FileNames.h"
+#include "datafiles/NumberFormat.h"
+#include "platform/PlatformError.h"
+#include "toolkit/Cues.h"
+#include "toolkit/Prompts.h"
+#include "toolkit/ScreenText.h"
+#include "vendfile/ScratchLeftover.h"
+#include "vendfile/VendFileProgram.h"
+
+namespace duebook {
+namespace {
+
+void ShowRecordNumber(Console& console, int row, std::string_view label, long number) {
+  WriteAt(console, row, 10, std::string(label) + FormatNumber(static_cast<double>(number)));
+}
+
+void ShowOnMessageLine(Console& console, std::string_view text) {
+  ClearMessageLine(console);
+  CentreText(console, kMessageLine, text);
+}
+
+// First pass: every vendor not marked deleted goes, in file order and byte for byte, to the
+// scratch file; VEND.DAT is only read.
+void CopyKeptVendors(VendFileProgram& program, AsideFile& scratch, long count) {
+  Console& console = program.console;
+  for (long n = 1; n <= count; ++n) {
+    ShowRecordNumber(console, 12, "Reading Record#: ", n);
+    const VendorRecord vendor = program.vendorFile->Read(n);
+    if (vendor.IsDeleted()) continue;
+    ShowRecordNumber(console, 14, "Writing Record#: ", scratch.Count() + 1);
+    scratch.Append(vendor.Pack());
+  }
+  scratch.Sync();
+}
+
+// Second pass: the synced scratch file is read back and checked against the vendors kept
+// before it takes the place of VEND.DAT in one step, so that VEND.DAT is at every instant
+// either the old file or the packed one.
+void PutScratchInPlace(VendFileProgram& program, AsideFile& scratch) {
+  Console& console = program.console;
+  ShowOnMessageLine(console, "Now Packing Vendor File");
+  long old = 0;
+  for (long n = 1; n <= scratch.Count(); ++n) {
+    ShowRecordNumber(console, 12, "Reading Record#: ", n);
+    const std::string copied = scratch.Read(n);
+    VendorRecord vendor;
+    do {
+      vendor = program.vendorFile->Read(++old);
+    } while (vendor.IsDeleted());
+    if (copied != vendor.Pack()) {
+      throw PlatformError(ErrorCode::DeviceIoError, "VEND1.DAT does not read back as written");
+    }
+    ShowRecordNumber(console, 14, "Writing Record#: ", n);
+  }
+  program.vendorFile.reset();
+  scratch.ReplaceTarget();
+  program.vendorFile.emplace(console.platform().files);
+}
+
+void PackVendorFile(VendFileProgram& program) {
+  Console& console = program.console;
+  ClearScreen(console);
+  DrawStandardFrame(console, true);
+  ShowOnMessageLine(console, "Now reading Vendor File");
+
+  const long count = program.ErasedThisRun() ? 0 : program.vendorFile->Count();
+  if (count < 1) {
+    ClearMessageLine(console);
+    CentreText(console, 12, "No Data In Vendor File!");
+    PlayCue(console, Cue::kErrorTone);
+    ShortPause(console);
+    return;
+  }
+  FileSystem& files = console.platform().files;
+  if (!ScratchFileMayBeRemade(files, *program.vendorFile)) {
+    ShowRefusal(console, "VEND1.DAT is left from an earlier run: nothing done - press any key -->");
+    return;
+  }
+
+  AsideFile scratch(files, filenames::kVendorsScratch, filenames::kVendors, VendorRecord::kLength);
+  CopyKeptVendors(program, scratch, count);
+  PutScratchInPlace(program, scratch);
+  ShowOnMessageLine(console, "File Packing Completed");
+  ShortPause(console);
+}
+
+}  // namespace
+
+// Its second item leads back to the program's own menu, not out of the program.
+void RunPackMenu(VendFileProgram& program) {
+  const int choice =
+      RunTaskMenu(program, {.title = "PACK VENDOR FILE"},
+                  {"Pack Vendor File Data (delete marked records)", "Exit to MAIN MENU"});
+  if (choice == 1) PackVendorFile(program);
+}
+
+}  // namespace duebook

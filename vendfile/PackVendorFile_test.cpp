@@ -1,0 +1,145 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "datafiles/TextFields.h"
+#include "vendfile/VendFileTestSupport.h"
+
+namespace duebook {
+namespace {
+
+const std::string kPack = std::string(kPackItem) + "1";
+
+VendorRecord Renamed(VendorRecord vendor, const std::string& name) {
+  vendor.vendorName = name;
+  return VendorRecord::Unpack(vendor.Pack());
+}
+
+TEST_F(VendFileTest, ThePackMenuLeadsBackToTheProgramsMenu) {
+  WriteConfig("YES");
+  const std::vector<VendorRecord> vendors = WriteVendors(1);
+  Type(std::string(kPackItem) + "2" + kLeaveProgram);
+  ASSERT_TRUE(Run());
+  const ScreenModel& menu = Waits().at(1);
+  EXPECT_TRUE(ShowsCentred(menu, 3, "PACK VENDOR FILE"));
+  EXPECT_TRUE(ShowsCentred(menu, 24, "Choose from one of the above items"));
+  EXPECT_EQ(ColoursAt(menu, 3, 2), std::make_pair(1, 7));
+  EXPECT_NE(menu.RowText(11).find(" 1  Pack Vendor File Data (delete marked records)"),
+            std::string::npos);
+  EXPECT_NE(menu.RowText(12).find(" 2  Exit to MAIN MENU"), std::string::npos);
+  EXPECT_TRUE(ShowsProgramMenu(Waits().back()));
+  EXPECT_EQ(VendorBytes(), PackedRecords(vendors));
+}
+
+TEST_F(VendFileTest, ThePackKeepsTheUnmarkedVendorsInTheirOrder) {
+  const VendorRecord v1 = FilledVendor(1), v2 = FilledVendor(2), v3 = FilledVendor(3),
+                     v4 = FilledVendor(4);
+  const VendorRecord d1 = Renamed(v1, "DELETED"), d3 = Renamed(v3, "DELETED ALSO");
+  struct Case {
+    const char* name;
+    std::vector<VendorRecord> before;
+    std::vector<VendorRecord> after;
+  };
+  const Case cases[] = {
+      {"records 1 and 3 of 4 marked", {d1, v2, d3, v4}, {v2, v4}},
+      {"none marked", {v1, v2, v3}, {v1, v2, v3}},
+      {"all marked", {d1, d3}, {}},
+      {"the mark in lower case or later in the name",
+       {Renamed(v1, "deleted co"), Renamed(v2, "Deleted Widgets"), Renamed(v3, "ACME DELETED"),
+        Renamed(v4, " DELETED")},
+       {Renamed(v1, "deleted co"), Renamed(v2, "Deleted Widgets"), Renamed(v3, "ACME DELETED"),
+        Renamed(v4, " DELETED")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramSession session("vendfile", RunVendFile);
+    session.WriteConfig();
+    session.Write(c.before);
+    session.Type(kPack + kLeaveProgram);
+    ASSERT_TRUE(session.Run());
+    EXPECT_EQ(session.Bytes("VEND.DAT"), PackedRecords(c.after));
+    EXPECT_FALSE(session.machine.directory.Exists("VEND1.DAT"));
+    EXPECT_TRUE(session.PauseShowing("File Packing Completed").has_value());
+  }
+}
+
+// Both passes show their counts as they go; the second one counts the kept vendors.
+TEST_F(VendFileTest, ThePackShowsBothPasses) {
+  Write(std::vector<VendorRecord>{Renamed(FilledVendor(1), "DELETED"), FilledVendor(2),
+                                  FilledVendor(3)});
+  Type(kPack + kLeaveProgram);
+  ASSERT_TRUE(Run());
+  const std::optional<ScreenModel> done = PauseShowing("File Packing Completed");
+  ASSERT_TRUE(done.has_value());
+  EXPECT_TRUE(ShowsCentred(*done, 24, "File Packing Completed"));
+  EXPECT_EQ(TextAt(*done, 12, 10, 20), "Reading Record#:  2 ");
+  EXPECT_EQ(TextAt(*done, 14, 10, 20), "Writing Record#:  2 ");
+  EXPECT_EQ(TextAt(*done, 2, 21, 38), std::string(kBanner));
+}
+
+TEST_F(VendFileTest, AnEmptyFileIsNotPacked) {
+  WriteConfig("NO ", "YES");
+  Type(kPack + kLeaveProgram);
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(
+      EventsFromWhenShown(12, CentredColumn("No Data In Vendor File!"), "No Data In Vendor File!"),
+      (std::vector<std::string>{"tone 200 10", "tone 100 20", "pause 2000", "pause 2000"}));
+  EXPECT_FALSE(machine.directory.Exists("VEND1.DAT"));
+}
+
+// Each pack makes its scratch file afresh.
+TEST_F(VendFileTest, ASecondPackInTheSameRunWorks) {
+  WriteVendors(3);
+  Type(std::string(kEditItem) + "F1\rDYQ\r" + kPack);
+  Type(std::string(kEditItem) + "F2\rDYQ\r" + kPack + kLeaveProgram);
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(VendorBytes(), FilledVendor(2).Pack());
+  EXPECT_FALSE(machine.directory.Exists("VEND1.DAT"));
+}
+
+// A VEND1.DAT that holds anything but the start of the kept vendors may be the only copy of
+// some vendors: the pack leaves it and VEND.DAT alone. One left by a pack cut short during its
+// first pass, torn or not, only repeats VEND.DAT and is made afresh.
+TEST_F(VendFileTest, ALeftoverScratchFileIsKeptUnlessItOnlyRepeatsTheKeptVendors) {
+  const std::vector<VendorRecord> before = {FilledVendor(1), Renamed(FilledVendor(2), "DELETED"),
+                                            FilledVendor(3)};
+  const std::string kept = FilledVendor(1).Pack() + FilledVendor(3).Pack();
+  struct Case {
+    const char* name;
+    std::string leftover;
+    bool packed;
+  };
+  const Case cases[] = {
+      {"empty", "", true},
+      {"the first kept vendor", FilledVendor(1).Pack(), true},
+      {"a torn second one", kept.substr(0, 250), true},
+      {"all kept vendors", kept, true},
+      {"another vendor", FilledVendor(9).Pack(), false},
+      {"the deleted vendor too", PackedRecords(before), false},
+      {"more than the kept vendors", kept + "x", false},
+      {"half a record of its own", std::string(90, 'z'), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramSession session("vendfile", RunVendFile);
+    session.WriteConfig();
+    session.Write(before);
+    session.machine.directory.WriteFile("VEND1.DAT", c.leftover);
+    session.Type(kPack + " " + kLeaveProgram);
+    ASSERT_TRUE(session.Run());
+    if (c.packed) {
+      EXPECT_EQ(session.Bytes("VEND.DAT"), kept);
+      EXPECT_FALSE(session.machine.directory.Exists("VEND1.DAT"));
+      continue;
+    }
+    EXPECT_EQ(session.Bytes("VEND.DAT"), PackedRecords(before));
+    EXPECT_EQ(session.Bytes("VEND1.DAT"), c.leftover);
+    const std::optional<ScreenModel> refused = session.WaitShowing("VEND1.DAT is left");
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_TRUE(ShowsCentred(
+        *refused, 24, "VEND1.DAT is left from an earlier run: nothing done - press any key -->"));
+  }
+}
+
+}  // namespace
+}  // namespace duebook
