@@ -1,7 +1,8 @@
 #pragma once
 
 // What the benchmarks run on: a headless screen and keyboard over the real files of a fresh
-// directory, pauses and tones that only count, and large record files written fast.
+// directory, the printer's spool file there, pauses and tones that only count, and large record
+// files written fast.
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "platform/headless/ScriptedKeyboard.h"
 #include "platform/headless/TempDir.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "platform/posix/RealOutputDevices.h"
 
 namespace duebook {
 
@@ -27,7 +29,8 @@ struct SilentSpeaker : Speaker {
   void Bell() override {}
 };
 
-// The machine of one run, the printer captured in memory.
+// The machine of one run; what it prints goes to the spool file, as on a user's machine without
+// a printer command.
 struct BenchMachine {
   TempDir directory;
   PosixFileSystem files{directory.Path()};
@@ -36,7 +39,7 @@ struct BenchMachine {
   SilentSpeaker speaker;
   SilentIdleLoop idle;
   FixedClock clock;
-  CapturingDevices devices{screen};
+  RealOutputDevices devices{directory.Path(), screen, ""};
   ProgramRegistry registry;
   Launcher launcher{registry};
   Platform platform{screen, keyboard, speaker, idle, clock, devices, files, launcher};

@@ -1,5 +1,6 @@
-// A check run of 10,000 checks into the printer's spool file: one print job, one PrintCheck per
-// bill, each with its own check number and amount, and the job closed (synced) at the end.
+// A check run of 10,000 checks (100 in a small run) into the printer's spool file: one print
+// job, one PrintCheck per bill, each with its own check number and amount, and the job closed
+// (synced) at the end.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/BenchSize.h"
 #include "checkrun/CheckFace.h"
 #include "datafiles/NumberFormat.h"
 #include "datafiles/Records.h"
@@ -22,9 +24,11 @@
 namespace duebook {
 namespace {
 
-constexpr int kChecks = 10'000;
+const int kChecks = BenchSize(10'000, 100);
 
-ConfigRecord Payer() { return ConfigRecord::Unpack(SampleConfig().Pack()); }
+ConfigRecord Payer() {
+  return ConfigRecord::Unpack(SampleConfig().Pack());
+}
 
 PayableRecord Bill(int n) {
   PayableRecord bill;
@@ -85,7 +89,7 @@ void BM_PrintCheckRunToSpoolFile(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kChecks);
 }
-BENCHMARK(BM_PrintCheckRunToSpoolFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintCheckRunToSpoolFile)->Unit(benchmark::kMillisecond)->Apply(OnceInASmallRun);
 
 // The same run into memory: what the check face costs without the device, one write each.
 class CountingChannel : public OutputChannel {
@@ -107,7 +111,7 @@ void BM_PrintCheckRunToMemory(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kChecks);
 }
-BENCHMARK(BM_PrintCheckRunToMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintCheckRunToMemory)->Unit(benchmark::kMillisecond)->Apply(OnceInASmallRun);
 
 }  // namespace
 }  // namespace duebook

@@ -1,7 +1,7 @@
-// File consolidation of a payables file of 1,000,000 bills (453 MB) on the real file system,
-// beside a plain copy of a file of the same size: how much the record-by-record passes, the
-// screen messages and the syncs cost over moving the bytes. The screen and keyboard are
-// headless and the pauses are idle counts that do not sleep.
+// File consolidation of a payables file of 1,000,000 bills (453 MB; 1,000 in a small run) on
+// the real file system, beside a plain copy of a file of the same size: how much the
+// record-by-record passes, the screen messages and the syncs cost over moving the bytes. The
+// screen and keyboard are headless and the pauses are idle counts that do not sleep.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/BenchMachine.h"
+#include "bench/BenchSize.h"
 #include "checkrun/CheckRunProgram.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/Records.h"
@@ -16,7 +17,7 @@
 namespace duebook {
 namespace {
 
-constexpr long kBills = 1'000'000;
+const long kBills = BenchSize(1'000'000L, 1'000L);
 
 // A PAY.DAT of kBills bills with every pay code in turn and an automatic payment in ten.
 void WritePayables(FileSystem& files) {

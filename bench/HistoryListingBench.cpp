@@ -10,37 +10,23 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchMachine.h"
+#include "bench/BenchSize.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/Records.h"
 #include "datafiles/testing/SampleRecords.h"
 #include "histfile/HistFileProgram.h"
-#include "platform/Launcher.h"
-#include "platform/headless/Recorders.h"
-#include "platform/headless/ScriptedKeyboard.h"
-#include "platform/headless/TempDir.h"
-#include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/RealOutputDevices.h"
 
 namespace duebook {
 namespace {
 
-constexpr long kChecks = 1'000'000;
-
-struct SilentIdleLoop : IdleLoop {
-  void Pause(long counts) override { total += counts; }
-  long total = 0;
-};
-struct SilentSpeaker : Speaker {
-  void Tone(double, double) override {}
-  void Bell() override {}
-};
+const long kChecks = BenchSize(1'000'000L, 1'000L);
 
 // A CHECKHST.DAT of count checks paid to payees of a small pool, so that many names are equal
 // and the check number decides, over dates of three years.
 void WriteHistory(FileSystem& files, long count) {
-  const std::unique_ptr<RandomAccessFile> file = files.Open(filenames::kHistory);
-  std::string chunk;
-  for (long n = 0; n < count; ++n) {
+  WriteManyRecords(files, filenames::kHistory, count, [](long n) {
     const long mixed = n * 7919 % 100'003;
     HistoryRecord check =
         SampleHistory(" " + std::to_string(100'000 + mixed % 900'000),
@@ -49,43 +35,25 @@ void WriteHistory(FileSystem& files, long count) {
     std::snprintf(date, sizeof date, "%02ld-%02ld-%04ld", mixed % 12 + 1, mixed % 28 + 1,
                   1988 + mixed % 3);
     check.datePaid = date;
-    chunk += check.Pack();
-    if (chunk.size() >= (1u << 20) || n + 1 == count) {
-      file->WriteAt(static_cast<std::uint64_t>(n + 1) * HistoryRecord::kLength - chunk.size(),
-                    chunk);
-      chunk.clear();
-    }
-  }
-  file->Sync();
+    return check;
+  });
 }
 
-// One run's machine: headless screen and keys over the real files of a fresh directory, and
-// the printer's spool file there (no printer command).
-struct BenchMachine {
-  explicit BenchMachine(long count) {
+// One run's machine with count checks on file, the history program and a main menu that ends
+// the system.
+struct HistoryMachine : BenchMachine {
+  explicit HistoryMachine(long count) {
     WriteHistory(files, count);
     registry.Add("histfile", RunHistFile);
     registry.Add("mainmenu", [](Platform& running) { running.programs.EndSystem(); });
   }
-
-  TempDir directory;
-  PosixFileSystem files{directory.Path()};
-  ScreenModel screen;
-  ScriptedKeyboard keyboard{screen};
-  SilentSpeaker speaker;
-  SilentIdleLoop idle;
-  FixedClock clock;
-  RealOutputDevices devices{directory.Path(), screen, ""};
-  ProgramRegistry registry;
-  Launcher launcher{registry};
-  Platform platform{screen, keyboard, speaker, idle, clock, devices, files, launcher};
 };
 
 void BM_PrintHistoryByVendorName(benchmark::State& state) {
   const long count = state.range(0);
   for (auto _ : state) {
     state.PauseTiming();
-    auto machine = std::make_unique<BenchMachine>(count);
+    auto machine = std::make_unique<HistoryMachine>(count);
     // Printed, sorted by vendor name and check number, the key for the printer and the one
     // after the end, and out to the main menu.
     machine->keyboard.Type("12S3  4");
@@ -101,13 +69,17 @@ void BM_PrintHistoryByVendorName(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_PrintHistoryByVendorName)->Arg(kChecks)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintHistoryByVendorName)
+    ->Arg(kChecks)
+    ->Iterations(1)
+    ->Apply(OnceInASmallRun)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReadHistoryOnce(benchmark::State& state) {
   const long count = state.range(0);
   for (auto _ : state) {
     state.PauseTiming();
-    auto machine = std::make_unique<BenchMachine>(count);
+    auto machine = std::make_unique<HistoryMachine>(count);
     state.ResumeTiming();
 
     HistoryFile history(machine->files);
@@ -119,7 +91,11 @@ void BM_ReadHistoryOnce(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_ReadHistoryOnce)->Arg(kChecks)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadHistoryOnce)
+    ->Arg(kChecks)
+    ->Iterations(1)
+    ->Apply(OnceInASmallRun)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace duebook

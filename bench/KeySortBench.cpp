@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSize.h"
 #include "toolkit/KeySort.h"
 
 namespace duebook {
@@ -27,6 +28,15 @@ std::vector<std::string> VendorNames(std::size_t count) {
   return names;
 }
 
+// A small run sorts 1,000 keys once.
+void Sizes(benchmark::internal::Benchmark* benchmark) {
+  if (SmallBenchmarkRun()) {
+    benchmark->Arg(1'000)->Iterations(1);
+  } else {
+    benchmark->Arg(100'000)->Arg(1'000'000);
+  }
+}
+
 void BM_KeySort(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
   const std::vector<std::string> names = VendorNames(count);
@@ -39,7 +49,7 @@ void BM_KeySort(benchmark::State& state) {
     benchmark::DoNotOptimize(lists.sortIndex.data());
   }
 }
-BENCHMARK(BM_KeySort)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeySort)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 void BM_StableSortOfTheSameKeys(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
@@ -52,7 +62,7 @@ void BM_StableSortOfTheSameKeys(benchmark::State& state) {
     benchmark::DoNotOptimize(keys.data());
   }
 }
-BENCHMARK(BM_StableSortOfTheSameKeys)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StableSortOfTheSameKeys)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace duebook

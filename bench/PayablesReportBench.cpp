@@ -1,44 +1,31 @@
-// The payables report in due-date order printed over 100,000 and 1,000,000 bills into the
-// printer's spool file, beside one plain reading of the same PAY.DAT: what the sort, the second
-// pass in sorted order and the printed lines cost over reading the file. The screen and keyboard
-// are headless and the pauses are idle counts that do not sleep.
+// The payables report in due-date order printed over 100,000 and 1,000,000 bills (1,000 in a
+// small run) into the printer's spool file, beside one plain reading of the same PAY.DAT: what
+// the sort, the second pass in sorted order and the printed lines cost over reading the file.
+// The screen and keyboard are headless and the pauses are idle counts that do not sleep.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/BenchMachine.h"
+#include "bench/BenchSize.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/Records.h"
 #include "datafiles/testing/SampleRecords.h"
 #include "paylist/PayListProgram.h"
-#include "platform/Launcher.h"
-#include "platform/headless/Recorders.h"
-#include "platform/headless/ScriptedKeyboard.h"
-#include "platform/headless/TempDir.h"
-#include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/RealOutputDevices.h"
 
 namespace duebook {
 namespace {
 
-struct SilentIdleLoop : IdleLoop {
-  void Pause(long counts) override { total += counts; }
-  long total = 0;
-};
-struct SilentSpeaker : Speaker {
-  void Tone(double, double) override {}
-  void Bell() override {}
-};
-
 // A PAY.DAT of count bills with due dates over three years and payees from a small pool, so
 // that many keys are equal, and every pay code in turn.
 void WritePayables(FileSystem& files, long count) {
   const char* const codes[] = {"P", "N", "Z", "X", "D", "p"};
-  const std::unique_ptr<RandomAccessFile> file = files.Open(filenames::kPayables);
-  std::string chunk;
-  for (long n = 0; n < count; ++n) {
+  WriteManyRecords(files, filenames::kPayables, count, [&codes](long n) {
     const long mixed = n * 7919 % 100'003;
     PayableRecord bill = SampleBill(codes[n % 6], std::to_string(mixed % 5000) + ".25",
                                     "PAYEE " + std::to_string(mixed % 500));
@@ -46,43 +33,33 @@ void WritePayables(FileSystem& files, long count) {
     std::snprintf(date, sizeof date, "%02ld/%02ld/%02ld", mixed % 12 + 1, mixed % 28 + 1,
                   88 + mixed % 3);
     bill.dueDate = date;
-    chunk += bill.Pack();
-    if (chunk.size() >= (1u << 20) || n + 1 == count) {
-      file->WriteAt(static_cast<std::uint64_t>(n + 1) * PayableRecord::kLength - chunk.size(),
-                    chunk);
-      chunk.clear();
-    }
-  }
-  file->Sync();
+    return bill;
+  });
 }
 
-// One run's machine: headless screen and keys over the real files of a fresh directory, and
-// the printer's spool file there (no printer command).
-struct BenchMachine {
-  explicit BenchMachine(long count) {
+// One run's machine with count bills on file, the report program and a main menu that ends
+// the system.
+struct ReportMachine : BenchMachine {
+  explicit ReportMachine(long count) {
     WritePayables(files, count);
     registry.Add("paylist", RunPayList);
     registry.Add("mainmenu", [](Platform& running) { running.programs.EndSystem(); });
   }
-
-  TempDir directory;
-  PosixFileSystem files{directory.Path()};
-  ScreenModel screen;
-  ScriptedKeyboard keyboard{screen};
-  SilentSpeaker speaker;
-  SilentIdleLoop idle;
-  FixedClock clock;
-  RealOutputDevices devices{directory.Path(), screen, ""};
-  ProgramRegistry registry;
-  Launcher launcher{registry};
-  Platform platform{screen, keyboard, speaker, idle, clock, devices, files, launcher};
 };
+
+void Sizes(benchmark::internal::Benchmark* benchmark) {
+  if (SmallBenchmarkRun()) {
+    benchmark->Arg(1'000);
+  } else {
+    benchmark->Arg(100'000)->Arg(1'000'000);
+  }
+}
 
 void BM_PrintReportByDueDate(benchmark::State& state) {
   const long count = state.range(0);
   for (auto _ : state) {
     state.PauseTiming();
-    auto machine = std::make_unique<BenchMachine>(count);
+    auto machine = std::make_unique<ReportMachine>(count);
     // Report 4 printed on a laser printer, the key after its end, and out to the main menu.
     machine->keyboard.Type("14P1  4");
     state.ResumeTiming();
@@ -97,17 +74,13 @@ void BM_PrintReportByDueDate(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_PrintReportByDueDate)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintReportByDueDate)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_ReadPayablesOnce(benchmark::State& state) {
   const long count = state.range(0);
   for (auto _ : state) {
     state.PauseTiming();
-    auto machine = std::make_unique<BenchMachine>(count);
+    auto machine = std::make_unique<ReportMachine>(count);
     state.ResumeTiming();
 
     PayablesFile payables(machine->files);
@@ -119,11 +92,7 @@ void BM_ReadPayablesOnce(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_ReadPayablesOnce)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadPayablesOnce)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace duebook

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "bench/BenchSize.h"
 #include "mainmenu/MainMenuProgram.h"
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -123,7 +124,7 @@ void BM_OptionMenuHighlightMove(benchmark::State& state) {
   std::fclose(in);
   std::fclose(out);
 }
-BENCHMARK(BM_OptionMenuHighlightMove)->Iterations(200);
+BENCHMARK(BM_OptionMenuHighlightMove)->Iterations(200)->Apply(OnceInASmallRun);
 
 }  // namespace
 }  // namespace duebook

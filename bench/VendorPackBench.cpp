@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/BenchMachine.h"
+#include "bench/BenchSize.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/Records.h"
 #include "datafiles/testing/SampleRecords.h"
@@ -17,7 +18,7 @@
 namespace duebook {
 namespace {
 
-constexpr long kVendors = 1'000'000;
+const long kVendors = BenchSize(1'000'000L, 1'000L);
 
 void WriteVendors(FileSystem& files) {
   WriteManyRecords(files, filenames::kVendors, kVendors, [](long n) {

@@ -7,9 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 data=${1:-"$HOME/duebook"}
 
 "$root/scripts/setup-packages.sh"
-cmake -S "$root" -B "$root/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DDUEBOOK_BENCHMARKS=OFF >/dev/null
-ninja -C "$root/build-release" duebook >/dev/null
+"$root/scripts/release-build.sh" duebook >/dev/null
 
 mkdir -p "$data"
 for template in pay.dtb vend.dtb checkhst.dtb; do
