@@ -339,6 +339,27 @@ INSTANTIATE_TEST_SUITE_P(ThreeModes, PrintingMessageTest,
                                            ShownCase{"2P\r", "Printing ALIGNMENT check"},
                                            ShownCase{"3PN1\r\r", "Printing BLANK check"}));
 
+// A check sent to the monitor is on the screen line by line as it goes, not only once the run
+// is over.
+TEST_F(CheckPrintingTest, AnAlignmentCheckToTheMonitorIsSeenLineByLineAsItGoes) {
+  std::vector<ScreenModel> atLines;
+  machine.screen.onDeviceLine = [&] { atLines.push_back(machine.screen); };
+  Type("2M\r6");
+  EXPECT_TRUE(Run());
+
+  const std::string sent = kPrinterSetUp + Check(RunMode::kAlign, PayableRecord{}, " 0");
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = sent.find("\r\n", at)) != std::string::npos; at = end + 2) {
+    lines.push_back(sent.substr(at, end - at));
+  }
+  ASSERT_EQ(atLines.size(), lines.size());
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::string shown = Trimmed(Cp437ToUtf8(lines[i].substr(0, 80)));
+    EXPECT_TRUE(Shows(atLines[i], shown)) << "line " << i + 1 << ": " << shown;
+  }
+  EXPECT_TRUE(Shows(atLines.back(), "$NNNNN.NN"));
+}
+
 TEST_F(CheckPrintingTest, AlignmentCheckAsksOnlyForTheDeviceAndRecordsNothing) {
   WriteBills({SampleBill("P")});
   const std::string before = PayablesBytes();

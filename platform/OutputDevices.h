@@ -30,7 +30,7 @@ class OutputDevices {
 
   // Opens the screen as a character device: bytes appear at the cursor as a teletype would
   // show them (carriage return to column 1, line feed to the next row, scrolling at the
-  // bottom, 80 columns a row; every other byte as its glyph).
+  // bottom, 80 columns a row; every other byte as its glyph), each line seen as it ends.
   virtual std::unique_ptr<OutputChannel> OpenScreen() = 0;
 };
 

@@ -11,6 +11,7 @@ void ScreenDeviceChannel::Write(std::string_view bytes) {
       int column = screen_.CursorColumn();
       screen_.NewLine();
       screen_.Locate(screen_.CursorRow(), column > ScreenModel::kColumns ? 1 : column);
+      if (screen_.onDeviceLine) screen_.onDeviceLine();
     } else {
       screen_.Write(std::string_view(&c, 1));
     }

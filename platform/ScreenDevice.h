@@ -6,7 +6,7 @@
 namespace duebook {
 
 // The screen as a character device: a teletype over the screen model, shared by the real
-// and the headless platform.
+// and the headless platform. Each line feed tells the model's onDeviceLine.
 class ScreenDeviceChannel : public OutputChannel {
  public:
   explicit ScreenDeviceChannel(ScreenModel& screen) : screen_(screen) {}

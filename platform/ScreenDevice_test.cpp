@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/headless/ScreenReading.h"
 
 namespace duebook {
@@ -41,6 +44,27 @@ TEST_F(ScreenDeviceTest, LineFeedOnTheLastRowScrolls) {
   EXPECT_EQ(TextAt(screen, 1, 1, 5), "     ");
   EXPECT_EQ(TextAt(screen, 24, 1, 4), "last");
   EXPECT_EQ(TextAt(screen, 25, 1, 4), "new ");
+}
+
+TEST_F(ScreenDeviceTest, EachLineFeedReportsTheScreenWithTheLineOnIt) {
+  std::vector<std::string> reported;  // rows 1, 2 and 24 at each report
+  screen.onDeviceLine = [&] {
+    reported.push_back(TextAt(screen, 1, 1, 5) + "|" + TextAt(screen, 2, 1, 5) + "|" +
+                       TextAt(screen, 24, 1, 5));
+  };
+  channel.Write("one\r\ntwo");
+  EXPECT_EQ(reported, std::vector<std::string>{"one  |     |     "});
+  // A carriage return or a line wrapped at column 80 ends no line.
+  channel.Write("\r" + std::string(85, 'x'));
+  EXPECT_EQ(reported.size(), 1u);
+  channel.Write("\r\n");
+  ASSERT_EQ(reported.size(), 2u);
+  EXPECT_EQ(reported[1], "one  |xxxxx|     ");
+  // At the bottom the report comes after the scroll.
+  screen.Locate(25, 1);
+  channel.Write("last\n");
+  ASSERT_EQ(reported.size(), 3u);
+  EXPECT_EQ(reported[2], "xxxxx|xxxxx|last ");
 }
 
 TEST_F(ScreenDeviceTest, PrinterCodesShowAsGlyphs) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,10 @@ class ScreenModel {
 
   // Counts every change to a cell, so that a presenter can skip unchanged frames.
   std::uint64_t Generation() const { return generation_; }
+
+  // Called each time the screen device (ScreenDeviceChannel) has ended a line. Output to the
+  // screen device waits for no key, so whoever presents the model shows each line from here.
+  std::function<void()> onDeviceLine;
 
  private:
   void ScrollUp();

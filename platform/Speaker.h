@@ -8,8 +8,8 @@ class Speaker {
   virtual ~Speaker() = default;
 
   // Sounds a tone of hertz for ticks clock ticks of 1/18.2 second and returns when it has
-  // finished. Where the machine has no tone generator it sounds what it can (at least the
-  // terminal bell) and still takes the tone's time.
+  // finished. Where the machine has only the terminal bell it rings the bell and takes the
+  // tone's time up to a quarter of a second (BellSpeaker).
   virtual void Tone(double hertz, double ticks) = 0;
 
   // Rings the console bell once; returns at once.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/BellSpeaker.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "toolkit/Console.h"
 
@@ -51,6 +52,22 @@ TEST(CuesTest, SoundOffSilencesCuesButNotTheWarningsThatAlwaysSound) {
   EXPECT_TRUE(machine.events.Events().empty());
   PlayCueRegardless(console, Cue::kAlertBeep);
   EXPECT_EQ(machine.events.Events(), Events{"tone 1200 2"});
+}
+
+TEST(CuesTest, OnTheTerminalBellTheCheckProgramsErrorToneWaitsHalfASecondAtMost) {
+  HeadlessPlatform machine;
+  int rings = 0;
+  double waited = 0;
+  BellSpeaker bell([&] { ++rings; }, [&](double seconds) { waited += seconds; });
+  Platform onBell{machine.screen, machine.keyboard, bell,          machine.idle,
+                  machine.clock,  machine.devices,  machine.files, machine.launcher};
+  Console console(onBell, ProgramSettingsFor("checkrun"));
+  console.soundOn = true;
+  PlayCue(console, Cue::kErrorTone);  // tones of 100 and 300 ticks: 22 seconds on a PC
+  EXPECT_EQ(rings, 2);
+  EXPECT_LE(waited, 0.5);
+  // The cue's closing pause is the screens' short pause, unchanged.
+  EXPECT_EQ(machine.events.Events(), Events{"pause 1000"});
 }
 
 }  // namespace

@@ -349,12 +349,12 @@ RecordForm::EntryArea RecordForm::TextEntryArea(int row, const FormField& field)
 }
 
 Key RecordForm::WaitFirstKey() {
-  // Backspace never starts a value; in a typed line neither does a key the line editor
-  // ignores, so a line holds only what the line editor takes.
+  // Backspace and the extended keys never start a value; in a typed line neither does a key
+  // the line editor ignores, so a line holds only what the line editor takes.
   for (;;) {
     Key key = console_.keyboard().WaitKey();
     if (key == keys::Enter) return key;
-    if (key == keys::Backspace) continue;
+    if (key == keys::Backspace || keys::IsExtended(key)) continue;
     if (Keystroke() || IsLineCharacter(key)) return key;
   }
 }
@@ -387,12 +387,12 @@ void RecordForm::StartEntry(const EntryArea& area, const Key& first) {
 }
 
 std::string RecordForm::TypeKeystrokes(const EntryArea& area, const Key& first) {
-  // Each byte of a key takes one cell, an extended key's zero byte and scan code included.
   std::string typed = first;
   int column = area.column + static_cast<int>(first.size());
   while (typed.size() < area.width) {
     Key key = console_.keyboard().WaitKey();
     if (key == keys::Enter) break;
+    if (keys::IsExtended(key)) continue;
     if (key == keys::Backspace) {
       if (typed.empty()) continue;
       typed.pop_back();

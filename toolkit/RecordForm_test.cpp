@@ -139,19 +139,28 @@ TEST(RecordFormField, TypingANewValue) {
   }
 }
 
-TEST(RecordFormField, ExtendedKeysAreTypedKeyByKeyButNotIntoALine) {
+TEST(RecordFormField, ExtendedKeysAreNotFieldText) {
+  for (const Program& program : {kPayadd, kPayeditInputPass}) {
+    SCOPED_TRACE(program.name);
+    // An arrow as the first key starts nothing: Enter still keeps the value.
+    Session first(program);
+    first.machine.keyboard.Press(keys::Up);
+    first.Keys("\r");
+    EXPECT_EQ(first.form.AskField(1), FieldOutcome::kKept);
+    EXPECT_EQ(first.fields[1].value, "INV-1");
+    EXPECT_EQ(first.Text(5, 28, 6), "INV-1 ");
+  }
+  // Within a keystroke field, arrows and function keys store and show nothing.
   Session keystroke(kPayadd);
-  keystroke.machine.keyboard.Press(keys::Up);
-  keystroke.Keys("\r");
-  keystroke.form.AskField(1);
-  EXPECT_EQ(keystroke.fields[1].value, std::string("\0H", 2));
-  EXPECT_EQ(keystroke.Text(5, 28, 3), " H ");  // the zero byte shows as a blank
-
-  Session line(kPayeditInputPass);
-  line.machine.keyboard.Press(keys::Up);
-  line.Keys("z\r");
-  line.form.AskField(1);
-  EXPECT_EQ(line.fields[1].value, "z");
+  keystroke.Keys("A");
+  for (const Key& key : {keys::Right, keys::Function(1), keys::Delete, keys::Function(12)}) {
+    keystroke.machine.keyboard.Press(key);
+  }
+  keystroke.Keys("B\r");
+  EXPECT_EQ(keystroke.form.AskField(1), FieldOutcome::kChanged);
+  EXPECT_EQ(keystroke.fields[1].value, "AB");
+  EXPECT_EQ(keystroke.Text(5, 28, 3), "AB ");
+  EXPECT_EQ(keystroke.machine.keyboard.Remaining(), 0u);
 }
 
 TEST(RecordFormField, DateHintOnEveryFieldOfWidthEight) {

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <clocale>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,7 +16,6 @@
 #include <vector>
 
 #include "platform/Cp437.h"
-#include "platform/terminal/TerminalKeys.h"
 
 namespace duebook {
 namespace {
@@ -28,6 +28,7 @@ extern "C" void NoteEndRequest(int signalNumber) {
 }
 
 constexpr int kKeyPollMs = 100;
+// How long the rest of an escape sequence may take to follow its Escape.
 constexpr int kEscapeDelayMs = 25;
 constexpr std::string_view kEnlargeNotice =
     "Please enlarge the terminal to at least 80 columns by 25 rows";
@@ -72,7 +73,7 @@ void SleepSeconds(double seconds) {
 }  // namespace
 
 Terminal::Terminal(ScreenModel& screen, TerminalOptions options)
-    : screen_(screen), in_(options.in) {
+    : screen_(screen), in_(options.in), speaker_([] { beep(); }, SleepSeconds) {
   unicode_ = SetUnicodeLocale();
   // Our handlers go in first: ncurses installs its own for SIGINT and SIGTERM (which end the
   // process at once) only where it finds the default.
@@ -89,8 +90,8 @@ Terminal::Terminal(ScreenModel& screen, TerminalOptions options)
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
-  keypad(stdscr, TRUE);
-  set_escdelay(kEscapeDelayMs);
+  // No keypad mode: the key decoder reads escape sequences itself, since the terminal
+  // description names one form of each key and tmux or rxvt send others.
   // Every refresh runs to its end, even with keys pending: Present sends nothing again for a
   // model that has not changed, so a refresh cut short would stay half drawn.
   typeahead(-1);
@@ -101,9 +102,11 @@ Terminal::Terminal(ScreenModel& screen, TerminalOptions options)
     init_pair(pair.number, pair.foreground, pair.background);
   }
   Present();
+  screen_.onDeviceLine = [this] { Present(); };
 }
 
 Terminal::~Terminal() {
+  screen_.onDeviceLine = nullptr;
   endwin();
   delscreen(session_);
   RestoreSignalHandlers();
@@ -216,27 +219,37 @@ void Terminal::ShowEnlargeNotice() {
 
 bool Terminal::ReadOne(int timeoutMs, Key& key) {
   key.clear();
-  wtimeout(stdscr, timeoutMs);
-  wint_t code = 0;
-  const int result = wget_wch(stdscr, &code);
-  if (result == ERR) {
-    // A closed terminal reads as nothing at once, for ever: treat it as the hang-up it is.
-    pollfd input{fileno(in_), POLLIN, 0};
-    if (poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-      throw SystemEndRequested{SIGHUP};
+  bool cameSomething = false;
+  for (;;) {
+    if (std::optional<Key> decoded = decoder_.TakeKey()) {
+      // Keys typed over the enlarge notice would act on a screen the user cannot see.
+      if (!TooSmall()) key = *decoded;
+      return true;
     }
-    return false;
+    const bool inSequence = decoder_.InSequence();
+    if (cameSomething && !inSequence) return true;
+    wtimeout(stdscr, inSequence ? kEscapeDelayMs : timeoutMs);
+    wint_t code = 0;
+    const int result = wget_wch(stdscr, &code);
+    if (result == ERR && inSequence) {
+      decoder_.DelayPassed();
+      continue;
+    }
+    if (result == ERR) {
+      // A closed terminal reads as nothing at once, for ever: treat it as the hang-up it is.
+      pollfd input{fileno(in_), POLLIN, 0};
+      if (poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+        throw SystemEndRequested{SIGHUP};
+      }
+      return cameSomething;
+    }
+    cameSomething = true;
+    if (result == KEY_CODE_YES) {
+      if (code == KEY_RESIZE) Present();
+      continue;
+    }
+    decoder_.Feed(static_cast<char32_t>(code));
   }
-  if (result == KEY_CODE_YES && code == KEY_RESIZE) {
-    Present();
-    return true;
-  }
-  // Keys typed over the enlarge notice would act on a screen the user cannot see.
-  if (TooSmall()) return true;
-  if (auto dosKey = DosKeyOf(result == KEY_CODE_YES, static_cast<std::uint32_t>(code))) {
-    key = *dosKey;
-  }
-  return true;
 }
 
 Key Terminal::ReadKeyNoWait() {
@@ -259,14 +272,13 @@ Key Terminal::WaitKey() {
   }
 }
 
-void Terminal::Tone(double /*hertz*/, double ticks) {
+void Terminal::Tone(double hertz, double ticks) {
   Present();
-  beep();
-  SleepSeconds(ticks * kSecondsPerTick);
+  speaker_.Tone(hertz, ticks);
 }
 
 void Terminal::Bell() {
-  beep();
+  speaker_.Bell();
 }
 
 void Terminal::Pause(long counts) {

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/BellSpeaker.h"
 #include "platform/IdleLoop.h"
 #include "platform/Keyboard.h"
 #include "platform/ScreenModel.h"
 #include "platform/Speaker.h"
+#include "platform/terminal/KeyDecoder.h"
 #include "platform/terminal/TerminalColours.h"
 
 struct screen;  // the ncurses session (SCREEN)
@@ -41,7 +43,8 @@ struct TerminalOptions {
 // SystemEndRequested) and ignores SIGPIPE while it lives. Ctrl-C stays the terminal's
 // interrupt key, so it ends the system cleanly at the next key wait, as Ctrl-Break ended a
 // program on the PC; none of the programs uses it as a key. It sets LC_CTYPE from the
-// environment, falling back to C.UTF-8 so the PC glyphs can be shown.
+// environment, falling back to C.UTF-8 so the PC glyphs can be shown. While it lives, every
+// line the screen device ends is shown at once (the model's onDeviceLine).
 class Terminal : public Keyboard, public Speaker, public IdleLoop {
  public:
   explicit Terminal(ScreenModel& screen, TerminalOptions options = {});
@@ -56,7 +59,7 @@ class Terminal : public Keyboard, public Speaker, public IdleLoop {
   Key ReadKeyNoWait() override;
   Key WaitKey() override;
 
-  // The terminal has no tone generator: each tone rings the bell and takes its time.
+  // The terminal has no tone generator: each tone rings the bell (BellSpeaker).
   void Tone(double hertz, double ticks) override;
   void Bell() override;
 
@@ -65,15 +68,15 @@ class Terminal : public Keyboard, public Speaker, public IdleLoop {
   void Pause(long counts) override;
 
   static constexpr double kSecondsPerCount = 0.0003;
-  static constexpr double kSecondsPerTick = 1.0 / 18.2;
 
  private:
   bool TooSmall() const;
   void ShowEnlargeNotice();
   void DrawCell(int row, int column, const Cell& cell);
   void PlaceCursor();
-  // Reads one key, waiting up to timeoutMs. False when nothing came; true with an empty key
-  // when what came is not a key of the programs (or was typed over the enlarge notice).
+  // Reads one key, waiting up to timeoutMs for it to begin. False when nothing came; true with
+  // an empty key when what came is not a key of the programs (or was typed over the enlarge
+  // notice).
   bool ReadOne(int timeoutMs, Key& key);
   void ThrowIfEndRequested() const;
   void InstallSignalHandlers();
@@ -81,6 +84,8 @@ class Terminal : public Keyboard, public Speaker, public IdleLoop {
 
   ScreenModel& screen_;
   std::FILE* in_;
+  BellSpeaker speaker_;
+  KeyDecoder decoder_;
   ::screen* session_ = nullptr;
   ColourDepth depth_ = ColourDepth::kNone;
   bool unicode_ = true;

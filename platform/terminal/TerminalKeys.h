@@ -1,15 +1,14 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "platform/Keyboard.h"
 
 namespace duebook {
 
-// The DOS key for what curses read with get_wch: a function key code (KEY_UP, KEY_F(1), ...)
-// when functionKey is true, else a typed character. Nothing when the key has no DOS
-// counterpart; such keys are dropped.
-std::optional<Key> DosKeyOf(bool functionKey, std::uint32_t code);
+// The DOS key for a character typed at the terminal (a Unicode code point): Enter, Backspace,
+// the other control keys as the byte they type, and every other character as its code page 437
+// byte. Nothing when code page 437 has no such character; such keys are dropped.
+std::optional<Key> DosKeyOf(char32_t typed);
 
 }  // namespace duebook

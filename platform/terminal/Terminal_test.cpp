@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/Cp437.h"
+#include "platform/ScreenDevice.h"
 #include "platform/terminal/testing/EmulatedScreen.h"
 #include "platform/terminal/testing/PseudoTerminal.h"
 
@@ -155,6 +156,23 @@ TEST_F(TerminalOnPty, CursorFollowsTheModel) {
   EXPECT_EQ(emulated_->TextAt(4, 1, 1), " ") << "the write wrapped on the terminal" << Dump();
 }
 
+TEST_F(TerminalOnPty, ScreenDeviceLinesAreShownAsTheyEnd) {
+  Start();
+  ScreenDeviceChannel channel(model_);
+  channel.Write("CHECK DATE: 03-15-1990\r\n");
+  Show();
+  EXPECT_EQ(emulated_->TextAt(1, 1, 22), "CHECK DATE: 03-15-1990") << Dump();
+  channel.Write("PAY TO");
+  EXPECT_EQ(Show(), "") << "a line was shown before it ended";
+  channel.Write("\r\n");
+  Show();
+  EXPECT_EQ(emulated_->TextAt(2, 1, 6), "PAY TO") << Dump();
+
+  // Gone with the terminal: the model outlives it.
+  Stop();
+  EXPECT_FALSE(model_.onDeviceLine);
+}
+
 TEST_F(TerminalOnPty, SmallTerminalAsksToBeEnlargedAndRepaintsWhenItIs) {
   model_.Locate(1, 1);
   model_.Write("HELLO");
@@ -216,6 +234,20 @@ TEST_F(TerminalOnPty, KeysArriveAsDosKeys) {
   EXPECT_EQ(terminal_->WaitKey(), "a");
   EXPECT_EQ(terminal_->WaitKey(), "\x82");
   EXPECT_EQ(terminal_->WaitKey(), "z");
+  EXPECT_EQ(terminal_->ReadKeyNoWait(), "");
+}
+
+TEST_F(TerminalOnPty, SequencesTheTerminalDescriptionDoesNotNameArriveAsOneKey) {
+  Start();
+  // tmux's Home and End and rxvt's End, under TERM=xterm-256color; then a sequence no key
+  // sends, and text right behind a sequence.
+  pty_->Type("\x1b[1~\x1b[4~\x1b[8~\x1b[200~z\x1b[1;5Ay");
+  EXPECT_EQ(terminal_->WaitKey(), keys::Home);
+  EXPECT_EQ(terminal_->WaitKey(), keys::End);
+  EXPECT_EQ(terminal_->WaitKey(), keys::End);
+  EXPECT_EQ(terminal_->WaitKey(), "z");
+  EXPECT_EQ(terminal_->WaitKey(), keys::Up);
+  EXPECT_EQ(terminal_->WaitKey(), "y");
   EXPECT_EQ(terminal_->ReadKeyNoWait(), "");
 }
 
@@ -283,11 +315,11 @@ TEST_F(TerminalOnPty, SoundsRingTheBellAndPausesTakeTheirTime) {
   EXPECT_EQ(emulated_->Bells(), 1);
 
   auto start = Clock::now();
-  terminal_->Tone(200, 9.1);  // half a second
+  terminal_->Tone(100, 300);  // 16 seconds on a PC speaker; a bell cannot be held that long
   const double toneSeconds = SecondsSince(start);
   Show();
   EXPECT_EQ(emulated_->Bells(), 2);
-  EXPECT_GE(toneSeconds, 0.5);
+  EXPECT_GE(toneSeconds, 0.25);
   EXPECT_LT(toneSeconds, 3.0);
 
   start = Clock::now();
