@@ -4,9 +4,13 @@
 // directory, the printer's spool file there, pauses and tones that only count, and large record
 // files written fast.
 
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/FileSystem.h"
 #include "platform/Launcher.h"
@@ -62,6 +66,50 @@ void WriteManyRecords(FileSystem& files, const std::string& name, long count,
     }
   }
   file->Sync();
+}
+
+// Times a printed run over state.range(0) records: each iteration makes a fresh machine with
+// makeMachine(count), types the keys and runs program until the system ends. The spool file's
+// size is reported with the time.
+template <typename MakeMachine>
+void TimePrintedRun(benchmark::State& state, MakeMachine makeMachine, std::string_view keys,
+                    const std::string& program) {
+  const long count = state.range(0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto machine = makeMachine(count);
+    machine->keyboard.Type(keys);
+    state.ResumeTiming();
+
+    machine->launcher.Run(machine->platform, program);
+
+    state.PauseTiming();
+    state.counters["spoolBytes"] = static_cast<double>(
+        std::filesystem::file_size(machine->directory.PathOf(RealOutputDevices::kSpoolFileName)));
+    machine.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+// Times one plain reading, record by record, of the File that makeMachine(state.range(0))
+// wrote: what a printed run costs beyond reading its file.
+template <typename File, typename MakeMachine>
+void TimeReadingOnce(benchmark::State& state, MakeMachine makeMachine) {
+  const long count = state.range(0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto machine = makeMachine(count);
+    state.ResumeTiming();
+
+    File file(machine->files);
+    for (long n = 1; n <= file.Count(); ++n) benchmark::DoNotOptimize(file.Read(n));
+
+    state.PauseTiming();
+    machine.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * count);
 }
 
 }  // namespace duebook

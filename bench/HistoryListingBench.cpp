@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -16,7 +15,6 @@
 #include "datafiles/Records.h"
 #include "datafiles/testing/SampleRecords.h"
 #include "histfile/HistFileProgram.h"
-#include "platform/posix/RealOutputDevices.h"
 
 namespace duebook {
 namespace {
@@ -50,24 +48,11 @@ struct HistoryMachine : BenchMachine {
 };
 
 void BM_PrintHistoryByVendorName(benchmark::State& state) {
-  const long count = state.range(0);
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto machine = std::make_unique<HistoryMachine>(count);
-    // Printed, sorted by vendor name and check number, the key for the printer and the one
-    // after the end, and out to the main menu.
-    machine->keyboard.Type("12S3  4");
-    state.ResumeTiming();
-
-    machine->launcher.Run(machine->platform, "histfile");
-
-    state.PauseTiming();
-    state.counters["spoolBytes"] = static_cast<double>(
-        std::filesystem::file_size(machine->directory.PathOf(RealOutputDevices::kSpoolFileName)));
-    machine.reset();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * count);
+  // Printed, sorted by vendor name and check number, the key for the printer and the one
+  // after the end, and out to the main menu.
+  TimePrintedRun(
+      state, [](long count) { return std::make_unique<HistoryMachine>(count); }, "12S3  4",
+      "histfile");
 }
 BENCHMARK(BM_PrintHistoryByVendorName)
     ->Arg(kChecks)
@@ -76,20 +61,8 @@ BENCHMARK(BM_PrintHistoryByVendorName)
     ->Unit(benchmark::kMillisecond);
 
 void BM_ReadHistoryOnce(benchmark::State& state) {
-  const long count = state.range(0);
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto machine = std::make_unique<HistoryMachine>(count);
-    state.ResumeTiming();
-
-    HistoryFile history(machine->files);
-    for (long n = 1; n <= history.Count(); ++n) benchmark::DoNotOptimize(history.Read(n));
-
-    state.PauseTiming();
-    machine.reset();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * count);
+  TimeReadingOnce<HistoryFile>(state,
+                               [](long count) { return std::make_unique<HistoryMachine>(count); });
 }
 BENCHMARK(BM_ReadHistoryOnce)
     ->Arg(kChecks)

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -16,7 +15,6 @@
 #include "datafiles/Records.h"
 #include "datafiles/testing/SampleRecords.h"
 #include "paylist/PayListProgram.h"
-#include "platform/posix/RealOutputDevices.h"
 
 namespace duebook {
 namespace {
@@ -56,41 +54,16 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
 }
 
 void BM_PrintReportByDueDate(benchmark::State& state) {
-  const long count = state.range(0);
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto machine = std::make_unique<ReportMachine>(count);
-    // Report 4 printed on a laser printer, the key after its end, and out to the main menu.
-    machine->keyboard.Type("14P1  4");
-    state.ResumeTiming();
-
-    machine->launcher.Run(machine->platform, "paylist");
-
-    state.PauseTiming();
-    state.counters["spoolBytes"] = static_cast<double>(
-        std::filesystem::file_size(machine->directory.PathOf(RealOutputDevices::kSpoolFileName)));
-    machine.reset();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * count);
+  // Report 4 printed on a laser printer, the key after its end, and out to the main menu.
+  TimePrintedRun(
+      state, [](long count) { return std::make_unique<ReportMachine>(count); }, "14P1  4",
+      "paylist");
 }
 BENCHMARK(BM_PrintReportByDueDate)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_ReadPayablesOnce(benchmark::State& state) {
-  const long count = state.range(0);
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto machine = std::make_unique<ReportMachine>(count);
-    state.ResumeTiming();
-
-    PayablesFile payables(machine->files);
-    for (long n = 1; n <= payables.Count(); ++n) benchmark::DoNotOptimize(payables.Read(n));
-
-    state.PauseTiming();
-    machine.reset();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * count);
+  TimeReadingOnce<PayablesFile>(state,
+                                [](long count) { return std::make_unique<ReportMachine>(count); });
 }
 BENCHMARK(BM_ReadPayablesOnce)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,6 @@
 
 #include "checkrun/ConsolidationTestSupport.h"
 #include "datafiles/ConsolidationJournal.h"
-#include "platform/headless/Failures.h"
 #include "platform/headless/Interruptions.h"
 
 namespace duebook {
@@ -43,17 +42,8 @@ class ConsolidationRecoveryTest : public ConsolidationTest {
   static void RunInterrupted(HeadlessPlatform& machine, long k, const Interruption& how) {
     CheckRunProgram program(machine.platform);
     program.OpenFiles();
-    how.StopAt(machine.files, k);
     machine.keyboard.Type("1");
-    const auto run = [&] {
-      RunConsolidationMenu(program);
-      OneMoreOperation(machine.files);
-    };
-    if (how.kind == Interruption::kCrash) {
-      EXPECT_THROW(run(), SimulatedCrash) << k;
-    } else {
-      EXPECT_EQ(FailureOf(run), ErrorCode::DiskFull) << k;
-    }
+    EXPECT_TRUE(RunStoppedAt(machine.files, k, how, [&] { RunConsolidationMenu(program); })) << k;
   }
 
   DirectoryContents before;

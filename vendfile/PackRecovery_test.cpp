@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/headless/DirectoryContents.h"
-#include "platform/headless/Failures.h"
 #include "platform/headless/Interruptions.h"
 #include "vendfile/VendFileTestSupport.h"
 
@@ -61,17 +60,8 @@ class PackRecoveryTest : public ::testing::Test {
   static void RunInterrupted(HeadlessPlatform& machine, long k, const Interruption& how) {
     VendFileProgram program(machine.platform);
     program.OpenFiles();
-    how.StopAt(machine.files, k);
     machine.keyboard.Type("1");
-    const auto run = [&] {
-      RunPackMenu(program);
-      OneMoreOperation(machine.files);
-    };
-    if (how.kind == Interruption::kCrash) {
-      EXPECT_THROW(run(), SimulatedCrash) << k;
-    } else {
-      EXPECT_EQ(FailureOf(run), ErrorCode::DiskFull) << k;
-    }
+    EXPECT_TRUE(RunStoppedAt(machine.files, k, how, [&] { RunPackMenu(program); })) << k;
   }
 
   DirectoryContents before;

@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
 #include "platform/headless/FaultInjectingFileSystem.h"
+#include "platform/headless/Failures.h"
 
 namespace duebook {
 
@@ -48,6 +49,25 @@ inline constexpr Interruption kDiskFullInterruption{Interruption::kDiskFull, "di
 // what came before returned.
 inline void OneMoreOperation(FileSystem& files) {
   files.Exists("NOTHING.DAT");
+}
+
+// Runs step over files stopped at its k-th file operation as how says (k one past the step's
+// own count: just after it returned). True when the stop reached the caller as it must: the
+// SimulatedCrash of a crash, or the PlatformError(DiskFull) of a full disk.
+template <typename Step>
+bool RunStoppedAt(FaultInjectingFileSystem& files, long k, const Interruption& how, Step step) {
+  how.StopAt(files, k);
+  const auto run = [&] {
+    step();
+    OneMoreOperation(files);
+  };
+  if (how.kind == Interruption::kDiskFull) return FailureOf(run) == ErrorCode::DiskFull;
+  try {
+    run();
+  } catch (const SimulatedCrash&) {
+    return true;
+  }
+  return false;
 }
 
 }  // namespace duebook
