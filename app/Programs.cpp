@@ -1,6 +1,7 @@
 #include "app/Programs.h"
 
 #include "checkrun/CheckRunProgram.h"
+#include "guide/GuideProgram.h"
 #include "histfile/HistFileProgram.h"
 #include "mainmenu/MainMenuProgram.h"
 #include "payadd/PayAddProgram.h"
@@ -18,6 +19,8 @@ void RegisterPrograms(ProgramRegistry& registry) {
   registry.Add("paylist", RunPayList);
   registry.Add("histfile", RunHistFile);
   registry.Add("vendfile", RunVendFile);
+  registry.Add("guide1", RunGuide1);
+  registry.Add("guide2", RunGuide2);
 }
 
 }  // namespace duebook

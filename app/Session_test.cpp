@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <regex>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -10,6 +12,7 @@
 #include "datafiles/Records.h"
 #include "datafiles/testing/RecordFiles.h"
 #include "datafiles/testing/SampleRecords.h"
+#include "guide/ManualText.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/ScreenReading.h"
 
@@ -297,6 +300,135 @@ TEST_F(SessionTest, VendorsAddedDeletedAndPackedFromTheMainMenu) {
   added.vendorName = "GAMMA GOODS";
   EXPECT_EQ(machine.directory.ReadFile("VEND.DAT"), SampleVendor().Pack() + added.Pack());
   EXPECT_FALSE(machine.directory.Exists("VEND1.DAT"));
+}
+
+// The lines of a part of the manual that the screen lists: every line but "FF" and "END".
+std::vector<std::string> ListedManualLines(std::string_view text) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find('\n', at);
+    const std::string line(text.substr(at, end - at));
+    if (line != "FF" && line != "END") lines.push_back(line);
+    at = end + 1;
+  }
+  return lines;
+}
+
+// The rows 5 to 21 of a listed manual screen from column 3, as the lines read.
+std::vector<std::string> ManualRows(const ScreenModel& screen, int first) {
+  std::vector<std::string> rows;
+  for (int row = first; row <= 21; ++row) rows.push_back(Trimmed(TextAt(screen, row, 3, 76)));
+  return rows;
+}
+
+// The whole manual listed from the main menu: the warning page, part one in guide1, part two
+// in guide2 as OPTION.DAT says, and back to the main menu.
+TEST_F(SessionTest, TheInstructionsListedFromTheMainMenuAndBack) {
+  machine.keyboard.Type("8 1");                 // the warning page, then List Instructions
+  machine.keyboard.Type(std::string(60, ' '));  // every page pause of part one, and more
+  machine.keyboard.Type("L");                   // on to part two
+  machine.keyboard.Type(std::string(40, ' '));
+  machine.keyboard.Type("E9Y");
+  machine.Run("mainmenu");
+
+  EXPECT_EQ(machine.launcher.StartedPrograms(),
+            (std::vector<std::string>{"mainmenu", "guide1", "guide2", "mainmenu"}));
+  EXPECT_TRUE(ShowsCentred(machine.startScreens[0].second, 12, "Loading Instructions Part One"));
+  EXPECT_EQ(machine.directory.ReadFile("OPTION.DAT"), std::string("NO \0", 4));
+
+  const std::vector<ScreenModel>& waits = machine.keyboard.ScreensAtWaits();
+  const std::string pausePrompt = "Press ANY KEY to continue or 'Q' to quit -->";
+  std::vector<std::string> partOne;
+  std::vector<std::string> partTwo;
+  std::size_t i = 0;
+  while (i < waits.size() && !ShowsCentred(waits[i], 24, pausePrompt)) ++i;
+  for (; i < waits.size(); ++i) {
+    const ScreenModel& screen = waits[i];
+    const bool endOfOne = ShowsCentred(screen, 24, "Options: {L}load Part Two; {E}xit to Menu");
+    if (!endOfOne && !ShowsCentred(screen, 24, pausePrompt)) break;
+    for (const std::string& row : ManualRows(screen, 5)) partOne.push_back(row);
+    if (endOfOne) break;
+  }
+  // The keys left over at the end options were read and ignored there.
+  while (i + 1 < waits.size() &&
+         ShowsCentred(waits[i + 1], 24, "Options: {L}load Part Two; {E}xit to Menu")) {
+    ++i;
+  }
+  // guide2's first screen lists from row 10, rows 5 to 9 left empty; the others from row 5.
+  ASSERT_LT(i + 1, waits.size());
+  const std::vector<std::string> firstOfTwo = ManualRows(waits[i + 1], 5);
+  EXPECT_EQ(std::vector<std::string>(firstOfTwo.begin(), firstOfTwo.begin() + 5),
+            std::vector<std::string>(5, ""));
+  for (std::size_t j = i + 1; j < waits.size(); ++j) {
+    const ScreenModel& screen = waits[j];
+    const bool endOfTwo = ShowsCentred(screen, 24, "Options: {E}xit to Main Menu; {Q}uit");
+    if (!endOfTwo && !ShowsCentred(screen, 24, pausePrompt)) break;
+    for (const std::string& row : ManualRows(screen, j == i + 1 ? 10 : 5)) partTwo.push_back(row);
+    if (endOfTwo) break;
+  }
+  // Every line in order, and nothing but empty rows after the last one.
+  for (auto [listed, text] : {std::pair{&partOne, ManualPartOne()}, {&partTwo, ManualPartTwo()}}) {
+    const std::vector<std::string> lines = ListedManualLines(text);
+    ASSERT_GE(listed->size(), lines.size());
+    EXPECT_EQ(std::vector<std::string>(listed->begin(), listed->begin() + lines.size()), lines);
+    EXPECT_EQ(std::vector<std::string>(listed->begin() + lines.size(), listed->end()),
+              std::vector<std::string>(listed->size() - lines.size(), ""));
+  }
+
+  // A page identifier stands on the screen only inside a header line of the text.
+  const std::regex pageId(R"(Page +[I1-9]-[0-9])");
+  for (const ScreenModel& screen : waits) {
+    for (int row = 1; row <= ScreenModel::kRows; ++row) {
+      const std::string text = TextAt(screen, row, 1, 80);
+      if (!std::regex_search(text, pageId)) continue;
+      EXPECT_NE(text.find("Brindlewood"), std::string::npos) << text;
+      EXPECT_NE(text.find("User Instructions"), std::string::npos) << text;
+    }
+  }
+}
+
+// The manual printed from the main menu: part one, one more form feed at its end, and part
+// two printed at once by guide2 without a menu.
+TEST_F(SessionTest, TheInstructionsPrintedFromTheMainMenu) {
+  machine.keyboard.Type("8 2");  // the warning page, then Print Instructions
+  machine.keyboard.Type("E9Y");  // guide2's end options, then the main menu's quit
+  machine.Run("mainmenu");
+
+  EXPECT_EQ(machine.launcher.StartedPrograms(),
+            (std::vector<std::string>{"mainmenu", "guide1", "guide2", "mainmenu"}));
+  EXPECT_EQ(machine.directory.ReadFile("OPTION.DAT"), std::string("YES\0", 4));
+  ASSERT_EQ(machine.devices.printerJobs.size(), 2u);
+  for (auto [job, text] : {std::pair{&machine.devices.printerJobs[0], ManualPartOne()},
+                           {&machine.devices.printerJobs[1], ManualPartTwo()}}) {
+    std::string expected;
+    for (const std::string& line : ListedManualLines(text)) expected += line + "\r\n";
+    std::string printedLines = *job;
+    std::erase(printedLines, '\f');
+    // Every line once, with a form feed line after every page and one more at the end.
+    EXPECT_EQ(printedLines.size(), expected.size() + 2 * static_cast<std::size_t>(std::count(
+                                                             job->begin(), job->end(), '\f')));
+    EXPECT_TRUE(job->ends_with("\r\n\f\r\n\f\r\n"));
+  }
+  EXPECT_EQ(std::count(machine.devices.printerJobs[0].begin(), machine.devices.printerJobs[0].end(),
+                       '\f'),
+            16);
+  // Between guide1's menu and guide2's end options nothing waited for a key.
+  const std::vector<ScreenModel>& waits = machine.keyboard.ScreensAtWaits();
+  ASSERT_GE(waits.size(), 4u);
+  EXPECT_TRUE(Shows(waits[2], "Print Instructions"));
+  EXPECT_TRUE(ShowsCentred(waits[3], 24, "Options: {E}xit to Main Menu; {Q}uit"));
+}
+
+// "Q" at guide2's end options ends the whole system.
+TEST_F(SessionTest, QuitAfterTheInstructionsEndsTheSystem) {
+  machine.keyboard.Type("8 1");
+  machine.keyboard.Type(std::string(60, ' '));
+  machine.keyboard.Type("LqQ");  // part two, "q" at its first pause, then quit
+  machine.Run("mainmenu");
+
+  EXPECT_EQ(machine.launcher.StartedPrograms(),
+            (std::vector<std::string>{"mainmenu", "guide1", "guide2"}));
+  EXPECT_EQ(machine.keyboard.Remaining(), 0u);
 }
 
 }  // namespace
