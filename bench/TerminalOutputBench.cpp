@@ -70,6 +70,7 @@ class MovingKeyboard : public Keyboard {
       : terminal_(terminal), screen_(screen), counter_(counter), state_(state) {}
 
   Key ReadKeyNoWait() override { return ""; }
+  Key ReadKeyDuringRun() override { return ""; }
 
   Key WaitKey() override {
     terminal_.Present();

@@ -11,6 +11,7 @@
 #include "toolkit/Cues.h"
 #include "toolkit/PrintedOutput.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/RunStop.h"
 #include "toolkit/ScreenText.h"
 
 namespace duebook {
@@ -119,12 +120,14 @@ std::string PrintingMessage(RunMode mode, float checkNumber) {
 }
 
 // One check per pass: in NORMAL a pass for every record of PAY.DAT, printing the bills coded
-// "P" and recording each once its pause prompt has let it through.
+// "P" and recording each once its pause prompt has let it through. Between two passes the run
+// can be stopped as Q stops it at the pause prompt.
 void PrintPasses(CheckRunProgram& program, RunMode mode, double passes, PrintedOutput& out,
                  const ConfigRecord& payer) {
   Console& console = program.console;
   PayableRecord& bill = program.payable;
   for (long recordNumber = 1; static_cast<double>(recordNumber) <= passes; ++recordNumber) {
+    if (StopRequested(console)) return;
     if (mode == RunMode::kNormal) {
       bill = program.payablesFile->Read(recordNumber);
       bill.payCode = UpperCase(bill.payCode);

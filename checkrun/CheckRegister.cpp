@@ -10,6 +10,7 @@
 #include "toolkit/PrintedOutput.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/ReportPrinter.h"
+#include "toolkit/RunStop.h"
 #include "toolkit/ScreenText.h"
 
 namespace duebook {
@@ -17,6 +18,15 @@ namespace {
 
 std::string Dollars(Cents amount) {
   return FormatAmount(amount, AmountFormat::kFixedDollar);
+}
+
+// What a listed amount may take: up to a blank before the balance (columns 53 to 63), and for
+// the balance up to the frame (65 to 78).
+constexpr std::size_t kListedAmountRoom = 11;
+constexpr std::size_t kListedBalanceRoom = 14;
+
+std::string ListedDollars(Cents amount, std::size_t room) {
+  return FormatAmountIn(amount, AmountFormat::kFixedDollar, room);
 }
 
 // The balance after paying amount, held at the largest balance either way rather than
@@ -60,7 +70,7 @@ void ListRegister(CheckRunProgram& program, Cents balance) {
   ShowListingHead(console, balance);
   int row = kFirstRow;
   const long count = program.payablesFile->Count();
-  for (long n = 1; n <= count; ++n) {
+  for (long n = 1; n <= count && !StopRequested(console); ++n) {
     const PayableRecord& bill = ReadShowingProgress(program, n);
     if (bill.payCode != "X") continue;
     const Cents amount = CentsValue(bill.paymentAmount);
@@ -68,8 +78,8 @@ void ListRegister(CheckRunProgram& program, Cents balance) {
     WriteAt(console, row, 3, bill.datePaid);
     WriteAt(console, row, 16, bill.checkNumber);
     WriteAt(console, row, 23, bill.vendorName);
-    WriteAt(console, row, 53, Dollars(amount));
-    WriteAt(console, row, 65, Dollars(balance));
+    WriteAt(console, row, 53, ListedDollars(amount, kListedAmountRoom));
+    WriteAt(console, row, 65, ListedDollars(balance, kListedBalanceRoom));
     if (++row == kRowAfterLast) {
       ClearMessageLine(console);
       WriteAt(console, kMessageLine, 3, "Press RETURN to Continue: ");
@@ -90,7 +100,7 @@ void PrintPageHeader(PrintedOutput& out, int page) {
 }
 
 // The register on the printer. Every bill printed is coded "Z" at once, ready to be moved to
-// the history file; a printer failure leaves those already printed coded.
+// the history file; a printer failure or a stop leaves those already printed coded.
 void PrintRegister(CheckRunProgram& program, Cents balance) {
   Console& console = program.console;
   ClearMessageLine(console);
@@ -117,7 +127,7 @@ void PrintRegister(CheckRunProgram& program, Cents balance) {
   constexpr int kLinesPerPage = 60;
   int lines = 8;
   const long count = program.payablesFile->Count();
-  for (long n = 1; n <= count; ++n) {
+  for (long n = 1; n <= count && !StopRequested(console); ++n) {
     PayableRecord& bill = ReadShowingProgress(program, n);
     bill.payCode = UpperCase(bill.payCode);
     if (bill.payCode != "X") continue;

@@ -337,5 +337,15 @@ TEST_F(CheckRegisterTest, APrintedPageHoldsFiftyTwoChecksAfterTheFirstHeader) {
                 "\f\r\n\x1b@\r\n");
 }
 
+TEST_F(CheckRegisterTest, AnAmountTooWideForItsColumnLeavesTheBalanceAndTheFrameWhole) {
+  WriteBills({PrintedBill("X", "123456789", "ACME", " 1001")});
+  TypeListedRegister("1000");
+  EXPECT_FALSE(Run());
+  const ScreenModel& screen = machine.screen;
+  // The amount in the 11 cells before the balance, the balance in the 14 up to the frame.
+  EXPECT_EQ(TextAt(screen, 7, 53, 26), "%123456789  %-123455789   ");
+  EXPECT_EQ(TextAt(screen, 7, 79, 2), TextAt(screen, 8, 79, 2));
+}
+
 }  // namespace
 }  // namespace duebook

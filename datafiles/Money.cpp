@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "datafiles/LeadingNumber.h"
 
@@ -15,6 +16,11 @@ Cents AppendDigit(Cents value, char digit) {
   Cents digitValue = digit - '0';
   if (value > (kLargestCents - digitValue) / 10) return kLargestCents;
   return value * 10 + digitValue;
+}
+
+// Taken unsigned so that even the most negative amount has one.
+std::uint64_t Magnitude(Cents amount) {
+  return amount < 0 ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
 }
 
 // The whole dollars in digits, with a comma between each group of three when asked.
@@ -73,9 +79,7 @@ Cents AddCents(Cents sum, Cents amount) {
 
 std::string FormatAmount(Cents amount, AmountFormat format) {
   AmountStyle style = StyleOf(format);
-  // The magnitude is taken unsigned so that even the most negative amount has one.
-  std::uint64_t magnitude =
-      amount < 0 ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
+  const std::uint64_t magnitude = Magnitude(amount);
   std::uint64_t pennies = magnitude % 100;
   std::string number = DollarDigits(magnitude / 100, style.withCommas) + "." +
                        static_cast<char>('0' + pennies / 10) +
@@ -87,6 +91,16 @@ std::string FormatAmount(Cents amount, AmountFormat format) {
   std::size_t room = style.width - prefix.size();
   if (body.size() > room) return "%" + prefix + body;
   return prefix + std::string(room - body.size(), style.fill) + body;
+}
+
+std::string FormatAmountIn(Cents amount, AmountFormat format, std::size_t room) {
+  std::string shown = FormatAmount(amount, format);
+  if (shown.size() <= room) return shown;
+  const std::uint64_t magnitude = Magnitude(amount);
+  const std::string dollars =
+      std::string("%") + (amount < 0 ? "-" : "") + std::to_string(magnitude / 100);
+  if (dollars.size() <= room) return dollars;
+  return std::string(room, '%');
 }
 
 }  // namespace duebook

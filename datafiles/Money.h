@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,5 +34,10 @@ enum class AmountFormat {
 // followed by the whole number in the format's style, wider than the format: 10000 in
 // kFloatingDollar is "%$10000.00", 123456.78 in kFixedDollar is "%$123,456.78".
 std::string FormatAmount(Cents amount, AmountFormat format);
+
+// The amount as a listed column of room positions shows it: FormatAmount when that fits, its
+// overflow form included; else the overflow mark and the whole dollars alone ("%123456789");
+// else room overflow marks, so that no number cut short is ever shown as if it were the amount.
+std::string FormatAmountIn(Cents amount, AmountFormat format, std::size_t room);
 
 }  // namespace duebook

@@ -143,5 +143,25 @@ TEST(MoneyTest, SumsAreHeldAtTheLimitInsteadOfWrapping) {
   EXPECT_EQ(AddCents(AddCents(kLargest, 500), -100), kLargest - 100);
 }
 
+TEST(FormatAmountIn, ShowsTheAmountWholeOnlyWhereItFits) {
+  struct Case {
+    Cents amount;
+    AmountFormat format;
+    std::size_t room;
+    const char* shown;
+  };
+  for (const Case& c : {
+           Case{1250, AmountFormat::kFloatingDollar, 8, "  $12.50"},
+           Case{1000000, AmountFormat::kFloatingDollar, 10, "%$10000.00"},
+           Case{1000000, AmountFormat::kFloatingDollar, 9, "%10000"},
+           Case{-1000000, AmountFormat::kFixedDollar, 9, "%-10000"},
+           Case{12345678900, AmountFormat::kFixedDollar, 11, "%123456789"},
+           Case{12345678900, AmountFormat::kFixedDollar, 9, "%%%%%%%%%"},
+           Case{12345678900, AmountFormat::kFixedDollar, 0, ""},
+       }) {
+    EXPECT_EQ(FormatAmountIn(c.amount, c.format, c.room), c.shown) << c.amount << " in " << c.room;
+  }
+}
+
 }  // namespace
 }  // namespace duebook

@@ -46,9 +46,14 @@ void ListPrintHistory(HistFileProgram& program, const VendorScope* vendor);
 // Asks for a vendor code ("?" lists the vendors), looks the vendor up and, once the user has
 // confirmed it, goes on to the list/print entry for that vendor.
 void SelectVendor(HistFileProgram& program);
-// The sort menu, then every record's key into the sort lists, sorted. Returns the sequence
-// name shown in the listing's titles.
-std::string SortHistory(HistFileProgram& program, long count);
+// What a sort leaves for its listing: the sequence name shown in the titles, and how many
+// records are sorted (none when the sort was stopped, so the listing ends at once).
+struct SortedHistory {
+  std::string sequenceName;
+  long count = 0;
+};
+// The sort menu, then the key of each of the first count records into the sort lists, sorted.
+SortedHistory SortHistory(HistFileProgram& program, long count);
 // The sorted records on screen pages of 17 or on printed pages of 55.
 void ListSortedOnScreen(HistFileProgram& program, const std::string& sequenceName, long count);
 void PrintSorted(HistFileProgram& program, const std::string& sequenceName, long count);

@@ -4,6 +4,7 @@
 #include "histfile/HistFileProgram.h"
 #include "histfile/HistorySortKeys.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/RunStop.h"
 #include "toolkit/ScreenText.h"
 
 namespace duebook {
@@ -19,14 +20,19 @@ HistorySort AskSortOrder(HistFileProgram& program) {
 
 }  // namespace
 
-std::string SortHistory(HistFileProgram& program, long count) {
+SortedHistory SortHistory(HistFileProgram& program, long count) {
   Console& console = program.console;
   const HistorySort sort = AskSortOrder(program);
   const HistorySortNames names = NamesOf(sort);
   ClearScreen(console);
   DrawStandardFrame(console, true);
   CentreText(console, 3, names.sortingTitle);
+  long sorted = count;
   for (long i = 1; i <= count; ++i) {
+    if (StopRequested(console)) {
+      sorted = 0;
+      break;
+    }
     const HistoryRecord record = program.historyFile->Read(i);
     WriteAt(console, 12, 12, "Reading record#: " + FormatNumber(static_cast<double>(i)));
     // The number whole at any size, with the blank of its sign.
@@ -35,12 +41,12 @@ std::string SortHistory(HistFileProgram& program, long count) {
   }
   ClearMessageLine(console);
   CentreText(console, kMessageLine, "Begin Sort...");
-  KeySort(program.sortLists, static_cast<std::size_t>(count));
+  KeySort(program.sortLists, static_cast<std::size_t>(sorted));
   ClearMessageLine(console);
   CentreText(console, kMessageLine, "Done...");
   ShortPause(console);
   DrawFramedScreen(console, {15, 3, -1}, program.ReadConfig().ColourOn(), "LIST/PRINT SORTED DATA");
-  return std::string(names.sequenceName);
+  return {std::string(names.sequenceName), sorted};
 }
 
 }  // namespace duebook

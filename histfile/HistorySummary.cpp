@@ -10,6 +10,7 @@
 #include "toolkit/Prompts.h"
 #include "toolkit/ReportLine.h"
 #include "toolkit/ReportPrinter.h"
+#include "toolkit/RunStop.h"
 #include "toolkit/ScreenText.h"
 
 namespace duebook {
@@ -77,7 +78,8 @@ bool ListRecord(SummaryRun& run, long i, const HistoryRecord& record, Cents amou
                                     {9, record.vendorNumber},
                                     {15, std::string_view(record.vendorName).substr(0, 26)},
                                     {47, record.checkNumber},
-                                    {55, Amount(amount)},
+                                    // up to a blank before the date
+                                    {55, FormatAmountIn(amount, AmountFormat::kFixedDollar, 12)},
                                     {68, record.datePaid}},
                                    kLastColumn);
   WriteAt(console, kFirstRecordRow + run.lines - kScreenHeadingLines, 3,
@@ -146,7 +148,7 @@ void HistorySummary(HistFileProgram& program, ListingOutput output, const Vendor
   run.lines = run.Printing() ? kPaperHeadingLines : kScreenHeadingLines;
   ClearMessageLine(console);
   WriteAt(console, kMessageLine, 3, "Scanning Historical File....");
-  for (long i = start; i <= count; ++i) {
+  for (long i = start; i <= count && !StopRequested(console); ++i) {
     const HistoryRecord record = program.historyFile->Read(i);
     if (run.Printing()) WriteAt(console, 12, 12, "Reading Record# " + Number(i));
     if (!Counts(run, record)) continue;

@@ -98,7 +98,7 @@ TEST_F(HistFileTest, PagesOf16ChecksAndQuitStillShowsTheTotalSoFar) {
   EXPECT_EQ(Trimmed(TextAt(*end, 24, 3, 50)), "Total $    32.00");
 }
 
-TEST_F(HistFileTest, TotalsStayExactToTheCentAndWideAmountsStayWhole) {
+TEST_F(HistFileTest, TotalsStayExactToTheCentAndWideAmountsKeepToTheirColumn) {
   std::vector<HistoryRecord> checks;
   for (int i = 0; i < 10; ++i) checks.push_back(PaidCheck("V0012", "03-15-1990", " 1001", "0.10"));
   checks.push_back(PaidCheck("V0012", "03-15-1990", " 1002", "1234567.89"));
@@ -109,8 +109,8 @@ TEST_F(HistFileTest, TotalsStayExactToTheCentAndWideAmountsStayWhole) {
   const std::optional<ScreenModel> end = TotalScreen(*this);
   ASSERT_TRUE(end.has_value());
   EXPECT_EQ(Trimmed(TextAt(*end, 24, 3, 50)), "Total %$1,234,568.89");
-  // Whole, one blank before the date, and the date pulled back to end inside the frame.
-  EXPECT_EQ(TextAt(*end, 17, 47, 32), " 1002  %$1,234,567.89 03-15-1990");
+  // Its whole dollars in the 12 cells before the date, which stays in its column.
+  EXPECT_EQ(TextAt(*end, 17, 47, 32), " 1002   %1234567     03-15-1990 ");
   EXPECT_EQ(TextAt(*end, 17, 79, 1), TextAt(*end, 16, 79, 1));
 }
 

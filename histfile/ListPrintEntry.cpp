@@ -28,11 +28,11 @@ void ListPrintHistory(HistFileProgram& program, const VendorScope* vendor) {
     HistorySummary(program, output, vendor);
     return;
   }
-  const std::string sequenceName = SortHistory(program, count);
+  const SortedHistory sorted = SortHistory(program, count);
   if (output == ListingOutput::kPaper) {
-    PrintSorted(program, sequenceName, count);
+    PrintSorted(program, sorted.sequenceName, sorted.count);
   } else {
-    ListSortedOnScreen(program, sequenceName, count);
+    ListSortedOnScreen(program, sorted.sequenceName, sorted.count);
   }
 }
 

@@ -16,13 +16,17 @@ long SortedRecordAt(const HistFileProgram& program, long p) {
 }
 
 std::string SortedListingLine(const HistoryRecord& record, std::size_t lastColumn) {
+  constexpr int kAmountColumn = 70;
+  const Cents paid = CentsValue(record.paymentAmount);
   const std::string amount =
-      FormatAmount(CentsValue(record.paymentAmount), AmountFormat::kFloatingDollar);
+      lastColumn == kUnboundedLine
+          ? FormatAmount(paid, AmountFormat::kFloatingDollar)
+          : FormatAmountIn(paid, AmountFormat::kFloatingDollar, lastColumn + 1 - kAmountColumn);
   return LaidOut({{3, record.vendorNumber},
                   {12, record.vendorName},
                   {48, record.checkNumber},
                   {58, record.datePaid},
-                  {70, amount}},
+                  {kAmountColumn, amount}},
                  lastColumn);
 }
 

@@ -19,8 +19,8 @@ std::string SortedListingTitle(Clock& clock, const std::string& sequenceName);
 long SortedRecordAt(const HistFileProgram& program, long p);
 
 // A record's line from column 1: vendor number, name, check number, date paid and the amount
-// in "$$###.##". An amount too wide for its 8 columns is shown whole; lastColumn keeps the
-// line inside the frame on screen (kUnboundedLine on paper).
+// in "$$###.##". On paper (kUnboundedLine) an amount too wide for its 8 columns is shown whole;
+// on screen it takes no more than the columns up to lastColumn (FormatAmountIn).
 std::string SortedListingLine(const HistoryRecord& record, std::size_t lastColumn);
 
 }  // namespace duebook

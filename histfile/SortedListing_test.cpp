@@ -106,7 +106,7 @@ TEST_F(HistFileTest, TheSortScreensAndTheListedColumns) {
                                               {69, "$1234.50"}})));
 }
 
-TEST_F(HistFileTest, AnAmountTooWideForItsColumnIsShownWholeInsideTheFrame) {
+TEST_F(HistFileTest, AnAmountTooWideForItsColumnKeepsToItInsideTheFrame) {
   WriteHistory({PaidCheck("V0012", "03-15-1990", " 1001", "12345"),
                 PaidCheck("V0012", "03-15-1990", " 1002", "9999999999")});
   Type(ListSortedKeys("2"));
@@ -114,9 +114,10 @@ TEST_F(HistFileTest, AnAmountTooWideForItsColumnIsShownWholeInsideTheFrame) {
 
   const std::optional<ScreenModel> end = WaitShowing("End of Data");
   ASSERT_TRUE(end.has_value());
-  // Pulled back to end inside the frame, one blank after the date.
-  EXPECT_EQ(TextAt(*end, 7, 58, 21), "03-15-1990 %$12345.00");
-  EXPECT_EQ(TextAt(*end, 8, 47, 32), " 1002 03-15-1990 %$9999999999.00");
+  // Nine cells to the frame: the whole dollars where they fit, else only overflow marks; the
+  // date stays in its column.
+  EXPECT_EQ(TextAt(*end, 7, 58, 21), "03-15-1990  %12345   ");
+  EXPECT_EQ(TextAt(*end, 8, 47, 32), "  1002     03-15-1990  %%%%%%%%%");
   for (int row : {7, 8}) EXPECT_EQ(TextAt(*end, row, 79, 1), TextAt(*end, 6, 79, 1));
 }
 

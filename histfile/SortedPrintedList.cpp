@@ -9,6 +9,7 @@
 #include "toolkit/Prompts.h"
 #include "toolkit/ReportLine.h"
 #include "toolkit/ReportPrinter.h"
+#include "toolkit/RunStop.h"
 #include "toolkit/ScreenText.h"
 
 namespace duebook {
@@ -44,7 +45,7 @@ void PrintSorted(HistFileProgram& program, const std::string& sequenceName, long
   int page = 1;
   PrintPageHeader(program, paper, sequenceName, page);
   int lines = kHeaderLines;
-  for (long p = 1; p <= count; ++p) {
+  for (long p = 1; p <= count && !StopRequested(console); ++p) {
     const long r = SortedRecordAt(program, p);
     const HistoryRecord record = program.historyFile->Read(r);
     WriteAt(console, 12, 12, "Printing record#: " + FormatNumber(static_cast<double>(r)));

@@ -5,6 +5,7 @@
 #include "histfile/HistoryScreens.h"
 #include "histfile/SortedListing.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/RunStop.h"
 #include "toolkit/ScreenText.h"
 
 namespace duebook {
@@ -43,7 +44,7 @@ void ListSortedOnScreen(HistFileProgram& program, const std::string& sequenceNam
   ClearScreen(console);
   ShowPageHeader(program, sequenceName);
   int lines = kHeaderLines;
-  for (long p = 1; p <= count; ++p) {
+  for (long p = 1; p <= count && !StopRequested(console); ++p) {
     const HistoryRecord record = program.historyFile->Read(SortedRecordAt(program, p));
     const int row = kFirstRecordRow + lines - kHeaderLines;
     const std::string line = SortedListingLine(record, kLastColumn);

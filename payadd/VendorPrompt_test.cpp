@@ -116,6 +116,17 @@ TEST_F(PayAddTest, EmptyVendorFileOpensTheFormForANewVendor) {
   EXPECT_EQ(ReadBills().size(), 1u);
 }
 
+TEST_F(PayAddTest, ASixtyCharacterLineAtTheVendorPromptLeavesTheFrameWhole) {
+  Type(kToAddCycle);
+  Type("V" + std::string(59, '2') + "\r");
+  EXPECT_FALSE(Run());
+  ASSERT_TRUE(WaitShowing("No vendor data in file; press RETURN TO Continue: "));
+  for (const ScreenModel& screen : Waits()) {
+    // Row 22 is a plain row of the frame: row 24 must end as it does.
+    EXPECT_EQ(TextAt(screen, 24, 79, 2), TextAt(screen, 22, 79, 2)) << screen.Text();
+  }
+}
+
 struct ListingCase {
   std::string choice;
   std::string sequence;

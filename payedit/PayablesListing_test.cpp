@@ -106,5 +106,15 @@ INSTANTIATE_TEST_SUITE_P(Counts, ListingPagesTest,
                            return std::to_string(param.param.bills) + "Bills";
                          });
 
+TEST_F(PayEditTest, AnAmountTooWideForItsColumnLeavesTheCodeAndTheFrameWhole) {
+  WriteConfig("NO ", "YES");
+  WriteBills({SampleBill("P", "123456789")});
+  Type(kListAll);
+  EXPECT_FALSE(Run());
+  const std::optional<ScreenModel> last = WaitShowingAt(24, 3, kEndOfData);
+  ASSERT_TRUE(last.has_value());
+  EXPECT_EQ(TextAt(*last, 7, 63, 18), "%123456789  P   " + TextAt(*last, 8, 79, 2));
+}
+
 }  // namespace
 }  // namespace duebook

@@ -3,6 +3,7 @@
 #include "datafiles/TextFields.h"
 #include "paylist/PayListProgram.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/RunStop.h"
 #include "toolkit/ScreenText.h"
 
 namespace duebook {
@@ -23,12 +24,18 @@ void SortByDueDate(PayListProgram& program) {
   ClearScreen(console);
   DrawStandardFrame(console, true);
   CentreText(console, 3, "SORT DATAFILE BY DUE DATE");
+  long sorted = count;
   for (long i = 1; i <= count; ++i) {
+    // A stopped sort leaves nothing to list: the report then ends at once, as after Q.
+    if (StopRequested(console)) {
+      sorted = 0;
+      break;
+    }
     program.sortLists.Set(static_cast<std::size_t>(i), DueDateKey(program.payablesFile->Read(i)),
                           // The number whole at any size, with the blank of its sign.
                           " " + std::to_string(i));
   }
-  program.sortedCount = static_cast<std::size_t>(count);
+  program.sortedCount = static_cast<std::size_t>(sorted);
   ClearMessageLine(console);
   CentreText(console, kMessageLine, "Begin Sort...");
   KeySort(program.sortLists, program.sortedCount);

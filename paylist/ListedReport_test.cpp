@@ -140,19 +140,30 @@ TEST_F(PayListTest, TotalsAreExactToTheCentAtAnySize) {
 
   const std::optional<ScreenModel> end = ReportEnd();
   ASSERT_TRUE(end.has_value());
-  // The wide total pushes "Selected: " along instead of being written over.
-  EXPECT_EQ(Trimmed(TextAt(*end, 24, 35, 44)), "Total: %$12345678.91Selected:    $0.01");
+  // The wide total keeps to its room before "Selected: ", as its whole dollars.
+  EXPECT_EQ(Trimmed(TextAt(*end, 24, 35, 44)), "Total: %12345678    Selected:    $0.01");
 }
 
-TEST_F(PayListTest, AnAmountWiderThanItsColumnPushesTheCodeAlong) {
-  std::vector<PayableRecord> bills = {SampleBill("P", "12345678.90")};
-  WriteBills(bills);
-  Type(ListReport("3") + " " + kLeaveProgram);
-  ASSERT_TRUE(Run());
-
-  const std::optional<ScreenModel> end = ReportEnd();
-  ASSERT_TRUE(end.has_value());
-  EXPECT_EQ(TextAt(*end, 7, 63, 15), "%$12345678.90 P");
+TEST_F(PayListTest, AnAmountWiderThanItsColumnLeavesTheCodeAndTheFrameWhole) {
+  struct Case {
+    const char* amount;
+    const char* shown;  // in the 11 cells before the blank ahead of the code
+  };
+  for (const Case& c : {Case{"12345.67", "%$12345.67 "}, Case{"12345678.90", "%12345678  "},
+                        Case{"123456789012", "%%%%%%%%%%%"}}) {
+    ProgramSession session("paylist", RunPayList);
+    session.WriteConfig();
+    session.WriteBills({SampleBill("P", c.amount), SampleBill("P", c.amount)});
+    session.Type(ListReport("3") + " " + kLeaveProgram);
+    ASSERT_TRUE(session.Run());
+    const std::optional<ScreenModel> end = session.WaitShowing("END OF REPORT DATA");
+    ASSERT_TRUE(end.has_value());
+    EXPECT_EQ(TextAt(*end, 7, 63, 13), c.shown + std::string(" P")) << c.amount;
+    EXPECT_EQ(TextAt(*end, 7, 79, 1), TextAt(*end, 6, 79, 1)) << c.amount;
+    // The totals, twice the amount, keep to their rooms too.
+    EXPECT_EQ(TextAt(*end, 24, 79, 1), TextAt(*end, 8, 79, 1)) << c.amount;
+    EXPECT_EQ(TextAt(*end, 24, 54, 11), " Selected: ") << c.amount;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/ReportLine.h"
+#include "toolkit/RunStop.h"
 #include "toolkit/ScreenText.h"
 
 namespace duebook {
@@ -37,9 +38,11 @@ struct ReportPage {
 };
 
 void ShowTotals(Console& console, const ReportTotals& totals) {
-  const std::string total = "Total: " + Amount(totals.total, AmountFormat::kFloatingDollar);
+  // Each total keeps a blank before the next text, the last one clear of the frame.
+  const std::string total =
+      "Total: " + FormatAmountIn(totals.total, AmountFormat::kFloatingDollar, 12);
   const std::string selected =
-      "Selected: " + Amount(totals.selected, AmountFormat::kFloatingDollar);
+      "Selected: " + FormatAmountIn(totals.selected, AmountFormat::kFloatingDollar, 14);
   constexpr int kTotalColumn = 35;
   const std::string line = LaidOut({{kTotalColumn, total}, {55, selected}});
   WriteAt(console, kMessageLine, kTotalColumn, std::string_view(line).substr(kTotalColumn - 1));
@@ -65,7 +68,10 @@ void PrintDetail(PayListProgram& program, ReportOutput& output, ReportPage& page
 void ListDetail(PayListProgram& program, const ReportOutput& output, ReportPage& page, long n,
                 const PayableRecord& bill) {
   Console& console = program.console;
-  const std::string amount = Amount(CentsValue(bill.amountDue), AmountFormat::kFloatingDollar);
+  // Up to a blank before the code.
+  constexpr std::size_t kAmountRoom = 11;
+  const std::string amount =
+      FormatAmountIn(CentsValue(bill.amountDue), AmountFormat::kFloatingDollar, kAmountRoom);
   const std::string line = LaidOut({{2, RecordNumber(n)},
                                     {7, bill.vendorNumber},
                                     {13, bill.vendorName},
@@ -137,7 +143,7 @@ void RunReport(PayListProgram& program, Report report) {
   ReportPage page;
   const long count = report == Report::kByDueDate ? static_cast<long>(program.sortedCount)
                                                   : program.payablesFile->Count();
-  for (long p = 1; p <= count; ++p) {
+  for (long p = 1; p <= count && !StopRequested(program.console); ++p) {
     const long n = RecordAt(program, report, p);
     PayableRecord bill = program.payablesFile->Read(n);
     bill.payCode = UpperCase(bill.payCode);

@@ -1,3 +1,5 @@
+#include <signal.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -135,6 +137,43 @@ TEST_F(PayListTest, AnAmountTooWideForItsColumnIsPrintedWholeAndPushesTheDueDate
   EXPECT_EQ(machine.devices.printerJobs[0],
             kLaserStart + PaperHead(43, "SUMMARY OF ALL PAYABLES * AS OF 03-15-1990") +
                 PaperDetail(1, bills[0], wide, 101) + PaperEnd(wide, wide) + kLaserFinish);
+}
+
+// A long report stopped from within at its 40th printed bill: SIGTERM ends the system there,
+// Escape ends the report as at its end.
+TEST_F(PayListTest, ALongPrintedReportStopsWithinOneBill) {
+  struct Case {
+    bool endRequest;
+  };
+  for (const Case& c : {Case{true}, Case{false}}) {
+    ProgramSession session("paylist", RunPayList);
+    session.WriteConfig();
+    std::vector<PayableRecord> bills;
+    for (int i = 1; i <= 5000; ++i)
+      bills.push_back(SampleBill("N", "1.00", "PAYEE " + std::to_string(i) + "."));
+    session.WriteBills(bills);
+    session.machine.devices.onPrinterWrite = [&, done = false](const std::string& job) mutable {
+      if (done || job.find("PAYEE 40.") == std::string::npos) return;
+      done = true;
+      if (c.endRequest) {
+        session.machine.keyboard.RequestEnd(SIGTERM);
+      } else {
+        session.machine.keyboard.TypeNow(keys::Escape);
+      }
+    };
+    session.Type(PrintReport("3", "1"));
+    if (c.endRequest) {
+      EXPECT_THROW(session.Run(), SystemEndRequested);
+    } else {
+      EXPECT_TRUE(session.Run());
+    }
+    const std::string& job = session.machine.devices.printerJobs.at(0);
+    EXPECT_NE(job.find("PAYEE 40."), std::string::npos);
+    EXPECT_EQ(job.find("PAYEE 41."), std::string::npos) << "end request " << c.endRequest;
+    // Only a report stopped by a key is finished and closed as at its end.
+    EXPECT_EQ(job.find("Total Payables:") != std::string::npos, !c.endRequest);
+    EXPECT_EQ(session.machine.devices.closedJobs, c.endRequest ? 0 : 1);
+  }
 }
 
 }  // namespace

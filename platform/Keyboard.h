@@ -49,9 +49,16 @@ class Keyboard {
   // signal on the real terminal) is raised from here as SystemEndRequested, so that it is
   // acted on only while the program waits for the user, never in the middle of a write.
   virtual Key WaitKey() = 0;
+
+  // Asked by a run that can go on for long (a check run, a listing, a pack) between two of its
+  // records: raises SystemEndRequested when the system has been asked to end, else returns a
+  // key typed meanwhile, or "" at once. Cheap enough to ask at every record: the real terminal
+  // looks at its input only a few times a second.
+  virtual Key ReadKeyDuringRun() = 0;
 };
 
-// Thrown by WaitKey when the system has been asked to end (SIGTERM, SIGHUP, SIGINT).
+// Thrown by WaitKey, ReadKeyNoWait and ReadKeyDuringRun when the system has been asked to end
+// (SIGTERM, SIGHUP, SIGINT).
 struct SystemEndRequested {
   int signalNumber;
 };

@@ -25,8 +25,12 @@ void WriteBillLine(Console& console, int row, const BillColumns& columns, long r
   WriteAt(console, row, columns.vendorNumber, bill.vendorNumber);
   WriteAt(console, row, columns.vendorName, bill.vendorName);
   WriteAt(console, row, columns.accountNumber, bill.accountNumber.substr(0, 18));
+  const int amountRoom = columns.code - columns.amountDue - 1;
+  // The select screen writes each bill over the last one: a wider amount must not stay behind.
+  BlankAt(console, row, columns.amountDue, amountRoom);
   WriteAt(console, row, columns.amountDue,
-          FormatAmount(CentsValue(bill.amountDue), AmountFormat::kFixedDollar));
+          FormatAmountIn(CentsValue(bill.amountDue), AmountFormat::kFixedDollar,
+                         static_cast<std::size_t>(amountRoom)));
   WriteAt(console, row, columns.code, bill.payCode);
 }
 

@@ -57,5 +57,22 @@ TEST_F(BillSummaryLineTest, ALongRecordNumberGivesWayToTheVendorNumber) {
   EXPECT_EQ(TextAt(machine.screen, 8, 1, 11), "  12V0012 A");
 }
 
+// An amount too wide for "$##,###.##" keeps to the cells before the code at both callers, and
+// a shorter one on the same row leaves nothing of it behind.
+TEST_F(BillSummaryLineTest, AnAmountTooWideKeepsClearOfTheCode) {
+  struct Case {
+    const char* amount;
+    const char* shown;  // columns 63 to 75
+  };
+  for (const BillColumns& columns : {kPayeditListingColumns, kPayeditSelectColumns}) {
+    for (const Case& c : {Case{"123456.78", "%123456     P"}, Case{"123456789", "%123456789  P"},
+                          Case{"-99999999999", "%%%%%%%%%%% P"}, Case{"1", "$     1.00  P"}}) {
+      WriteBillLine(console, 8, columns, 1, SampleBill("P", c.amount));
+      EXPECT_EQ(TextAt(machine.screen, 8, 63, 13), c.shown) << c.amount;
+      EXPECT_EQ(TextAt(machine.screen, 8, 76, 5), "     ") << c.amount;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace duebook

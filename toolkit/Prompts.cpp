@@ -62,17 +62,15 @@ std::string ReadLine(Console& console) {
     if (key == keys::Backspace) {
       if (line.empty()) continue;
       line.pop_back();
-      int column = startColumn + static_cast<int>(line.size());
-      if (column <= ScreenModel::kColumns) {
-        WriteAt(console, row, column, " ");
-        screen.Locate(row, column);
-      }
+      const int column = startColumn + static_cast<int>(line.size());
+      WriteAt(console, row, column, " ");
+      screen.Locate(row, column);
       continue;
     }
-    if (!IsLineCharacter(key)) continue;
-    int column = startColumn + static_cast<int>(line.size());
+    const int column = startColumn + static_cast<int>(line.size());
+    if (!IsLineCharacter(key) || column >= kFrameRightColumn) continue;
     line += key;
-    if (column <= ScreenModel::kColumns) WriteAt(console, row, column, key);
+    WriteAt(console, row, column, key);
   }
 }
 

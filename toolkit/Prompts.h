@@ -27,7 +27,8 @@ void WaitAnyKey(Console& console);
 
 // Reads a typed line at the cursor, echoing it: Backspace removes the last character, Enter
 // ends the line (without the Enter); extended keys and other control keys are ignored. Blanks,
-// commas and quotes stay as typed. Echo stops at column 80; the line goes on.
+// commas and quotes stay as typed. The line takes no more characters than fit before the
+// frame's right edge: the rest are ignored, so nothing typed is ever written over the frame.
 std::string ReadLine(Console& console);
 
 // Whether ReadLine takes the key into the line: one character, not a control character.

@@ -83,12 +83,19 @@ TEST_F(PromptsTest, BackspaceOnNothingTypedAndExtendedKeysDoNothing) {
   EXPECT_EQ(TextAt(machine.screen, 24, 9, 2), ">z");
 }
 
-TEST_F(PromptsTest, LongLineStopsEchoingAtColumn80) {
+TEST_F(PromptsTest, LongLineTakesNoMoreThanFitsBeforeTheFrame) {
+  DrawStandardFrame(console, true);
+  const std::string edge = TextAt(machine.screen, 24, 79, 2);
+  const std::string bottomRow = machine.screen.RowText(25);
   machine.screen.Locate(24, 75);
-  machine.keyboard.Type(std::string(10, 'k') + "\r");
-  EXPECT_EQ(ReadLine(console), std::string(10, 'k'));
-  EXPECT_EQ(TextAt(machine.screen, 24, 75, 6), "kkkkkk");
-  EXPECT_EQ(TextAt(machine.screen, 25, 1, 5), "     ");
+  machine.keyboard.Type(std::string(10, 'k'));
+  machine.keyboard.Press(keys::Backspace);
+  machine.keyboard.Type("mn\r");
+  // Four cells to the frame: the keys beyond them are not taken, and a Backspace makes room.
+  EXPECT_EQ(ReadLine(console), "kkkm");
+  EXPECT_EQ(TextAt(machine.screen, 24, 75, 4), "kkkm");
+  EXPECT_EQ(TextAt(machine.screen, 24, 79, 2), edge);
+  EXPECT_EQ(machine.screen.RowText(25), bottomRow);
 }
 
 TEST_F(PromptsTest, ShortPauseIsTheProgramsOwnCount) {

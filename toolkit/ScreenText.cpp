@@ -74,7 +74,7 @@ void DrawScreenFrame(Console& console, int top, int left, int bottom, int right,
 }
 
 void DrawStandardFrame(Console& console, bool dividers) {
-  DrawScreenFrame(console, 1, 1, 25, 79, dividers ? 1 : 0);
+  DrawScreenFrame(console, 1, 1, 25, kFrameRightColumn, dividers ? 1 : 0);
 }
 
 void SetScheme(Console& console, ColourScheme scheme, bool colourOn) {

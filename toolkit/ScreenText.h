@@ -38,8 +38,9 @@ void ClearMessageLine(Console& console);
 // lines on rows top + 3 and bottom - 2. The inside is not cleared.
 void DrawScreenFrame(Console& console, int top, int left, int bottom, int right, int dividers);
 
-// The standard frame of every screen: rows 1 to 25, columns 1 to 79.
+// The standard frame of every screen: rows 1 to 25, columns 1 to kFrameRightColumn.
 void DrawStandardFrame(Console& console, bool dividers);
+inline constexpr int kFrameRightColumn = 79;
 
 // A small double-line box around text at (row, column), three rows high, in the box colours;
 // the colours are then set to the after colours.

@@ -9,6 +9,7 @@
 #include "toolkit/PrintedOutput.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/ReportPrinter.h"
+#include "toolkit/RunStop.h"
 #include "toolkit/ScreenText.h"
 
 namespace duebook {
@@ -81,7 +82,7 @@ void PrintVendorList(VendorListingContext& context, const VendorSequence& sequen
   int page = 1;
   PrintPageHeader(context, out, sequence, page);
   int lineCount = kHeaderLines;
-  for (long i = 1; i <= sequence.count; ++i) {
+  for (long i = 1; i <= sequence.count && !StopRequested(console); ++i) {
     const long recordNumber = sequence.RecordAt(i);
     const VendorRecord vendor = context.vendors.Read(recordNumber);
     WriteAt(console, 12, 12,

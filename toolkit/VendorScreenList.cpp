@@ -5,6 +5,7 @@
 #include "datafiles/NumberFormat.h"
 #include "toolkit/Console.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/RunStop.h"
 #include "toolkit/ScreenText.h"
 
 namespace duebook {
@@ -55,7 +56,7 @@ void ListVendorsOnScreen(VendorListingContext& context, const VendorSequence& se
   context.NewScreen("LIST VENDOR FILE DATA", false);
   WritePageHeader(context, sequence);
   int onPage = 0;
-  for (long i = 1; i <= sequence.count; ++i) {
+  for (long i = 1; i <= sequence.count && !StopRequested(console); ++i) {
     WriteRecordLine(context, kFirstRecordRow + onPage, sequence.RecordAt(i));
     if (++onPage < recordsPerPage) continue;
     if (!NextPageWanted(context)) break;

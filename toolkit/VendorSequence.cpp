@@ -6,6 +6,7 @@
 #include "datafiles/TextFields.h"
 #include "toolkit/Console.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/RunStop.h"
 #include "toolkit/ScreenText.h"
 
 namespace duebook {
@@ -51,6 +52,11 @@ VendorSequence SortVendors(VendorListingContext& context, VendorSort sort) {
   VendorSequence sequence{alpha ? "ALPHA" : "NUMERIC", context.vendors.Count(), SortLists{}};
   context.NewScreen(alpha ? "ALPHA SORT" : "NUMERIC SORT");
   for (long i = 1; i <= sequence.count; ++i) {
+    // A stopped sort leaves nothing to list: the listing then ends at once, as after Q.
+    if (StopRequested(console)) {
+      sequence.count = 0;
+      break;
+    }
     const VendorRecord vendor = context.vendors.Read(i);
     if (context.settings.showsReadingProgress) {
       WriteAt(console, 12, 12, "Reading record#: " + FormatNumber(static_cast<double>(i)));

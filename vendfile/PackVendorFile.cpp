@@ -7,6 +7,7 @@
 #include "platform/PlatformError.h"
 #include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/RunStop.h"
 #include "toolkit/ScreenText.h"
 #include "vendfile/ScratchLeftover.h"
 #include "vendfile/VendFileProgram.h"
@@ -24,10 +25,11 @@ void ShowOnMessageLine(Console& console, std::string_view text) {
 }
 
 // First pass: every vendor not marked deleted goes, in file order and byte for byte, to the
-// scratch file; VEND.DAT is only read.
-void CopyKeptVendors(VendFileProgram& program, AsideFile& scratch, long count) {
+// scratch file; VEND.DAT is only read. False when the pack was stopped.
+bool CopyKeptVendors(VendFileProgram& program, AsideFile& scratch, long count) {
   Console& console = program.console;
   for (long n = 1; n <= count; ++n) {
+    if (StopRequested(console)) return false;
     ShowRecordNumber(console, 12, "Reading Record#: ", n);
     const VendorRecord vendor = program.vendorFile->Read(n);
     if (vendor.IsDeleted()) continue;
@@ -35,16 +37,18 @@ void CopyKeptVendors(VendFileProgram& program, AsideFile& scratch, long count) {
     scratch.Append(vendor.Pack());
   }
   scratch.Sync();
+  return true;
 }
 
 // Second pass: the synced scratch file is read back and checked against the vendors kept
 // before it takes the place of VEND.DAT in one step, so that VEND.DAT is at every instant
-// either the old file or the packed one.
-void PutScratchInPlace(VendFileProgram& program, AsideFile& scratch) {
+// either the old file or the packed one. False when the pack was stopped before that step.
+bool PutScratchInPlace(VendFileProgram& program, AsideFile& scratch) {
   Console& console = program.console;
   ShowOnMessageLine(console, "Now Packing Vendor File");
   long old = 0;
   for (long n = 1; n <= scratch.Count(); ++n) {
+    if (StopRequested(console)) return false;
     ShowRecordNumber(console, 12, "Reading Record#: ", n);
     const std::string copied = scratch.Read(n);
     VendorRecord vendor;
@@ -59,6 +63,7 @@ void PutScratchInPlace(VendFileProgram& program, AsideFile& scratch) {
   program.vendorFile.reset();
   scratch.ReplaceTarget();
   program.vendorFile.emplace(console.platform().files);
+  return true;
 }
 
 void PackVendorFile(VendFileProgram& program) {
@@ -82,9 +87,11 @@ void PackVendorFile(VendFileProgram& program) {
   }
 
   AsideFile scratch(files, filenames::kVendorsScratch, filenames::kVendors, VendorRecord::kLength);
-  CopyKeptVendors(program, scratch, count);
-  PutScratchInPlace(program, scratch);
-  ShowOnMessageLine(console, "File Packing Completed");
+  // A stopped pack leaves VEND.DAT as it was, and VEND1.DAT as the next pack may remake it.
+  const bool packed =
+      CopyKeptVendors(program, scratch, count) && PutScratchInPlace(program, scratch);
+  ShowOnMessageLine(console,
+                    packed ? "File Packing Completed" : "Packing Stopped: Vendor File Unchanged");
   ShortPause(console);
 }
 

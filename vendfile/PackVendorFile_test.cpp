@@ -77,6 +77,27 @@ TEST_F(VendFileTest, ThePackShowsBothPasses) {
   EXPECT_EQ(TextAt(*done, 2, 21, 38), std::string(kBanner));
 }
 
+// Escape typed as the pack starts: VEND.DAT stays as it was, and the scratch file it leaves
+// does not keep the next pack from working.
+TEST_F(VendFileTest, AStoppedPackLeavesTheVendorFileAsItWas) {
+  const std::vector<VendorRecord> vendors = {Renamed(FilledVendor(1), "DELETED"), FilledVendor(2),
+                                             FilledVendor(3)};
+  Write(vendors);
+  const std::string before = Bytes("VEND.DAT");
+  Type(kPack);
+  machine.keyboard.TypeAhead(keys::Escape);
+  Type(kLeaveProgram);
+  ASSERT_TRUE(Run());
+  const std::optional<ScreenModel> stopped = PauseShowing("Packing Stopped: Vendor File Unchanged");
+  ASSERT_TRUE(stopped.has_value());
+  EXPECT_EQ(Bytes("VEND.DAT"), before);
+
+  Type(kPack + kLeaveProgram);
+  ASSERT_TRUE(Run());
+  EXPECT_TRUE(PauseShowing("File Packing Completed").has_value());
+  EXPECT_EQ(Bytes("VEND.DAT"), PackedRecords(std::vector<VendorRecord>{vendors[1], vendors[2]}));
+}
+
 TEST_F(VendFileTest, AnEmptyFileIsNotPacked) {
   WriteConfig("NO ", "YES");
   Type(kPack + kLeaveProgram);

@@ -30,6 +30,7 @@ class CapturedJob : public OutputChannel {
       throw PlatformError(devices_.failure_, "injected printer failure");
     }
     job.append(bytes);
+    if (devices_.onPrinterWrite) devices_.onPrinterWrite(job);
   }
   void Close() override { ++devices_.closedJobs; }
 

@@ -76,6 +76,9 @@ class CapturingDevices : public OutputDevices {
   }
 
   std::vector<std::string> printerJobs;
+  // Called after every write to a printer job with the job so far: where a test acts from
+  // within a run, at its Nth printed line.
+  std::function<void(const std::string& job)> onPrinterWrite;
   // How many printer jobs were closed properly.
   int closedJobs = 0;
 

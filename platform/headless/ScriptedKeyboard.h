@@ -19,7 +19,8 @@ class ScriptExhausted : public std::runtime_error {
 
 // Keys scripted by a test. A key pressed with Press (or each byte of a text given to Type)
 // reaches the next WaitKey; one given to TypeAhead was already pending, so ReadKeyNoWait sees it
-// too (and discards it if the program flushes the keyboard).
+// too (and discards it if the program flushes the keyboard), and so does ReadKeyDuringRun.
+// RequestEnd stands for a signal: from then on every read raises SystemEndRequested.
 class ScriptedKeyboard : public Keyboard {
  public:
   // screen: shown in the failure message when the script runs out.
@@ -30,8 +31,14 @@ class ScriptedKeyboard : public Keyboard {
   void Type(std::string_view text);
   void TypeAhead(const Key& key) { script_.push_back({key, true}); }
 
+  // Called from within a run (a printer hook, say): a key typed at this moment, ahead of every
+  // key still scripted and seen by ReadKeyNoWait; or an end request as SIGTERM would make one.
+  void TypeNow(const Key& key) { script_.push_front({key, true}); }
+  void RequestEnd(int signalNumber) { endSignal_ = signalNumber; }
+
   Key ReadKeyNoWait() override;
   Key WaitKey() override;
+  Key ReadKeyDuringRun() override;
 
   std::size_t Remaining() const { return script_.size(); }
 
@@ -43,7 +50,10 @@ class ScriptedKeyboard : public Keyboard {
     Key key;
     bool typedAhead;
   };
+  void ThrowIfEndRequested() const;
+
   const ScreenModel& screen_;
+  int endSignal_ = 0;
   std::deque<ScriptedKey> script_;
   std::vector<ScreenModel> screensAtWaits_;
 };

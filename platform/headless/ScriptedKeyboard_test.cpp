@@ -1,6 +1,7 @@
 #include "platform/headless/ScriptedKeyboard.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <string>
 
@@ -22,6 +23,23 @@ TEST_F(ScriptedKeyboardTest, WaitKeyTakesTheKeysInOrder) {
     EXPECT_EQ(keyboard.WaitKey(), expected);
   }
   EXPECT_EQ(keyboard.Remaining(), 0u);
+}
+
+TEST_F(ScriptedKeyboardTest, AKeyTypedDuringARunComesBeforeTheScriptedOnes) {
+  keyboard.Type("6");
+  EXPECT_EQ(keyboard.ReadKeyDuringRun(), "");
+  keyboard.TypeNow(keys::Escape);
+  EXPECT_EQ(keyboard.ReadKeyDuringRun(), keys::Escape);
+  EXPECT_EQ(keyboard.WaitKey(), "6");
+}
+
+TEST_F(ScriptedKeyboardTest, AnEndRequestEndsEveryKindOfRead) {
+  keyboard.Type("a");
+  keyboard.TypeAhead("b");
+  keyboard.RequestEnd(SIGTERM);
+  EXPECT_THROW(keyboard.ReadKeyDuringRun(), SystemEndRequested);
+  EXPECT_THROW(keyboard.ReadKeyNoWait(), SystemEndRequested);
+  EXPECT_THROW(keyboard.WaitKey(), SystemEndRequested);
 }
 
 TEST_F(ScriptedKeyboardTest, ReadKeyNoWaitSeesOnlyTypedAheadKeys) {

@@ -272,6 +272,14 @@ Key Terminal::WaitKey() {
   }
 }
 
+Key Terminal::ReadKeyDuringRun() {
+  ThrowIfEndRequested();
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastRunLook_ < kRunLookInterval) return "";
+  lastRunLook_ = now;
+  return ReadKeyNoWait();
+}
+
 void Terminal::Tone(double hertz, double ticks) {
   Present();
   speaker_.Tone(hertz, ticks);

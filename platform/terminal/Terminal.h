@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 
@@ -39,8 +40,8 @@ struct TerminalOptions {
 //   //    guardian.
 //
 // Only one Terminal may exist at a time: it owns the process's handlers of SIGTERM, SIGHUP,
-// SIGINT and SIGQUIT (each only sets a flag, which WaitKey and ReadKeyNoWait turn into
-// SystemEndRequested) and ignores SIGPIPE while it lives. Ctrl-C stays the terminal's
+// SIGINT and SIGQUIT (each only sets a flag, which WaitKey, ReadKeyNoWait and ReadKeyDuringRun
+// turn into SystemEndRequested) and ignores SIGPIPE while it lives. Ctrl-C stays the terminal's
 // interrupt key, so it ends the system cleanly at the next key wait, as Ctrl-Break ended a
 // program on the PC; none of the programs uses it as a key. It sets LC_CTYPE from the
 // environment, falling back to C.UTF-8 so the PC glyphs can be shown. While it lives, every
@@ -58,6 +59,11 @@ class Terminal : public Keyboard, public Speaker, public IdleLoop {
 
   Key ReadKeyNoWait() override;
   Key WaitKey() override;
+  // The flag at every call, the input (and the screen brought up to date) at most every
+  // kRunLookInterval, so that a run to the printer is not slowed by reading the terminal.
+  Key ReadKeyDuringRun() override;
+
+  static constexpr std::chrono::milliseconds kRunLookInterval{50};
 
   // The terminal has no tone generator: each tone rings the bell (BellSpeaker).
   void Tone(double hertz, double ticks) override;
@@ -89,6 +95,7 @@ class Terminal : public Keyboard, public Speaker, public IdleLoop {
   ::screen* session_ = nullptr;
   ColourDepth depth_ = ColourDepth::kNone;
   bool unicode_ = true;
+  std::chrono::steady_clock::time_point lastRunLook_{};
 
   // What the terminal shows now, to send only the cells that changed.
   std::array<std::array<Cell, ScreenModel::kColumns>, ScreenModel::kRows> shown_{};

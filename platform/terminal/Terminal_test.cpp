@@ -272,11 +272,22 @@ TEST_F(TerminalOnPty, EndSignalsAreActedOnAtTheNextKeyWait) {
       EXPECT_EQ(request.signalNumber, signalNumber);
     }
     EXPECT_THROW(terminal_->ReadKeyNoWait(), SystemEndRequested);
+    EXPECT_THROW(terminal_->ReadKeyDuringRun(), SystemEndRequested);
     Stop();
     struct sigaction now {};
     sigaction(signalNumber, nullptr, &now);
     EXPECT_EQ(now.sa_handler, SIG_DFL) << "signal " << signalNumber << " still caught";
   }
+}
+
+TEST_F(TerminalOnPty, AKeyTypedDuringARunIsSeenWithinTheLookInterval) {
+  Start();
+  EXPECT_EQ(terminal_->ReadKeyDuringRun(), "");
+  pty_->Type("q");
+  const auto start = Clock::now();
+  Key key;
+  while (key.empty() && SecondsSince(start) < 2.0) key = terminal_->ReadKeyDuringRun();
+  EXPECT_EQ(key, "q");
 }
 
 TEST_F(TerminalOnPty, HangUpEndsTheWaitInsteadOfSpinning) {
