@@ -2,14 +2,21 @@
 // programs (or as "duebook NAME"), takes the terminal over and runs that program, and whatever
 // it starts, until the system ends.
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <iostream>
 #include <string>
+#include <vector>
 
+#include "app/ExportCommand.h"
 #include "app/Programs.h"
+#include "datafiles/FileNames.h"
 #include "platform/Launcher.h"
 #include "platform/Platform.h"
 #include "platform/PlatformError.h"
+#include "platform/posix/DataFolderLock.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/RealOutputDevices.h"
 #include "platform/posix/SystemClock.h"
@@ -90,6 +97,11 @@ int RunOnTerminal(const std::string& first, ScreenModel& screen) {
 
 int main(int argc, char** argv) {
   const std::string program = duebook::ProgramName(argc, argv);
+  // "duebook export bills" reads a data file for the shell and starts no program.
+  if (program == "export") {
+    return duebook::RunExportCommand(
+        std::vector<std::string>(argv + std::min(argc, 2), argv + argc), ".", std::cout, std::cerr);
+  }
   if (!duebook::IsSystemProgram(program)) {
     std::fprintf(stderr, "duebook: no program named '%s'; the programs are:", program.c_str());
     for (const char* name : duebook::kProgramNames) std::fprintf(stderr, " %s", name);
@@ -97,6 +109,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
+    // One run per data folder, for the whole run: two would append to the same files.
+    const duebook::DataFolderLock lock(".", duebook::filenames::kDataFolderLock);
+    if (!lock.Held()) {
+      std::fprintf(stderr,
+                   "duebook: Duebook is already running in %s (in another terminal or session);"
+                   " end that one first.\n",
+                   std::filesystem::current_path().c_str());
+      return 75;
+    }
     duebook::ScreenModel screen;
     const int status = duebook::RunOnTerminal(program, screen);
     // As on the PC, what the system left on the screen (an error message that does not wait,

@@ -3,13 +3,17 @@
 // (synced) at the end.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bench/BenchRatio.h"
 #include "bench/BenchSize.h"
 #include "checkrun/CheckFace.h"
 #include "datafiles/NumberFormat.h"
@@ -90,6 +94,62 @@ void BM_PrintCheckRunToSpoolFile(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kChecks);
 }
 BENCHMARK(BM_PrintCheckRunToSpoolFile)->Unit(benchmark::kMillisecond)->Apply(OnceInASmallRun);
+
+// The same bytes written to a fresh file in one write and synced: what the device cannot beat.
+void WriteOnceAndSync(const std::string& path, const std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) std::abort();
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) std::abort();
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) std::abort();
+}
+
+std::string FileBytes(const std::string& path) {
+  std::string bytes(std::filesystem::file_size(path), '\0');
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 || ::read(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+    std::abort();
+  }
+  ::close(fd);
+  return bytes;
+}
+
+// The check run to the spool file beside its anchor, one buffered write of the same bytes and a
+// sync, both in each iteration.
+void BM_CheckRunAgainstOneWrite(benchmark::State& state) {
+  TempDir directory;
+  ScreenModel screen;
+  RealOutputDevices devices(directory.Path(), screen, "");
+  const std::string spool = directory.PathOf(RealOutputDevices::kSpoolFileName);
+  const std::string copy = directory.PathOf("ONEWRITE.PRN");
+  CheckRun run;
+  RatioToAnchor ratio;
+  for (auto _ : state) {
+    const Stopwatch printing;
+    std::unique_ptr<OutputChannel> channel = devices.OpenPrinter();
+    run.PrintTo(*channel);
+    channel->Close();
+    channel.reset();
+    ratio.measured += printing.Seconds();
+    state.SetIterationTime(printing.Seconds());
+
+    const std::string bytes = FileBytes(spool);
+    const Stopwatch writing;
+    WriteOnceAndSync(copy, bytes);
+    ratio.anchor += writing.Seconds();
+    std::filesystem::remove(spool);
+    std::filesystem::remove(copy);
+  }
+  ratio.Report(state, "checkRun", 1.5);
+  state.SetItemsProcessed(state.iterations() * kChecks);
+}
+BENCHMARK(BM_CheckRunAgainstOneWrite)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(OnceInASmallRun);
 
 // The same run into memory: what the check face costs without the device, one write each.
 class CountingChannel : public OutputChannel {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/BenchMachine.h"
+#include "bench/BenchRatio.h"
 #include "bench/BenchSize.h"
 #include "checkrun/CheckRunProgram.h"
 #include "datafiles/FileNames.h"
@@ -72,6 +73,62 @@ void BM_CopyPayablesOfTheSameSize(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * kBills * static_cast<long>(PayableRecord::kLength));
 }
 BENCHMARK(BM_CopyPayablesOfTheSameSize)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The consolidation beside its anchor in one iteration: a copy of the same PAY.DAT made durable
+// (what `cp` and a sync of the copy cost), then the consolidation over that PAY.DAT.
+void BM_ConsolidationAgainstCopyAndSync(benchmark::State& state) {
+  RatioToAnchor ratio;
+  for (auto _ : state) {
+    auto machine = std::make_unique<BenchMachine>();
+    WritePayables(machine->files);
+    auto program = std::make_unique<CheckRunProgram>(machine->platform);
+    program->OpenFiles();
+    machine->keyboard.Type("1");
+
+    const Stopwatch copying;
+    machine->files.Copy(filenames::kPayables, "COPY.DAT");
+    ratio.anchor += copying.Seconds();
+    const Stopwatch consolidating;
+    RunConsolidationMenu(*program);
+    ratio.measured += consolidating.Seconds();
+    state.SetIterationTime(consolidating.Seconds());
+  }
+  ratio.Report(state, "consolidation", 2.0);
+}
+BENCHMARK(BM_ConsolidationAgainstCopyAndSync)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A consolidation of 10,000 bills (100 in a small run) with its pauses counted: the seconds a
+// user would wait at the idle loop's 0.3 ms a count, over its two passes and the pauses between.
+void BM_ConsolidationPausedSeconds(benchmark::State& state) {
+  const long bills = BenchSize(10'000L, 100L);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto machine = std::make_unique<BenchMachine>();
+    WriteManyRecords(machine->files, filenames::kPayables, bills, [](long n) {
+      PayableRecord bill;
+      bill.vendorNumber = "V0012";
+      bill.invoiceNumber = "INV-" + std::to_string(n);
+      bill.payCode = n % 2 == 0 ? "Z" : "N";
+      return bill;
+    });
+    auto program = std::make_unique<CheckRunProgram>(machine->platform);
+    program->OpenFiles();
+    machine->keyboard.Type("1");
+    state.ResumeTiming();
+
+    RunConsolidationMenu(*program);
+
+    state.PauseTiming();
+    state.counters["pausedSeconds"] = static_cast<double>(machine->idle.total) * 0.0003;
+    program.reset();
+    machine.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ConsolidationPausedSeconds)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace duebook

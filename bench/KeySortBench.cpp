@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchRatio.h"
 #include "bench/BenchSize.h"
 #include "toolkit/KeySort.h"
 
@@ -63,6 +64,33 @@ void BM_StableSortOfTheSameKeys(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StableSortOfTheSameKeys)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+
+// KeySort beside std::stable_sort of the same keys as strings, both in each iteration.
+void BM_KeySortAgainstStableSort(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  const std::vector<std::string> names = VendorNames(count);
+  RatioToAnchor ratio;
+  for (auto _ : state) {
+    std::vector<std::string> keys = names;
+    const Stopwatch anchor;
+    std::stable_sort(keys.begin(), keys.end());
+    ratio.anchor += anchor.Seconds();
+    benchmark::DoNotOptimize(keys.data());
+
+    SortLists lists;
+    for (std::size_t i = 0; i < count; ++i) lists.Set(i + 1, names[i], " " + std::to_string(i + 1));
+    const Stopwatch sorting;
+    KeySort(lists, count);
+    ratio.measured += sorting.Seconds();
+    state.SetIterationTime(sorting.Seconds());
+    benchmark::DoNotOptimize(lists.sortIndex.data());
+  }
+  ratio.Report(state, "keySort", 0.5);
+}
+BENCHMARK(BM_KeySortAgainstStableSort)
+    ->Apply(Sizes)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace duebook

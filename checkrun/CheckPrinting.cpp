@@ -9,6 +9,7 @@
 #include "datafiles/NumberFormat.h"
 #include "datafiles/TextFields.h"
 #include "toolkit/Cues.h"
+#include "toolkit/PassPauses.h"
 #include "toolkit/PrintedOutput.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/RunStop.h"
@@ -87,7 +88,7 @@ bool AskStartingNumber(CheckRunProgram& program) {
 std::unique_ptr<OutputChannel> OpenChosenDevice(Console& console) {
   const bool toPrinter = AskKey(console, "Direct ouput to {M}onitor or {P}rinter -->", "MP") == "P";
   OutputDevices& devices = console.platform().devices;
-  return toPrinter ? devices.OpenPrinter() : devices.OpenScreen();
+  return toPrinter ? devices.OpenPrintJob(PrintJobKind::kChecks) : devices.OpenScreen();
 }
 
 void PreparePrinter(Console& console, PrintedOutput& out) {
@@ -126,10 +127,13 @@ void PrintPasses(CheckRunProgram& program, RunMode mode, double passes, PrintedO
                  const ConfigRecord& payer) {
   Console& console = program.console;
   PayableRecord& bill = program.payable;
+  std::optional<RecordPassReader<PayableRecord>> payables;
+  if (mode == RunMode::kNormal) payables.emplace(*program.payablesFile);
+  PassPauses pauses(console);
   for (long recordNumber = 1; static_cast<double>(recordNumber) <= passes; ++recordNumber) {
     if (StopRequested(console)) return;
     if (mode == RunMode::kNormal) {
-      bill = program.payablesFile->Read(recordNumber);
+      bill = payables->Read(recordNumber);
       bill.payCode = UpperCase(bill.payCode);
       if (bill.payCode != "P") continue;
       bill.checkNumber = StoredCheckNumber(program.currentCheckNumber);
@@ -143,7 +147,7 @@ void PrintPasses(CheckRunProgram& program, RunMode mode, double passes, PrintedO
 
     if (mode == RunMode::kNormal) {
       program.payablesFile->Write(recordNumber, bill);
-      ShortPause(console);
+      pauses.AfterRecord();
       program.currentCheckNumber += 1;
     }
   }

@@ -7,6 +7,7 @@
 #include "datafiles/Money.h"
 #include "datafiles/NumberFormat.h"
 #include "datafiles/TextFields.h"
+#include "toolkit/PassPauses.h"
 #include "toolkit/PrintedOutput.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/ReportPrinter.h"
@@ -38,12 +39,14 @@ Cents LessPaid(Cents balance, Cents amount) {
   return std::clamp(result, -kLargest, kLargest);
 }
 
-// Reads record n, showing on the message line how far the register has got.
-PayableRecord& ReadShowingProgress(CheckRunProgram& program, long n) {
+// Reads record n, showing on the message line how far the register has got. The listing on
+// the screen waits at every screenful and reads record by record; the printout reads blocks.
+template <typename Payables>
+PayableRecord& ReadShowingProgress(CheckRunProgram& program, Payables& payables, long n) {
   Console& console = program.console;
   BlankAt(console, kMessageLine, 41, 38);
   WriteAt(console, kMessageLine, 45, "Reading record# " + FormatNumber(static_cast<double>(n)));
-  program.payable = program.payablesFile->Read(n);
+  program.payable = payables.Read(n);
   return program.payable;
 }
 
@@ -71,7 +74,7 @@ void ListRegister(CheckRunProgram& program, Cents balance) {
   int row = kFirstRow;
   const long count = program.payablesFile->Count();
   for (long n = 1; n <= count && !StopRequested(console); ++n) {
-    const PayableRecord& bill = ReadShowingProgress(program, n);
+    const PayableRecord& bill = ReadShowingProgress(program, *program.payablesFile, n);
     if (bill.payCode != "X") continue;
     const Cents amount = CentsValue(bill.paymentAmount);
     balance = LessPaid(balance, amount);
@@ -105,7 +108,8 @@ void PrintRegister(CheckRunProgram& program, Cents balance) {
   Console& console = program.console;
   ClearMessageLine(console);
   const PrinterFamily family = AskPrinterFamily(console);
-  std::unique_ptr<OutputChannel> channel = console.platform().devices.OpenPrinter();
+  std::unique_ptr<OutputChannel> channel =
+      console.platform().devices.OpenPrintJob(PrintJobKind::kRegister);
   WaitForPrinterReady(console, "Press RETURN when printer ready ->");
   ClearScreen(console);
   DrawStandardFrame(console, true);
@@ -126,9 +130,11 @@ void PrintRegister(CheckRunProgram& program, Cents balance) {
   // A page holds 52 checks under its first header and 53 under each later one.
   constexpr int kLinesPerPage = 60;
   int lines = 8;
-  const long count = program.payablesFile->Count();
+  RecordPassReader<PayableRecord> payables(*program.payablesFile);
+  PassPauses pauses(console);
+  const long count = payables.Count();
   for (long n = 1; n <= count && !StopRequested(console); ++n) {
-    PayableRecord& bill = ReadShowingProgress(program, n);
+    PayableRecord& bill = ReadShowingProgress(program, payables, n);
     bill.payCode = UpperCase(bill.payCode);
     if (bill.payCode != "X") continue;
     const Cents amount = CentsValue(bill.paymentAmount);
@@ -142,7 +148,7 @@ void PrintRegister(CheckRunProgram& program, Cents balance) {
     }
     bill.payCode = "Z";
     program.payablesFile->Write(n, bill);
-    ShortPause(console);
+    pauses.AfterRecord();
   }
 
   out.Line();

@@ -7,6 +7,7 @@
 #include "datafiles/FileNames.h"
 #include "datafiles/NumberFormat.h"
 #include "datafiles/TextFields.h"
+#include "toolkit/PassPauses.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/ScreenText.h"
 
@@ -43,8 +44,11 @@ std::string_view ObstacleToStart(FileSystem& files) {
 void MoveRegisteredBills(CheckRunProgram& program, long payablesCount, long historyCount) {
   Console& console = program.console;
   PayableRecord& bill = program.payable;
+  RecordPassReader<PayableRecord> payables(*program.payablesFile);
+  RecordPassWriter<HistoryRecord> history(*program.historyFile);
+  PassPauses pauses(console);
   for (long n = 1; n <= payablesCount; ++n) {
-    bill = program.payablesFile->Read(n);
+    bill = payables.Read(n);
     ShowRecordNumber(console, 12, "Reading record#: ", n);
     bill.payCode = UpperCase(bill.payCode);
     if (bill.payCode != "Z") continue;
@@ -53,10 +57,10 @@ void MoveRegisteredBills(CheckRunProgram& program, long payablesCount, long hist
     // A history record is built field by field and never carries the bill's reserved bytes.
     HistoryRecord paid(bill);
     paid.reserved.assign(PayableRecord::kReservedLength, '\0');
-    program.historyFile->Write(historyCount, paid);
-    ShortPause(console);
+    history.Append(paid);
+    pauses.AfterRecord();
   }
-  program.historyFile->Sync();
+  history.Sync();
 }
 
 // Whether a bill stays in the payables file; an automatic monthly payment stays whatever its
@@ -75,14 +79,16 @@ AsideFile WriteStayingBills(CheckRunProgram& program) {
   PayableRecord& bill = program.payable;
   AsideFile staying(console.platform().files, filenames::kPayablesAside, filenames::kPayables,
                     PayableRecord::kLength);
-  const long payablesCount = program.payablesFile->Count();
+  RecordPassReader<PayableRecord> payables(*program.payablesFile);
+  PassPauses pauses(console);
+  const long payablesCount = payables.Count();
   for (long n = 1; n <= payablesCount; ++n) {
-    bill = program.payablesFile->Read(n);
+    bill = payables.Read(n);
     ShowRecordNumber(console, 12, "Reading record#: ", n);
     bill.payCode = UpperCase(bill.payCode);
     if (!StaysInPayables(bill)) continue;
     staying.Append(bill.Pack());
-    ShortPause(console);
+    pauses.AfterRecord();
     ShowRecordNumber(console, 14, "Writing record#: ", staying.Count());
   }
   staying.Sync();

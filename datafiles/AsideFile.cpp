@@ -11,26 +11,35 @@ AsideFile::AsideFile(FileSystem& files, const std::string& asideName, std::strin
       file_(std::in_place, files, asideName, recordLength),
       targetName_(std::move(targetName)) {
   file_->Truncate(0);
+  writer_.emplace(*file_);
 }
 
 void AsideFile::Append(std::string_view record) {
-  File().Write(count_ + 1, record);
+  File();
+  reader_.reset();
+  writer_->Append(record);
   ++count_;
   synced_ = false;
 }
 
 std::string AsideFile::Read(long n) {
-  return File().Read(n);
+  RecordFile& file = File();
+  writer_->Flush();
+  if (!reader_) reader_.emplace(file);
+  return std::string(reader_->Read(n));
 }
 
 void AsideFile::Sync() {
-  File().Sync();
+  File();
+  writer_->Sync();
   synced_ = true;
 }
 
 void AsideFile::ReplaceTarget() {
   if (!synced_) Sync();
   const std::string asideName = File().Name();
+  reader_.reset();
+  writer_.reset();
   file_.reset();
   files_.Rename(asideName, targetName_);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "datafiles/RecordBlocks.h"
 #include "datafiles/RecordFile.h"
 #include "platform/FileSystem.h"
 
@@ -27,10 +28,12 @@ class AsideFile {
   // The number of records appended so far.
   long Count() const { return count_; }
 
-  // Appends a record of the record length.
+  // Appends a record of the record length; it reaches the file a block at a time, and whole at
+  // the latest with Sync.
   void Append(std::string_view record);
 
-  // Record n (1 to Count()) read back from the aside file.
+  // Record n (1 to Count()) read back from the aside file, records held for writing written
+  // first; a pass reading them back in order reads blocks.
   std::string Read(long n);
 
   // Makes every record appended so far durable.
@@ -46,6 +49,8 @@ class AsideFile {
 
   FileSystem& files_;
   std::optional<RecordFile> file_;
+  std::optional<RecordBlockWriter> writer_;
+  std::optional<RecordBlockReader> reader_;
   std::string targetName_;
   long count_ = 0;
   // The cut of a leftover file is a write too, so a fresh file starts unsynced.

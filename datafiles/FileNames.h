@@ -15,5 +15,14 @@ inline constexpr const char* kOption = "OPTION.DAT";
 inline constexpr const char* kPayablesTemplate = "pay.dtb";
 inline constexpr const char* kVendorsTemplate = "vend.dtb";
 inline constexpr const char* kHistoryTemplate = "checkhst.dtb";
+// Held locked by the one run of the system in the folder (never removed).
+inline constexpr const char* kDataFolderLock = "DUEBOOK.LCK";
+// Where the copies made before an erase are kept, one folder each.
+inline constexpr const char* kBackups = "backups";
+
+// Every file above that the system reads or writes as a file of its own.
+inline constexpr const char* kAll[] = {
+    kPayables, kPayablesAside, kConsolidationJournal, kVendors,         kVendorsScratch, kHistory,
+    kConfig,   kOption,        kPayablesTemplate,     kVendorsTemplate, kHistoryTemplate};
 
 }  // namespace duebook::filenames

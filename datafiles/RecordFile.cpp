@@ -1,6 +1,7 @@
 #include "datafiles/RecordFile.h"
 
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/PlatformError.h"
@@ -43,6 +44,27 @@ void RecordFile::Write(long n, std::string_view record) {
                         "write record " + std::to_string(n) + " of " + name_);
   }
   file_->WriteAt(OffsetOf(n, recordLength_), record);
+}
+
+void RecordFile::ReadRecords(long first, long count, char* buffer) {
+  if (first < 1 || count < 0) {
+    throw PlatformError(ErrorCode::IllegalFunctionCall,
+                        "read records " + std::to_string(first) + " of " + name_);
+  }
+  const std::size_t size = static_cast<std::size_t>(count) * recordLength_;
+  const std::size_t read = file_->ReadAt(OffsetOf(first, recordLength_), buffer, size);
+  std::memset(buffer + read, 0, size - read);
+}
+
+void RecordFile::WriteRecords(long first, std::string_view records) {
+  if (records.size() % recordLength_ != 0) {
+    throw std::invalid_argument(std::to_string(records.size()) + " bytes of records for " + name_);
+  }
+  if (first < 1 || first > Count() + 1) {
+    throw PlatformError(ErrorCode::IllegalFunctionCall,
+                        "write record " + std::to_string(first) + " of " + name_);
+  }
+  file_->WriteAt(OffsetOf(first, recordLength_), records);
 }
 
 void RecordFile::Truncate(long count) {

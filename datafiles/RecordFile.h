@@ -35,6 +35,14 @@ class RecordFile {
   // a record of any length but recordLength is a programming error (std::invalid_argument).
   void Write(long n, std::string_view record);
 
+  // Records first to first + count - 1 (first >= 1) read into buffer, count * recordLength
+  // bytes, those beyond the end of the file as zero bytes, in one read of the file.
+  void ReadRecords(long first, long count, char* buffer);
+
+  // Writes records, a whole number of records laid end to end, in one write from record first
+  // on (first from 1 to Count() + 1, refused otherwise as Write refuses it).
+  void WriteRecords(long first, std::string_view records);
+
   // Keeps only the first count records (count >= 0; a count beyond the file changes nothing):
   // how records appended since the count was taken are taken back.
   void Truncate(long count);

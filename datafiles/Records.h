@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "datafiles/FileNames.h"
+#include "datafiles/RecordBlocks.h"
 #include "datafiles/RecordFile.h"
 
 namespace duebook {
@@ -135,9 +136,37 @@ class TypedRecordFile {
   void Append(const Record& record) { file_.Write(file_.Count() + 1, record.Pack()); }
   void Truncate(long count) { file_.Truncate(count); }
   void Sync() { file_.Sync(); }
+  // The untyped file, for the block reader and writer of a pass.
+  RecordFile& Records() { return file_; }
 
  private:
   RecordFile file_;
+};
+
+// A pass reading the records of a typed file in ascending order (RecordBlockReader).
+template <typename Record>
+class RecordPassReader {
+ public:
+  explicit RecordPassReader(TypedRecordFile<Record>& file) : reader_(file.Records()) {}
+  long Count() const { return reader_.Count(); }
+  Record Read(long n) { return Record::Unpack(reader_.Read(n)); }
+
+ private:
+  RecordBlockReader reader_;
+};
+
+// A pass appending records to a typed file (RecordBlockWriter).
+template <typename Record>
+class RecordPassWriter {
+ public:
+  explicit RecordPassWriter(TypedRecordFile<Record>& file) : writer_(file.Records()) {}
+  long Count() const { return writer_.Count(); }
+  void Append(const Record& record) { writer_.Append(record.Pack()); }
+  void Flush() { writer_.Flush(); }
+  void Sync() { writer_.Sync(); }
+
+ private:
+  RecordBlockWriter writer_;
 };
 
 using PayablesFile = TypedRecordFile<PayableRecord>;

@@ -10,7 +10,8 @@ namespace duebook {
 
 void PrintManual(GuideProgram& program, const ManualPrintingSettings& settings) {
   Console& console = program.console;
-  std::unique_ptr<OutputChannel> printer = console.platform().devices.OpenPrinter();
+  std::unique_ptr<OutputChannel> printer =
+      console.platform().devices.OpenPrintJob(PrintJobKind::kManual);
   PrintedOutput out(*printer);
   int page = settings.firstPage;
   auto showPage = [&] {

@@ -28,12 +28,13 @@ SortedHistory SortHistory(HistFileProgram& program, long count) {
   DrawStandardFrame(console, true);
   CentreText(console, 3, names.sortingTitle);
   long sorted = count;
+  RecordPassReader<HistoryRecord> history(*program.historyFile);
   for (long i = 1; i <= count; ++i) {
     if (StopRequested(console)) {
       sorted = 0;
       break;
     }
-    const HistoryRecord record = program.historyFile->Read(i);
+    const HistoryRecord record = history.Read(i);
     WriteAt(console, 12, 12, "Reading record#: " + FormatNumber(static_cast<double>(i)));
     // The number whole at any size, with the blank of its sign.
     program.sortLists.Set(static_cast<std::size_t>(i), HistorySortKey(record, sort),

@@ -148,8 +148,9 @@ void HistorySummary(HistFileProgram& program, ListingOutput output, const Vendor
   run.lines = run.Printing() ? kPaperHeadingLines : kScreenHeadingLines;
   ClearMessageLine(console);
   WriteAt(console, kMessageLine, 3, "Scanning Historical File....");
+  RecordPassReader<HistoryRecord> history(*program.historyFile);
   for (long i = start; i <= count && !StopRequested(console); ++i) {
-    const HistoryRecord record = program.historyFile->Read(i);
+    const HistoryRecord record = history.Read(i);
     if (run.Printing()) WriteAt(console, 12, 12, "Reading Record# " + Number(i));
     if (!Counts(run, record)) continue;
     run.headingVendor = HeadingVendorOf(record);

@@ -36,7 +36,8 @@ void PrintSorted(HistFileProgram& program, const std::string& sequenceName, long
   DrawFramedScreen(console, kHistfileListColours, program.ReadConfig().ColourOn(),
                    "PRINT HISTORY FILE DATA");
   WaitForPrinterReady(console, "Prepare printer; press <RETURN> when ready:");
-  const std::unique_ptr<OutputChannel> channel = console.platform().devices.OpenPrinter();
+  const std::unique_ptr<OutputChannel> channel =
+      console.platform().devices.OpenPrintJob(PrintJobKind::kListing);
   PrintedOutput paper(*channel);
   paper.Print("\x1b\x0f");  // condensed print, the page header on the same line
   ClearMessageLine(console);

@@ -34,7 +34,7 @@ void StartPrintedSummary(SummaryRun& run) {
                    "HISTORY FILE CONTENTS");
   ClearMessageLine(console);
   WriteAt(console, kMessageLine, 5, "Data Now Being printed....");
-  run.channel = console.platform().devices.OpenPrinter();
+  run.channel = console.platform().devices.OpenPrintJob(PrintJobKind::kReport);
   run.paper.emplace(*run.channel);
   run.paper->Line("\x1b\x0f");  // condensed print
   PrintSummaryHeading(run);

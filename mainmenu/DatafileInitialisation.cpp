@@ -1,6 +1,8 @@
+#include <string>
 #include <vector>
 
 #include "datafiles/DataFileTemplates.h"
+#include "datafiles/EraseBackup.h"
 #include "mainmenu/MainMenuProgram.h"
 #include "platform/PlatformError.h"
 #include "toolkit/Cues.h"
@@ -26,6 +28,21 @@ const TemplateCopy kCopies[] = {
 void DrawInitialisationScreen(MainMenuProgram& program) {
   DrawFramedScreen(program.console, kOptionMenuColours, program.ReadConfig().ColourOn(),
                    "CLEAR/INITIALIZE/CREATE DATAFILES");
+}
+
+// Copies the data files aside first; false, with the reason on the screen, when that failed
+// and nothing may be erased.
+bool BackedUp(Console& console) {
+  std::vector<std::string> names;
+  for (const TemplateCopy& copy : kCopies) names.emplace_back(copy.dataFile.dataFileName);
+  try {
+    BackUpBeforeErase(console.platform().files, console.platform().clock, kEraseDatafilesBackup,
+                      names);
+    return true;
+  } catch (const PlatformError& error) {
+    ClearAndCentre(console, 12, BackupFailedMessage(error));
+    return false;
+  }
 }
 
 // Replaces each data file by its template. A copy that fails leaves its data file as it was
@@ -65,9 +82,14 @@ void RunDatafileInitialisation(MainMenuProgram& program) {
   DrawInitialisationScreen(program);
   CentreText(console, kMessageLine, "OK, here goes.....");
   program.configFile.reset();
-  bool allCopied = CopyTemplates(console);
+  const bool backedUp = BackedUp(console);
+  const bool allCopied = backedUp && CopyTemplates(console);
   ClearMessageLine(console);
-  if (allCopied) {
+  if (!backedUp) {
+    PlayCueRegardless(console, Cue::kAlertBeep);
+    CentreText(console, kMessageLine, "No files were deleted; press any key -->");
+    WaitAnyKey(console);
+  } else if (allCopied) {
     CentreText(console, kMessageLine, "Files Deleted....");
     Pause(console, 2000);
   } else {

@@ -90,7 +90,7 @@ TEST_F(DatafileInitialisationTest, ThreeYesesEmptyTheDataFilesAndRestartTheMainM
   EXPECT_EQ(CountOf("tone 1200 2"), 2);
   // One spelling per file, and no stray output file.
   EXPECT_EQ(DirectoryEntries(),
-            (std::set<std::string>{"CHECKHST.DAT", "CONFIG.DAT", "PAY.DAT", "VEND.DAT",
+            (std::set<std::string>{"CHECKHST.DAT", "CONFIG.DAT", "PAY.DAT", "VEND.DAT", "backups",
                                    "checkhst.dtb", "pay.dtb", "vend.dtb"}));
   const std::optional<ScreenModel> snapshot = ScreenAtEvent("pause 2000");
   ASSERT_TRUE(snapshot.has_value());
@@ -148,6 +148,43 @@ TEST_F(DatafileInitialisationTest, AFailedCopyIsReportedAndItsFileKept) {
     EXPECT_EQ(fresh->machine.directory.ReadFile(kept), machine.directory.ReadFile(kept)) << c.what;
     EXPECT_EQ(fresh->machine.directory.ReadFile("CHECKHST.DAT"), "") << c.what;
   }
+}
+
+// The clock of the tests is 03-15-1990 14:05:09.
+constexpr const char* kDatafilesBackup = "backups/1990-03-15_140509_erase-datafiles";
+
+TEST_F(DatafileInitialisationTest, TheFilesAreBackedUpBeforeTheyAreErased) {
+  machine.keyboard.Type("73yyy");
+  EXPECT_FALSE(Run());
+  for (const auto& [name, bytes] :
+       std::vector<std::pair<std::string, std::string>>{{"PAY.DAT", std::string(453 * 2, 'p')},
+                                                        {"VEND.DAT", std::string(180, 'v')},
+                                                        {"CHECKHST.DAT", std::string(453, 'h')}}) {
+    EXPECT_EQ(machine.directory.ReadFile(std::string(kDatafilesBackup) + "/" + name), bytes);
+    EXPECT_EQ(machine.directory.ReadFile(name), "");
+  }
+}
+
+// A backup that cannot be made (a full disk) erases nothing and says why.
+TEST_F(DatafileInitialisationTest, ABackupThatCannotBeMadeErasesNothing) {
+  machine.files.ProtectFile(std::string(kDatafilesBackup) + "/CHECKHST.DAT", ErrorCode::DiskFull);
+  machine.keyboard.Type("73yyy");
+  EXPECT_FALSE(Run());
+  EXPECT_TRUE(ShowsCentred(machine.screen, 12, "No backup made: error 61 - nothing erased"));
+  EXPECT_TRUE(ShowsCentred(machine.screen, 24, "No files were deleted; press any key -->"));
+  EXPECT_EQ(machine.directory.ReadFile("PAY.DAT"), std::string(453 * 2, 'p'));
+  EXPECT_EQ(machine.directory.ReadFile("VEND.DAT"), std::string(180, 'v'));
+  EXPECT_EQ(machine.directory.ReadFile("CHECKHST.DAT"), std::string(453, 'h'));
+  EXPECT_FALSE(machine.directory.Exists(kDatafilesBackup)) << "a half-made backup stayed";
+
+  // A key goes back to the main menu.
+  auto fresh = FreshMachine();
+  fresh->machine.files.ProtectFile(std::string(kDatafilesBackup) + "/CHECKHST.DAT",
+                                   ErrorCode::DiskFull);
+  fresh->machine.keyboard.Type("73yyy ");
+  EXPECT_FALSE(fresh->Run());
+  EXPECT_EQ(fresh->machine.launcher.StartedPrograms(),
+            (std::vector<std::string>{"mainmenu", "mainmenu"}));
 }
 
 }  // namespace

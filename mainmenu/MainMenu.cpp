@@ -1,4 +1,5 @@
 #include "datafiles/ConsolidationJournal.h"
+#include "datafiles/LeftoverCopies.h"
 #include "datafiles/Records.h"
 #include "mainmenu/MainMenuProgram.h"
 #include "toolkit/ErrorTrap.h"
@@ -68,7 +69,9 @@ void RunMainMenu(Platform& platform) {
   RunWithErrorTrap(program.console, [&program] {
     ClearScreen(program.console);
     DrawStandardFrame(program.console, false);
-    // A consolidation cut short is finished or undone before any file is opened.
+    // What a run cut short left is tidied, and a consolidation cut short is finished or
+    // undone, before any file is opened.
+    RemoveLeftoverCopies(program.console.platform().files);
     FinishInterruptedConsolidation(program.console.platform().files);
     program.configFile.emplace(program.console.platform().files);
     ShowMainMenu(program);

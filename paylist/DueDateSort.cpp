@@ -25,13 +25,14 @@ void SortByDueDate(PayListProgram& program) {
   DrawStandardFrame(console, true);
   CentreText(console, 3, "SORT DATAFILE BY DUE DATE");
   long sorted = count;
+  RecordPassReader<PayableRecord> payables(*program.payablesFile);
   for (long i = 1; i <= count; ++i) {
     // A stopped sort leaves nothing to list: the report then ends at once, as after Q.
     if (StopRequested(console)) {
       sorted = 0;
       break;
     }
-    program.sortLists.Set(static_cast<std::size_t>(i), DueDateKey(program.payablesFile->Read(i)),
+    program.sortLists.Set(static_cast<std::size_t>(i), DueDateKey(payables.Read(i)),
                           // The number whole at any size, with the blank of its sign.
                           " " + std::to_string(i));
   }

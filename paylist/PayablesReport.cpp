@@ -143,9 +143,10 @@ void RunReport(PayListProgram& program, Report report) {
   ReportPage page;
   const long count = report == Report::kByDueDate ? static_cast<long>(program.sortedCount)
                                                   : program.payablesFile->Count();
+  RecordPassReader<PayableRecord> payables(*program.payablesFile);
   for (long p = 1; p <= count && !StopRequested(program.console); ++p) {
     const long n = RecordAt(program, report, p);
-    PayableRecord bill = program.payablesFile->Read(n);
+    PayableRecord bill = payables.Read(n);
     bill.payCode = UpperCase(bill.payCode);
     if (report != Report::kAllFileData && (bill.payCode == "D" || bill.payCode == "X")) continue;
     totals.Count(bill);

@@ -26,7 +26,7 @@ void SetUpPrinter(PayListProgram& program, ReportOutput& output) {
   WaitForPrinterReady(console, "Prepare printer - press any key when ready:");
   ClearMessageLine(console);
   CentreText(console, kMessageLine, "Resetting printer...");
-  output.channel = console.platform().devices.OpenPrinter();
+  output.channel = console.platform().devices.OpenPrintJob(PrintJobKind::kReport);
   output.paper.emplace(*output.channel);
   StartReportPrinting(*output.paper, output.family);
   ClearScreen(console);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace duebook {
 
@@ -33,12 +34,18 @@ class RandomAccessFile {
   virtual void Sync() = 0;
 };
 
-// The files of the data directory, named without a path (PAY.DAT, pay.dtb). Names are used
-// exactly as given: one spelling per file is the caller's rule.
+// The temporary file a copy to name writes before renaming it to name: what a copy cut short
+// by a kill leaves behind.
+inline constexpr std::string_view kCopyingSuffix = ".copying";
+
+// The files of the data directory, named without a path (PAY.DAT, pay.dtb), and of its
+// folders, named with the folder first (backups/2026-12-23_151204_erase-vendors/VEND.DAT).
+// Names are used exactly as given: one spelling per file is the caller's rule.
 //
-// Every change of the directory (a creation by Open, Rename, Remove, Copy) is durable on
-// return: a change that returned survives a power loss. The data of the file it names survives
-// only as far as it was synced, except that Copy makes its copy durable whole.
+// Every change of the directory or of one of its folders (a creation by Open or CreateFolder,
+// Rename, Remove, Copy, RemoveFolder) is durable on return: a change that returned survives a
+// power loss. The data of the file it names survives only as far as it was synced, except that
+// Copy makes its copy durable whole.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -60,6 +67,15 @@ class FileSystem {
   // Replaces to by a byte-for-byte copy of from, in one step, its data durable on return: on
   // failure to is as it was. FileNotFound when from does not exist.
   virtual void Copy(const std::string& from, const std::string& to) = 0;
+
+  // Creates the folder name; nothing happens when it exists already.
+  virtual void CreateFolder(const std::string& name) = 0;
+
+  // The names of the entries of the folder name, in no set order; none when it does not exist.
+  virtual std::vector<std::string> ListFolder(const std::string& name) = 0;
+
+  // Removes the folder name with the files in it; FileNotFound when it does not exist.
+  virtual void RemoveFolder(const std::string& name) = 0;
 };
 
 }  // namespace duebook

@@ -19,6 +19,10 @@ class OutputChannel {
   virtual void Close() = 0;
 };
 
+// What a print job holds, for a destination that names or lays out each job by it: the PDF
+// destination files each job under its kind and puts checks on check stock.
+enum class PrintJobKind { kPrintout, kChecks, kRegister, kReport, kListing, kManual };
+
 // The two character devices of the system: the printer and the screen.
 class OutputDevices {
  public:
@@ -27,6 +31,12 @@ class OutputDevices {
   // Opens a print job on the printer device. Throws PlatformError when the printer cannot be
   // reached. The caller owns the channel and closes it at the end of the job.
   virtual std::unique_ptr<OutputChannel> OpenPrinter() = 0;
+
+  // The same for a job of a known kind. A device that makes nothing of the kind opens the job
+  // as OpenPrinter does.
+  virtual std::unique_ptr<OutputChannel> OpenPrintJob(PrintJobKind /*kind*/) {
+    return OpenPrinter();
+  }
 
   // Opens the screen as a character device: bytes appear at the cursor as a teletype would
   // show them (carriage return to column 1, line feed to the next row, scrolling at the

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <utility>
@@ -84,6 +85,57 @@ TEST(KeySortTest, ListsGrowPastTheOldLimitOf399) {
   KeySort(lists, keys.size());
   EXPECT_EQ(lists.sortIndex[1], " 1000");
   EXPECT_EQ(lists.sortIndex[1000], " 1");
+}
+
+// The order of the byte comparison itself, on keys chosen where a sort of fixed-width bytes
+// could go wrong: zero bytes inside and at the end of a key, keys that begin others, bytes
+// above 127, empty keys, every key equal.
+TEST(KeySortTest, KeepsTheByteComparisonOrderWhereFixedWidthBytesCouldMisleadIt) {
+  using namespace std::string_literals;
+  const std::vector<std::vector<std::string>> cases = {
+      {"ab"s, "ab\0"s, "a"s, "ab\0\0"s, "\0"s, ""s, "ab\0"s, "a\0b"s, "b"s, ""s},
+      {"\xff"s, "\x80"s, "\x7f"s, "z"s, "\xff\0"s, "\xff"s},
+      {"SAME"s, "SAME"s, "SAME"s, "SAME"s},
+      {""s, ""s, ""s},
+      {"V0012"s, "V0012 "s, "V0012"s, "V001"s, "V0012\x01"s},
+  };
+  for (const std::vector<std::string>& keys : cases) {
+    SortLists expected = ListsOf(keys);
+    ExchangeSort(expected, keys.size());
+    SortLists sorted = ListsOf(keys);
+    KeySort(sorted, keys.size());
+    EXPECT_EQ(sorted.sortKeys, expected.sortKeys);
+    EXPECT_EQ(sorted.sortIndex, expected.sortIndex);
+  }
+}
+
+// Long keys of mixed lengths over every byte value, in a list longer than the entries sorted:
+// the order of std::stable_sort under the byte comparison, and the entries past n untouched.
+TEST(KeySortTest, GivesTheStableByteOrderOnLongKeysOfEveryByte) {
+  std::mt19937 random(16);
+  for (int round = 0; round < 10; ++round) {
+    std::vector<std::string> keys(2000);
+    for (std::string& key : keys) {
+      const std::size_t length = std::uniform_int_distribution<std::size_t>(0, 40)(random);
+      // Few distinct bytes in the first places make long runs of equal prefixes.
+      for (std::size_t c = 0; c < length; ++c) {
+        const int top = c < 3 ? 2 : 255;
+        key += static_cast<char>(std::uniform_int_distribution<int>(0, top)(random));
+      }
+    }
+    const std::size_t n = keys.size() - 10;
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    SortLists sorted = ListsOf(keys);
+    KeySort(sorted, n);
+    for (std::size_t r = 0; r < n; ++r) {
+      ASSERT_EQ(sorted.sortKeys[r + 1], keys[order[r]]) << "round " << round << ", entry " << r;
+      ASSERT_EQ(sorted.sortIndex[r + 1], " " + std::to_string(order[r] + 1));
+    }
+    for (std::size_t i = n; i < keys.size(); ++i) EXPECT_EQ(sorted.sortKeys[i + 1], keys[i]);
+  }
 }
 
 }  // namespace

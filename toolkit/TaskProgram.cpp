@@ -1,6 +1,7 @@
 #include "toolkit/TaskProgram.h"
 
 #include "datafiles/ConsolidationJournal.h"
+#include "datafiles/LeftoverCopies.h"
 #include "toolkit/ErrorTrap.h"
 #include "toolkit/ScreenText.h"
 
@@ -54,6 +55,7 @@ int RunTaskMenu(TaskProgram& program, std::string_view heading,
 
 void RunTaskProgram(TaskProgram& program, const std::function<void()>& body) {
   RunWithErrorTrap(program.console, [&program, &body] {
+    RemoveLeftoverCopies(program.console.platform().files);
     FinishInterruptedConsolidation(program.console.platform().files);
     program.OpenFiles();
     body();

@@ -73,7 +73,7 @@ void PrintVendorList(VendorListingContext& context, const VendorSequence& sequen
   const PrinterCodes& codes = ChoosePrinter(context);
   WaitForPrinterReady(console, "Prepare printer; press <RETURN> when ready:");
 
-  auto channel = console.platform().devices.OpenPrinter();
+  auto channel = console.platform().devices.OpenPrintJob(PrintJobKind::kListing);
   PrintedOutput out(*channel);
   out.Print(codes.setUp);
   if (codes.setUpEndsLine) out.EndLine();
@@ -82,9 +82,10 @@ void PrintVendorList(VendorListingContext& context, const VendorSequence& sequen
   int page = 1;
   PrintPageHeader(context, out, sequence, page);
   int lineCount = kHeaderLines;
+  RecordPassReader<VendorRecord> vendors(context.vendors);
   for (long i = 1; i <= sequence.count && !StopRequested(console); ++i) {
     const long recordNumber = sequence.RecordAt(i);
-    const VendorRecord vendor = context.vendors.Read(recordNumber);
+    const VendorRecord vendor = vendors.Read(recordNumber);
     WriteAt(console, 12, 12,
             "Printing record#: " + FormatNumber(static_cast<double>(recordNumber)));
     PrintRecordLine(out, recordNumber, vendor);

@@ -51,13 +51,14 @@ VendorSequence SortVendors(VendorListingContext& context, VendorSort sort) {
   const bool alpha = sort == VendorSort::kAlpha;
   VendorSequence sequence{alpha ? "ALPHA" : "NUMERIC", context.vendors.Count(), SortLists{}};
   context.NewScreen(alpha ? "ALPHA SORT" : "NUMERIC SORT");
+  RecordPassReader<VendorRecord> vendors(context.vendors);
   for (long i = 1; i <= sequence.count; ++i) {
     // A stopped sort leaves nothing to list: the listing then ends at once, as after Q.
     if (StopRequested(console)) {
       sequence.count = 0;
       break;
     }
-    const VendorRecord vendor = context.vendors.Read(i);
+    const VendorRecord vendor = vendors.Read(i);
     if (context.settings.showsReadingProgress) {
       WriteAt(console, 12, 12, "Reading record#: " + FormatNumber(static_cast<double>(i)));
     }

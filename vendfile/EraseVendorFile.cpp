@@ -1,6 +1,9 @@
+#include <string>
 #include <string_view>
 
 #include "datafiles/DataFileTemplates.h"
+#include "datafiles/EraseBackup.h"
+#include "datafiles/FileNames.h"
 #include "datafiles/TextFields.h"
 #include "platform/PlatformError.h"
 #include "toolkit/Cues.h"
@@ -42,20 +45,33 @@ bool ConfirmInTheBox(VendFileProgram& program) {
   return WaitYesNo(console) == "Y";
 }
 
-// VEND.DAT is replaced by its template in one step. A copy that fails leaves VEND.DAT with
-// its records, open again, and says so: the file is not erased and not treated as empty.
+void ReportNotErased(Console& console, const std::string& reason) {
+  ClearAndCentre(console, 12, reason);
+  ClearMessageLine(console);
+  CentreText(console, kMessageLine, "Vendor File NOT Erased; press any key -->");
+  PlayCue(console, Cue::kErrorTone);
+  WaitAnyKey(console);
+}
+
+// VEND.DAT is copied aside, then replaced by its template in one step. A backup or a copy
+// that fails leaves VEND.DAT with its records, open, and says so: the file is not erased and
+// not treated as empty.
 void ReplaceByVendorTemplate(VendFileProgram& program) {
   Console& console = program.console;
+  Platform& platform = console.platform();
+  try {
+    BackUpBeforeErase(platform.files, platform.clock, kEraseVendorFileBackup,
+                      {filenames::kVendors});
+  } catch (const PlatformError& error) {
+    ReportNotErased(console, BackupFailedMessage(error));
+    return;
+  }
   program.vendorFile.reset();
   try {
-    ReplaceByTemplate(console.platform().files, kVendorsTemplate);
+    ReplaceByTemplate(platform.files, kVendorsTemplate);
   } catch (const PlatformError& error) {
-    program.vendorFile.emplace(console.platform().files);
-    ClearAndCentre(console, 12, NotReplacedMessage(kVendorsTemplate, error));
-    ClearMessageLine(console);
-    CentreText(console, kMessageLine, "Vendor File NOT Erased; press any key -->");
-    PlayCue(console, Cue::kErrorTone);
-    WaitAnyKey(console);
+    program.vendorFile.emplace(platform.files);
+    ReportNotErased(console, NotReplacedMessage(kVendorsTemplate, error));
     return;
   }
   ClearMessageLine(console);

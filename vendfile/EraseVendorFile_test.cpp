@@ -110,6 +110,33 @@ TEST_F(EraseTest, ACopyThatFailsIsReportedAndTheFileKept) {
   }
 }
 
+// The clock of the tests is 03-15-1990 14:05:09.
+constexpr const char* kVendorBackup = "backups/1990-03-15_140509_erase-vendor-file";
+
+TEST_F(EraseTest, TheVendorsAreBackedUpBeforeTheFileIsErased) {
+  EraseWith("yes");
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(VendorBytes(), "");
+  EXPECT_EQ(Bytes(std::string(kVendorBackup) + "/VEND.DAT"), PackedRecords(vendors));
+}
+
+// A backup that cannot be made (a full disk) erases nothing and says why; the file stays in
+// use.
+TEST_F(EraseTest, ABackupThatCannotBeMadeErasesNothing) {
+  machine.files.ProtectFile(std::string(kVendorBackup) + "/VEND.DAT", ErrorCode::DiskFull);
+  Type(kToErase + "Yyes\rY" + " " + kEditItem + "F2\rE" + kLeaveProgram);
+  ASSERT_TRUE(Run());
+
+  EXPECT_EQ(VendorBytes(), PackedRecords(vendors));
+  EXPECT_FALSE(PauseShowing("Vendor File Erased").has_value());
+  const std::optional<ScreenModel> reported = WaitShowing("No backup made");
+  ASSERT_TRUE(reported.has_value());
+  EXPECT_TRUE(ShowsCentred(*reported, 12, "No backup made: error 61 - nothing erased"));
+  EXPECT_TRUE(ShowsCentred(*reported, 24, "Vendor File NOT Erased; press any key -->"));
+  EXPECT_FALSE(machine.directory.Exists(kVendorBackup)) << "a half-made backup stayed";
+  EXPECT_EQ(WaitsTitled(*this, "VENDOR FILE DATA DISPLAY").size(), 1u);
+}
+
 // After an erase the file stays closed and empty to every function, until Add reopens it.
 TEST_F(EraseTest, AfterAnEraseEveryFunctionSeesAnEmptyFileUntilAnAdd) {
   WriteConfig();

@@ -28,10 +28,11 @@ void ShowOnMessageLine(Console& console, std::string_view text) {
 // scratch file; VEND.DAT is only read. False when the pack was stopped.
 bool CopyKeptVendors(VendFileProgram& program, AsideFile& scratch, long count) {
   Console& console = program.console;
+  RecordPassReader<VendorRecord> vendors(*program.vendorFile);
   for (long n = 1; n <= count; ++n) {
     if (StopRequested(console)) return false;
     ShowRecordNumber(console, 12, "Reading Record#: ", n);
-    const VendorRecord vendor = program.vendorFile->Read(n);
+    const VendorRecord vendor = vendors.Read(n);
     if (vendor.IsDeleted()) continue;
     ShowRecordNumber(console, 14, "Writing Record#: ", scratch.Count() + 1);
     scratch.Append(vendor.Pack());
@@ -46,6 +47,7 @@ bool CopyKeptVendors(VendFileProgram& program, AsideFile& scratch, long count) {
 bool PutScratchInPlace(VendFileProgram& program, AsideFile& scratch) {
   Console& console = program.console;
   ShowOnMessageLine(console, "Now Packing Vendor File");
+  RecordPassReader<VendorRecord> vendors(*program.vendorFile);
   long old = 0;
   for (long n = 1; n <= scratch.Count(); ++n) {
     if (StopRequested(console)) return false;
@@ -53,7 +55,7 @@ bool PutScratchInPlace(VendFileProgram& program, AsideFile& scratch) {
     const std::string copied = scratch.Read(n);
     VendorRecord vendor;
     do {
-      vendor = program.vendorFile->Read(++old);
+      vendor = vendors.Read(++old);
     } while (vendor.IsDeleted());
     if (copied != vendor.Pack()) {
       throw PlatformError(ErrorCode::DeviceIoError, "VEND1.DAT does not read back as written");

@@ -185,4 +185,20 @@ void FaultInjectingFileSystem::Copy(const std::string& from, const std::string& 
   logs_.erase(to);
 }
 
+void FaultInjectingFileSystem::CreateFolder(const std::string& name) {
+  Step("create folder " + name, name);
+  base_.CreateFolder(name);
+}
+
+std::vector<std::string> FaultInjectingFileSystem::ListFolder(const std::string& name) {
+  Step("list folder " + name);
+  return base_.ListFolder(name);
+}
+
+void FaultInjectingFileSystem::RemoveFolder(const std::string& name) {
+  Step("remove folder " + name, name);
+  base_.RemoveFolder(name);
+  std::erase_if(logs_, [&name](const auto& entry) { return entry.first.starts_with(name + "/"); });
+}
+
 }  // namespace duebook

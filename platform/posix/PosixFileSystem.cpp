@@ -1,10 +1,12 @@
 #include "platform/posix/PosixFileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 
 #include "platform/PlatformError.h"
 
@@ -85,19 +87,28 @@ struct FdCloser {
 
 }  // namespace
 
-void PosixFileSystem::SyncDirectory() {
-  int fd = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) ThrowFromErrno(errno, "open directory " + directory_);
+void PosixFileSystem::SyncDirectoryOf(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? directory_ : PathOf(name.substr(0, slash));
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) ThrowFromErrno(errno, "open directory " + folder);
   FdCloser closer{fd};
   // Some file systems have nothing to sync for a directory and say so with EINVAL.
-  if (::fsync(fd) != 0 && errno != EINVAL) ThrowFromErrno(errno, "sync directory " + directory_);
+  if (::fsync(fd) != 0 && errno != EINVAL) ThrowFromErrno(errno, "sync directory " + folder);
 }
 
 std::unique_ptr<RandomAccessFile> PosixFileSystem::Open(const std::string& name) {
   std::string path = PathOf(name);
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  const bool created = fd >= 0;
-  if (fd < 0 && errno == EEXIST) fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  // An existing file, the usual case, takes one open; a missing one is created exclusively,
+  // so that only a file this call made has its directory entry synced.
+  int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  bool created = false;
+  if (fd < 0 && errno == ENOENT) {
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    created = fd >= 0;
+    if (fd < 0 && errno == EEXIST) fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  }
   bool writable = fd >= 0;
   // A write-protected file can still be read: only a write to it fails.
   if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
@@ -107,7 +118,7 @@ std::unique_ptr<RandomAccessFile> PosixFileSystem::Open(const std::string& name)
   }
   if (fd < 0) ThrowFromErrno(errno, "open " + path);
   auto file = std::make_unique<PosixFile>(fd, path, writable);
-  if (created) SyncDirectory();
+  if (created) SyncDirectoryOf(name);
   return file;
 }
 
@@ -120,12 +131,13 @@ void PosixFileSystem::Rename(const std::string& from, const std::string& to) {
   if (::rename(PathOf(from).c_str(), PathOf(to).c_str()) != 0) {
     ThrowFromErrno(errno, "rename " + from + " to " + to);
   }
-  SyncDirectory();
+  SyncDirectoryOf(to);
+  if (from.substr(0, from.rfind('/') + 1) != to.substr(0, to.rfind('/') + 1)) SyncDirectoryOf(from);
 }
 
 void PosixFileSystem::Remove(const std::string& name) {
   if (::unlink(PathOf(name).c_str()) != 0) ThrowFromErrno(errno, "remove " + name);
-  SyncDirectory();
+  SyncDirectoryOf(name);
 }
 
 void PosixFileSystem::Copy(const std::string& from, const std::string& to) {
@@ -133,7 +145,7 @@ void PosixFileSystem::Copy(const std::string& from, const std::string& to) {
   if (in < 0) ThrowFromErrno(errno, "copy " + from);
   FdCloser inCloser{in};
   // The copy is written aside and renamed over the target, so a failure leaves it as it was.
-  std::string temporary = PathOf(to + ".copying");
+  std::string temporary = PathOf(to + std::string(kCopyingSuffix));
   int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (out < 0) ThrowFromErrno(errno, "copy to " + to);
   FdCloser outCloser{out};
@@ -162,7 +174,38 @@ void PosixFileSystem::Copy(const std::string& from, const std::string& to) {
     ::unlink(temporary.c_str());
     throw;
   }
-  SyncDirectory();
+  SyncDirectoryOf(to);
+}
+
+void PosixFileSystem::CreateFolder(const std::string& name) {
+  if (::mkdir(PathOf(name).c_str(), 0755) != 0) {
+    if (errno == EEXIST) return;
+    ThrowFromErrno(errno, "create folder " + name);
+  }
+  SyncDirectoryOf(name);
+}
+
+std::vector<std::string> PosixFileSystem::ListFolder(const std::string& name) {
+  std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(PathOf(name).c_str()), ::closedir);
+  if (!folder) {
+    if (errno == ENOENT) return {};
+    ThrowFromErrno(errno, "list folder " + name);
+  }
+  std::vector<std::string> entries;
+  while (const dirent* entry = ::readdir(folder.get())) {
+    const std::string entryName = entry->d_name;
+    if (entryName != "." && entryName != "..") entries.push_back(entryName);
+  }
+  return entries;
+}
+
+void PosixFileSystem::RemoveFolder(const std::string& name) {
+  for (const std::string& entry : ListFolder(name)) {
+    const std::string path = PathOf(name + "/" + entry);
+    if (::unlink(path.c_str()) != 0) ThrowFromErrno(errno, "remove " + name + "/" + entry);
+  }
+  if (::rmdir(PathOf(name).c_str()) != 0) ThrowFromErrno(errno, "remove folder " + name);
+  SyncDirectoryOf(name);
 }
 
 }  // namespace duebook

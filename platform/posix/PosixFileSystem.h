@@ -17,14 +17,17 @@ class PosixFileSystem : public FileSystem {
   void Rename(const std::string& from, const std::string& to) override;
   void Remove(const std::string& name) override;
   void Copy(const std::string& from, const std::string& to) override;
+  void CreateFolder(const std::string& name) override;
+  std::vector<std::string> ListFolder(const std::string& name) override;
+  void RemoveFolder(const std::string& name) override;
 
   // The path of a file of the directory.
   std::string PathOf(const std::string& name) const { return directory_ + "/" + name; }
 
  private:
-  // Makes the directory's entries durable: a file created, renamed or removed stays so after
-  // a power loss.
-  void SyncDirectory();
+  // Makes the entries of the folder that holds name durable (the directory's own for a name
+  // without a folder): a file created, renamed or removed stays so after a power loss.
+  void SyncDirectoryOf(const std::string& name);
 
   std::string directory_;
 };

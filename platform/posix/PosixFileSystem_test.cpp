@@ -143,5 +143,24 @@ TEST_F(PosixFileSystemTest, AFailingCopyLeavesNoTemporaryFileBehind) {
   EXPECT_TRUE(std::filesystem::is_directory(directory.PathOf("PAY.DAT")));
 }
 
+// A folder of the data directory: created once, its files named through it, listed and removed
+// with what it holds.
+TEST_F(PosixFileSystemTest, FoldersHoldFilesNamedThroughThem) {
+  EXPECT_EQ(files.ListFolder("backups"), std::vector<std::string>{}) << "a missing folder";
+  files.CreateFolder("backups");
+  files.CreateFolder("backups");  // already there
+  files.CreateFolder("backups/one");
+  directory.WriteFile("VEND.DAT", "vendors");
+  files.Copy("VEND.DAT", "backups/one/VEND.DAT");
+  EXPECT_EQ(directory.ReadFile("backups/one/VEND.DAT"), "vendors");
+  EXPECT_EQ(files.ListFolder("backups/one"), std::vector<std::string>{"VEND.DAT"});
+  EXPECT_EQ(files.ListFolder("backups"), std::vector<std::string>{"one"});
+
+  files.RemoveFolder("backups/one");
+  EXPECT_EQ(files.ListFolder("backups"), std::vector<std::string>{});
+  EXPECT_EQ(FailureOf([&] { files.RemoveFolder("backups/one"); }), ErrorCode::FileNotFound);
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"VEND.DAT", "backups"}));
+}
+
 }  // namespace
 }  // namespace duebook

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,8 +12,7 @@
 #include <utility>
 
 #include "platform/PlatformError.h"
-
-extern char** environ;
+#include "platform/posix/ChildProcess.h"
 
 namespace duebook {
 namespace {
@@ -56,45 +54,6 @@ class SigpipeGuard {
   bool alreadyPending_;
 };
 
-// Starts /bin/sh -c command with input as its standard input and /dev/null as its output.
-// The child gets an empty signal mask and default handling of the signals a terminal program
-// tends to block or ignore, whatever this process set up. Returns 0 or an errno value.
-int SpawnShell(std::string& command, int input, pid_t& child) {
-  posix_spawn_file_actions_t actions;
-  posix_spawnattr_t attributes;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawnattr_init(&attributes);
-  sigset_t noSignals;
-  sigemptyset(&noSignals);
-  sigset_t defaults = SigpipeOnly();
-  for (int signalNumber : {SIGINT, SIGQUIT, SIGHUP, SIGTERM}) sigaddset(&defaults, signalNumber);
-  int error = posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
-  if (error == 0) {
-    error = posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  }
-  if (error == 0) error = posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  if (error == 0) error = posix_spawnattr_setsigmask(&attributes, &noSignals);
-  if (error == 0) error = posix_spawnattr_setsigdefault(&attributes, &defaults);
-  if (error == 0) {
-    error = posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  }
-  if (error == 0) {
-    char shell[] = "sh";
-    char option[] = "-c";
-    char* arguments[] = {shell, option, command.data(), nullptr};
-    error = posix_spawn(&child, "/bin/sh", &actions, &attributes, arguments, environ);
-  }
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
-  return error;
-}
-
-std::string DescribeStatus(int status) {
-  if (WIFEXITED(status)) return "exited with status " + std::to_string(WEXITSTATUS(status));
-  if (WIFSIGNALED(status)) return "was ended by signal " + std::to_string(WTERMSIG(status));
-  return "ended with wait status " + std::to_string(status);
-}
-
 }  // namespace
 
 PrinterCommandJob::PrinterCommandJob(std::string command) : command_(std::move(command)) {
@@ -103,7 +62,7 @@ PrinterCommandJob::PrinterCommandJob(std::string command) : command_(std::move(c
     throw PlatformError(ErrorCode::DeviceUnavailable,
                         "printer command " + command_ + ": " + std::strerror(errno));
   }
-  int error = SpawnShell(command_, ends[0], child_);
+  int error = SpawnQuietly({"/bin/sh", "-c", command_}, ends[0], child_);
   ::close(ends[0]);
   if (error != 0) {
     ::close(ends[1]);
@@ -114,10 +73,21 @@ PrinterCommandJob::PrinterCommandJob(std::string command) : command_(std::move(c
 }
 
 PrinterCommandJob::~PrinterCommandJob() {
+  try {
+    if (pipe_ >= 0) Send();
+  } catch (const PlatformError&) {
+    // Given up already: the error that ended the job is the one reported.
+  }
   ClosePipeAndWait();
 }
 
 void PrinterCommandJob::Write(std::string_view bytes) {
+  if (buffer_.Add(bytes)) Send();
+}
+
+void PrinterCommandJob::Send() {
+  const std::string held = buffer_.Take();
+  std::string_view bytes = held;
   SigpipeGuard guard;
   while (!bytes.empty()) {
     ssize_t n = ::write(pipe_, bytes.data(), bytes.size());
@@ -134,24 +104,18 @@ void PrinterCommandJob::Write(std::string_view bytes) {
 }
 
 void PrinterCommandJob::Close() {
+  if (pipe_ >= 0) Send();
   int status = ClosePipeAndWait();
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     throw PlatformError(ErrorCode::DeviceFault,
-                        "printer command " + command_ + " " + DescribeStatus(status));
+                        "printer command " + command_ + " " + DescribeWaitStatus(status));
   }
 }
 
 int PrinterCommandJob::ClosePipeAndWait() {
   if (pipe_ >= 0) ::close(std::exchange(pipe_, -1));
-  int status = 0;
-  if (child_ > 0) {
-    // Fails with ECHILD only when the program has SIGCHLD ignored, which reaps the command
-    // itself; its status is then unknown and taken as success.
-    while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
-    }
-    child_ = -1;
-  }
-  return status;
+  if (child_ <= 0) return 0;
+  return WaitForChild(std::exchange(child_, -1));
 }
 
 }  // namespace duebook

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/OutputDevices.h"
+#include "platform/posix/JobBuffer.h"
 
 namespace duebook {
 
@@ -20,18 +21,23 @@ class PrinterCommandJob : public OutputChannel {
   PrinterCommandJob(const PrinterCommandJob&) = delete;
   PrinterCommandJob& operator=(const PrinterCommandJob&) = delete;
 
-  // DeviceIoError when the command has stopped reading.
+  // DeviceIoError when the command has stopped reading; bytes go to it in pieces of
+  // JobBuffer's size.
   void Write(std::string_view bytes) override;
-  // Ends the command's input and waits for it: DeviceFault unless it exits with status 0.
+  // Sends what is held, ends the command's input and waits for it: DeviceFault unless it
+  // exits with status 0.
   void Close() override;
 
  private:
+  void Send();
+
   // Returns the command's wait status (0 when it was already waited for).
   int ClosePipeAndWait();
 
   std::string command_;
   int pipe_ = -1;
   pid_t child_ = -1;
+  JobBuffer buffer_;
 };
 
 }  // namespace duebook

@@ -1,9 +1,11 @@
 #include "platform/posix/RealOutputDevices.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <utility>
 
 #include "platform/ScreenDevice.h"
+#include "platform/pdf/PdfPrintJob.h"
 #include "platform/posix/PrinterCommandJob.h"
 #include "platform/posix/SpoolFileJob.h"
 
@@ -15,12 +17,20 @@ std::string PrinterCommandFromEnvironment() {
 }
 
 RealOutputDevices::RealOutputDevices(std::string dataDirectory, ScreenModel& screen,
-                                     std::string printerCommand)
+                                     std::string printerCommand, PdfSettings pdf)
     : dataDirectory_(std::move(dataDirectory)),
       screen_(screen),
-      printerCommand_(std::move(printerCommand)) {}
+      printerCommand_(std::move(printerCommand)),
+      pdf_(std::move(pdf)) {}
 
 std::unique_ptr<OutputChannel> RealOutputDevices::OpenPrinter() {
+  return OpenPrintJob(PrintJobKind::kPrintout);
+}
+
+std::unique_ptr<OutputChannel> RealOutputDevices::OpenPrintJob(PrintJobKind kind) {
+  if (pdf_.enabled) {
+    return std::make_unique<PdfPrintJob>(dataDirectory_, kind, pdf_, std::time(nullptr));
+  }
   if (printerCommand_.empty()) {
     return std::make_unique<SpoolFileJob>(dataDirectory_ + "/" + kSpoolFileName);
   }

@@ -5,6 +5,7 @@
 
 #include "platform/OutputDevices.h"
 #include "platform/ScreenModel.h"
+#include "platform/pdf/PdfSettings.h"
 
 namespace duebook {
 
@@ -14,21 +15,26 @@ std::string PrinterCommandFromEnvironment();
 
 // The printer and the screen of the machine. Without a printer command every print job is
 // appended to the spool file LPT1.PRN of the data directory; with one (for example
-// "lp -o raw") each job is piped into a new run of that shell command.
+// "lp -o raw") each job is piped into a new run of that shell command. With the PDF
+// destination on, each job becomes a PDF file instead (PdfPrintJob), whatever the printer
+// command.
 class RealOutputDevices : public OutputDevices {
  public:
   static constexpr const char* kSpoolFileName = "LPT1.PRN";
 
   RealOutputDevices(std::string dataDirectory, ScreenModel& screen,
-                    std::string printerCommand = PrinterCommandFromEnvironment());
+                    std::string printerCommand = PrinterCommandFromEnvironment(),
+                    PdfSettings pdf = PdfSettingsFromEnvironment());
 
   std::unique_ptr<OutputChannel> OpenPrinter() override;
+  std::unique_ptr<OutputChannel> OpenPrintJob(PrintJobKind kind) override;
   std::unique_ptr<OutputChannel> OpenScreen() override;
 
  private:
   std::string dataDirectory_;
   ScreenModel& screen_;
   std::string printerCommand_;
+  PdfSettings pdf_;
 };
 
 }  // namespace duebook

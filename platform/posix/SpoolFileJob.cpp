@@ -17,10 +17,25 @@ SpoolFileJob::SpoolFileJob(std::string path)
 }
 
 SpoolFileJob::~SpoolFileJob() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ < 0) return;
+  try {
+    Send();
+  } catch (const PlatformError&) {
+    // The job was given up already; its error, if any, is the one that ended it.
+  }
+  ::close(fd_);
 }
 
 void SpoolFileJob::Write(std::string_view bytes) {
+  if (buffer_.Add(bytes)) Send();
+}
+
+void SpoolFileJob::Send() {
+  const std::string held = buffer_.Take();
+  std::string_view bytes = held;
+#ifdef SYNC_FILE_RANGE_WRITE
+  const off_t end = ::lseek(fd_, 0, SEEK_END);
+#endif
   while (!bytes.empty()) {
     ssize_t n = ::write(fd_, bytes.data(), bytes.size());
     if (n < 0) {
@@ -29,9 +44,19 @@ void SpoolFileJob::Write(std::string_view bytes) {
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
+#ifdef SYNC_FILE_RANGE_WRITE
+  // Starts writing the piece back now, so the sync at Close finds little left to do.
+  if (end >= 0) ::sync_file_range(fd_, end, 0, SYNC_FILE_RANGE_WRITE);
+#endif
 }
 
 void SpoolFileJob::Close() {
+  try {
+    Send();
+  } catch (const PlatformError&) {
+    ::close(std::exchange(fd_, -1));
+    throw;
+  }
   int fd = std::exchange(fd_, -1);
   int error = 0;
   // The spool file may be a link to a printer device, which has nothing to sync.

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "platform/OutputDevices.h"
+#include "platform/posix/JobBuffer.h"
 
 namespace duebook {
 
-// A print job appended to a spool file. Each Write goes straight to the file, so what was
-// printed before a failure stays there, as it would on paper.
+// A print job appended to a spool file, in writes of JobBuffer's size. What was printed before
+// a failure of the program stays there, as it would on paper: a job given up without Close
+// still writes what it held.
 class SpoolFileJob : public OutputChannel {
  public:
   // Opens path for appending, creating it when needed; PlatformError when it cannot.
@@ -17,12 +19,15 @@ class SpoolFileJob : public OutputChannel {
   SpoolFileJob& operator=(const SpoolFileJob&) = delete;
 
   void Write(std::string_view bytes) override;
-  // Syncs and closes the file.
+  // Writes what is held, syncs and closes the file.
   void Close() override;
 
  private:
+  void Send();
+
   std::string path_;
   int fd_;
+  JobBuffer buffer_;
 };
 
 }  // namespace duebook

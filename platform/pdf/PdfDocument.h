@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "platform/pdf/MonospacedFont.h"
+#include "platform/pdf/PrinterCodes.h"
+#include "platform/pdf/SheetLayout.h"
+
+namespace duebook {
+
+// A PDF file of printed forms, one US letter page each, drawn with cairo's PDF surface: every
+// glyph as text in the embedded monospaced font, 10 or 17 characters to the inch, bold where
+// the printer was set to bold, so that the text can be selected and searched.
+class PdfDocument {
+ public:
+  // Writes to file, which the document syncs and closes; path names it in messages.
+  PdfDocument(std::FILE* file, std::string path, const MonospacedFont& font, SheetKind sheet,
+              SheetOffset offset);
+  // A document given up without Finish is finished all the same; nothing is thrown.
+  ~PdfDocument();
+  PdfDocument(const PdfDocument&) = delete;
+  PdfDocument& operator=(const PdfDocument&) = delete;
+
+  void AddPage(const PrintedForm& form);
+  // Ends the file and closes it: PlatformError when any of it could not be written.
+  void Finish();
+
+ private:
+  static cairo_status_t WriteBytes(void* self, const unsigned char* data, unsigned int length);
+  void SelectFont(bool bold, bool condensed);
+  void DrawRun(const PrintedForm& form, std::size_t first, std::size_t end);
+  // Ends the surface and closes the file; the errno of the first failure, or 0.
+  int Close();
+
+  std::FILE* file_;
+  std::string path_;
+  SheetKind sheet_;
+  SheetOffset offset_;
+  int writeError_ = 0;
+  cairo_surface_t* surface_;
+  cairo_t* cairo_;
+  // By bold and condensed: the face scaled so that its advance is one character of the pitch.
+  std::array<cairo_scaled_font_t*, 4> scaledFonts_{};
+};
+
+}  // namespace duebook
