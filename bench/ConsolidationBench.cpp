@@ -34,24 +34,31 @@ void WritePayables(FileSystem& files) {
   });
 }
 
-// The files of each run are made and removed outside the timed part.
+// One consolidation timed over the bills that writeBills puts on file; the files are made and
+// removed outside the timed part. Returns the counts the run paused at the idle loop.
+template <typename WriteBills>
+long TimeOneConsolidation(benchmark::State& state, WriteBills writeBills) {
+  state.PauseTiming();
+  auto machine = std::make_unique<BenchMachine>();
+  writeBills(machine->files);
+  auto program = std::make_unique<CheckRunProgram>(machine->platform);
+  program->OpenFiles();
+  machine->keyboard.Type("1");
+  state.ResumeTiming();
+
+  RunConsolidationMenu(*program);
+
+  state.PauseTiming();
+  const long paused = machine->idle.total;
+  program.reset();
+  machine.reset();
+  state.ResumeTiming();
+  return paused;
+}
+
 void BM_ConsolidateMillionBills(benchmark::State& state) {
   for (auto _ : state) {
-    state.PauseTiming();
-    auto machine = std::make_unique<BenchMachine>();
-    WritePayables(machine->files);
-    auto program = std::make_unique<CheckRunProgram>(machine->platform);
-    program->OpenFiles();
-    machine->keyboard.Type("1");
-    state.ResumeTiming();
-
-    RunConsolidationMenu(*program);
-
-    state.PauseTiming();
-    benchmark::DoNotOptimize(machine->idle.total);
-    program.reset();
-    machine.reset();
-    state.ResumeTiming();
+    benchmark::DoNotOptimize(TimeOneConsolidation(state, WritePayables));
   }
   state.SetBytesProcessed(state.iterations() * kBills * static_cast<long>(PayableRecord::kLength));
 }
@@ -105,27 +112,16 @@ BENCHMARK(BM_ConsolidationAgainstCopyAndSync)
 void BM_ConsolidationPausedSeconds(benchmark::State& state) {
   const long bills = BenchSize(10'000L, 100L);
   for (auto _ : state) {
-    state.PauseTiming();
-    auto machine = std::make_unique<BenchMachine>();
-    WriteManyRecords(machine->files, filenames::kPayables, bills, [](long n) {
-      PayableRecord bill;
-      bill.vendorNumber = "V0012";
-      bill.invoiceNumber = "INV-" + std::to_string(n);
-      bill.payCode = n % 2 == 0 ? "Z" : "N";
-      return bill;
+    const long paused = TimeOneConsolidation(state, [bills](FileSystem& files) {
+      WriteManyRecords(files, filenames::kPayables, bills, [](long n) {
+        PayableRecord bill;
+        bill.vendorNumber = "V0012";
+        bill.invoiceNumber = "INV-" + std::to_string(n);
+        bill.payCode = n % 2 == 0 ? "Z" : "N";
+        return bill;
+      });
     });
-    auto program = std::make_unique<CheckRunProgram>(machine->platform);
-    program->OpenFiles();
-    machine->keyboard.Type("1");
-    state.ResumeTiming();
-
-    RunConsolidationMenu(*program);
-
-    state.PauseTiming();
-    state.counters["pausedSeconds"] = static_cast<double>(machine->idle.total) * 0.0003;
-    program.reset();
-    machine.reset();
-    state.ResumeTiming();
+    state.counters["pausedSeconds"] = static_cast<double>(paused) * 0.0003;
   }
 }
 BENCHMARK(BM_ConsolidationPausedSeconds)->Iterations(1)->Unit(benchmark::kMillisecond);

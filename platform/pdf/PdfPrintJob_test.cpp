@@ -29,7 +29,6 @@ PdfSettings PdfOn(SheetOffset checkOffset = {}, std::vector<std::string> command
 class PdfPrintJobTest : public ::testing::Test {
  protected:
   PdfPrintJobTest() { ::tzset(); }
-  ~PdfPrintJobTest() override { ::tzset(); }
 
   // The job printed whole and closed; the path of its file.
   std::string Print(const std::string& bytes, PrintJobKind kind = PrintJobKind::kReport,
@@ -58,6 +57,10 @@ class PdfPrintJobTest : public ::testing::Test {
     return {};
   }
 
+  // The files are named in UTC; the zone is read again once TZ is back as it was.
+  struct ReadZoneAtExit {
+    ~ReadZoneAtExit() { ::tzset(); }
+  } readZoneAtExit;
   ScopedVariable timeZone{"TZ", "UTC"};
   TempDir directory;
 };

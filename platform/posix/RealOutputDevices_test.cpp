@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -278,6 +279,25 @@ TEST_F(RealOutputDevicesTest, ACommandThatCannotBeStartedIsUnavailable) {
   ::setrlimit(RLIMIT_NOFILE, &saved);
   EXPECT_EQ(failure, ErrorCode::DeviceUnavailable);
   EXPECT_FALSE(HasChildren());
+}
+
+TEST_F(RealOutputDevicesTest, ThePdfDestinationTakesEveryJobInsteadOfSpoolOrCommand) {
+  RealOutputDevices devices(directory.Path(), screen, CatInto("command.out"),
+                            PdfSettings{.enabled = true, .checkOffset = {}, .command = {}});
+  for (auto open : {+[](OutputDevices& d) { return d.OpenPrinter(); },
+                    +[](OutputDevices& d) { return d.OpenPrintJob(PrintJobKind::kChecks); }}) {
+    auto job = open(devices);
+    job->Write("page\f");
+    job->Close();
+  }
+  std::vector<std::string> pdfs;
+  for (const auto& entry : std::filesystem::directory_iterator(directory.Path())) {
+    pdfs.push_back(entry.path().filename().string());
+  }
+  std::sort(pdfs.begin(), pdfs.end());
+  ASSERT_EQ(pdfs.size(), 2u);
+  EXPECT_TRUE(pdfs[0].ends_with("_checks.pdf")) << pdfs[0];
+  EXPECT_TRUE(pdfs[1].ends_with("_printout.pdf")) << pdfs[1];
 }
 
 TEST_F(RealOutputDevicesTest, TheScreenDeviceWritesAtTheCursorOfTheScreen) {
