@@ -56,12 +56,9 @@ void ShowListingHead(Console& console, Cents balance) {
   CentreText(console, 3, "CHECK REGISTER LISTING");
   WriteAt(console, kMessageLine, 3, "Starting Balance: " + Dollars(balance));
   WriteAt(console, kMessageLine, 52, "Run Date: " + console.platform().clock.Date());
-  WriteAt(console, 5, 3, "DATE PAID");
-  WriteAt(console, 5, 16, "CHECK#");
-  WriteAt(console, 5, 23, "VENDOR");
-  WriteAt(console, 5, 57, "AMOUNT");
-  WriteAt(console, 5, 67, "BALANCE");
-  WriteAt(console, 6, 3, std::string(76, '='));
+  WriteColumnHeadings(
+      console, 5,
+      {{3, "DATE PAID"}, {16, "CHECK#"}, {23, "VENDOR"}, {57, "AMOUNT"}, {67, "BALANCE"}}, 3, 76);
 }
 
 // The register on the screen, 15 checks a screen; the file is not changed. Only bills coded

@@ -59,10 +59,7 @@ void PrintSorted(HistFileProgram& program, const std::string& sequenceName, long
   }
   FinishReportPrinting(paper, PrinterFamily::kDotMatrix);
   channel->Close();
-  ClearMessageLine(console);
-  WriteAt(console, kMessageLine, 3, "End of Data...Press RETURN to Continue ---> ");
-  WaitAnyKey(console);
-  ClearScreen(console);
+  WaitAtEndOfPrintedListing(console);
 }
 
 }  // namespace duebook

@@ -21,12 +21,10 @@ void ShowPageHeader(HistFileProgram& program, const std::string& sequenceName) {
   Console& console = program.console;
   DrawStandardFrame(console, false);
   CentreText(console, 3, SortedListingTitle(console.platform().clock, sequenceName));
-  WriteAt(console, 5, 3, "VENDOR#");
-  WriteAt(console, 5, 12, "VENDOR NAME/PAYEE");
-  WriteAt(console, 5, 48, "CHECK#");
-  WriteAt(console, 5, 61, "DATE");
-  WriteAt(console, 5, 72, "AMOUNT");
-  WriteAt(console, 6, 3, std::string(75, '='));
+  WriteColumnHeadings(
+      console, 5,
+      {{3, "VENDOR#"}, {12, "VENDOR NAME/PAYEE"}, {48, "CHECK#"}, {61, "DATE"}, {72, "AMOUNT"}}, 3,
+      75);
 }
 
 // Asks at the foot of a full page whether the list goes on; false when the user quits.

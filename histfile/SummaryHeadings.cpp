@@ -19,13 +19,14 @@ void ShowSummaryScreenHeading(SummaryRun& run) {
   Console& console = program.console;
   DrawFramedScreen(console, kHistfileSummaryColours, program.ReadConfig().ColourOn(),
                    TitleOf(run) + "   Page " + FormatNumber(run.page));
-  WriteAt(console, 5, 3, "FILE#");
-  WriteAt(console, 5, 9, "VEND#");
-  WriteAt(console, 5, 15, "VENDOR NAME");
-  WriteAt(console, 5, 47, "CHECK#");
-  WriteAt(console, 5, 55, "AMOUNT PAID");
-  WriteAt(console, 5, 68, "DATE PAID");
-  WriteAt(console, 6, 3, std::string(75, '='));
+  WriteColumnHeadings(console, 5,
+                      {{3, "FILE#"},
+                       {9, "VEND#"},
+                       {15, "VENDOR NAME"},
+                       {47, "CHECK#"},
+                       {55, "AMOUNT PAID"},
+                       {68, "DATE PAID"}},
+                      3, 75);
 }
 
 void StartPrintedSummary(SummaryRun& run) {

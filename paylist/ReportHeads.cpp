@@ -24,14 +24,15 @@ void ShowScreenHead(PayListProgram& program, const ReportOutput& output) {
     CentreText(console, 12, "Data Now Being Printed...");
     return;
   }
-  WriteAt(console, 5, 2, "NO");
-  WriteAt(console, 5, 7, "VEND#");
-  WriteAt(console, 5, 13, "VENDOR NAME");
-  WriteAt(console, 5, 44, "DUE DATE");
-  WriteAt(console, 5, 54, "ACCT NO");
-  WriteAt(console, 5, 63, "AMOUNT DUE");
-  WriteAt(console, 5, 74, "CODE");
-  WriteAt(console, 6, 2, std::string(76, '='));
+  WriteColumnHeadings(console, 5,
+                      {{2, "NO"},
+                       {7, "VEND#"},
+                       {13, "VENDOR NAME"},
+                       {44, "DUE DATE"},
+                       {54, "ACCT NO"},
+                       {63, "AMOUNT DUE"},
+                       {74, "CODE"}},
+                      2, 76);
 }
 
 void PrintPaperHead(PayListProgram& program, ReportOutput& output) {

@@ -9,13 +9,14 @@
 namespace duebook {
 
 void WriteBillHeadings(Console& console, int row, const BillColumns& columns) {
-  WriteAt(console, row, columns.number, "NO");
-  WriteAt(console, row, columns.vendorNumber, "VEND#");
-  WriteAt(console, row, columns.vendorName, "VENDOR NAME");
-  WriteAt(console, row, columns.accountNumber, "ACCOUNT NUMBER");
-  WriteAt(console, row, columns.amountDue, "AMOUNT DUE");
-  WriteAt(console, row, columns.codeHeading, "CODE");
-  WriteAt(console, row + 1, 2, std::string(77, '='));
+  WriteColumnHeadings(console, row,
+                      {{columns.number, "NO"},
+                       {columns.vendorNumber, "VEND#"},
+                       {columns.vendorName, "VENDOR NAME"},
+                       {columns.accountNumber, "ACCOUNT NUMBER"},
+                       {columns.amountDue, "AMOUNT DUE"},
+                       {columns.codeHeading, "CODE"}},
+                      2, 77);
 }
 
 void WriteBillLine(Console& console, int row, const BillColumns& columns, long recordNumber,

@@ -37,4 +37,11 @@ void FinishReportPrinting(PrintedOutput& out, PrinterFamily family) {
   }
 }
 
+void WaitAtEndOfPrintedListing(Console& console) {
+  ClearMessageLine(console);
+  WriteAt(console, kMessageLine, 3, "End of Data...Press RETURN to Continue ---> ");
+  WaitAnyKey(console);
+  ClearScreen(console);
+}
+
 }  // namespace duebook

@@ -25,4 +25,8 @@ void StartReportPrinting(PrintedOutput& out, PrinterFamily family);
 // the laser printer the reset that ejects the page, with no line end.
 void FinishReportPrinting(PrintedOutput& out, PrinterFamily family);
 
+// The end of a printed listing on the screen: "End of Data..." at (24, 3), any key, and the
+// screen cleared.
+void WaitAtEndOfPrintedListing(Console& console);
+
 }  // namespace duebook

@@ -35,6 +35,12 @@ void WriteAt(Console& console, int row, int column, std::string_view text) {
   console.screen().Write(text);
 }
 
+void WriteColumnHeadings(Console& console, int row, std::initializer_list<ColumnHeading> headings,
+                         int ruleColumn, int ruleLength) {
+  for (const ColumnHeading& heading : headings) WriteAt(console, row, heading.column, heading.text);
+  WriteAt(console, row + 1, ruleColumn, std::string(static_cast<std::size_t>(ruleLength), '='));
+}
+
 void WriteHere(Console& console, std::string_view text) {
   console.screen().Write(text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,16 @@ void WriteHere(Console& console, std::string_view text);
 
 // Writes count blanks at (row, column): how a stretch of a row is cleared.
 void BlankAt(Console& console, int row, int column, int count);
+
+// One heading of a list, at its column.
+struct ColumnHeading {
+  int column;
+  std::string_view text;
+};
+
+// The headings of a list on row, and under them a rule of ruleLength "=" from ruleColumn.
+void WriteColumnHeadings(Console& console, int row, std::initializer_list<ColumnHeading> headings,
+                         int ruleColumn, int ruleLength);
 
 // Writes text centred on row: column = the integer part of (80 - length) / 2.
 void CentreText(Console& console, int row, std::string_view text);

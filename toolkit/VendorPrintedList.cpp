@@ -102,10 +102,7 @@ void PrintVendorList(VendorListingContext& context, const VendorSequence& sequen
   }
   channel->Close();
 
-  ClearMessageLine(console);
-  WriteAt(console, kMessageLine, 3, "End of Data...Press RETURN to Continue ---> ");
-  WaitAnyKey(console);
-  ClearScreen(console);
+  WaitAtEndOfPrintedListing(console);
 }
 
 }  // namespace duebook

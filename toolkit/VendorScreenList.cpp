@@ -18,11 +18,12 @@ void WritePageHeader(VendorListingContext& context, const VendorSequence& sequen
   Console& console = context.console;
   const VendorListingSettings& settings = context.settings;
   CentreText(console, 3, sequence.PageTitle(console.platform().clock));
-  WriteAt(console, 5, settings.numberColumn, "FILE#");
-  WriteAt(console, 5, settings.vendorNumberColumn, "VENDOR#");
-  WriteAt(console, 5, settings.nameColumn, "VENDOR NAME");
-  WriteAt(console, 5, settings.accountColumn, "ACCOUNT NUMBER");
-  WriteAt(console, 6, settings.ruleColumn, std::string(settings.ruleLength, '='));
+  WriteColumnHeadings(console, 5,
+                      {{settings.numberColumn, "FILE#"},
+                       {settings.vendorNumberColumn, "VENDOR#"},
+                       {settings.nameColumn, "VENDOR NAME"},
+                       {settings.accountColumn, "ACCOUNT NUMBER"}},
+                      settings.ruleColumn, static_cast<int>(settings.ruleLength));
 }
 
 void WriteRecordLine(VendorListingContext& context, int row, long recordNumber) {
