@@ -14,23 +14,25 @@ constexpr std::string_view kEmphasisOff = "\033F";
 
 // What stands on the check for each item: the bill's data, the alignment pattern or the
 // underscores of a blank check.
+// The texts are views of the bill, the details or constants, which outlive one check: a check
+// is printed without copying them.
 struct CheckItems {
-  std::string payer1, payer2, payer3, payer4;
-  std::string checkNumber;
-  std::string vendorNumber;
-  std::string invoiceNumber;
-  std::string vendorName;  // the voucher's, as stored
-  std::string payeeName;   // the check's, without the "*" of an automatic payment
-  std::string address1, address2;
-  std::string city, state, zip;
-  std::string accountNumber;
-  std::string purpose;  // the first remittance line
-  std::string remittance2, remittance3, remittance4;
+  std::string_view payer1, payer2, payer3, payer4;
+  std::string_view checkNumber;
+  std::string_view vendorNumber;
+  std::string_view invoiceNumber;
+  std::string_view vendorName;  // the voucher's, as stored
+  std::string_view payeeName;   // the check's, without the "*" of an automatic payment
+  std::string_view address1, address2;
+  std::string_view city, state, zip;
+  std::string_view accountNumber;
+  std::string_view purpose;  // the first remittance line
+  std::string_view remittance2, remittance3, remittance4;
   std::string amountInWords;
 };
 
 // A first remittance line that starts with a control character or a zero byte holds no text.
-std::string Purpose(const std::string& remittance1) {
+std::string_view Purpose(const std::string& remittance1) {
   if (remittance1.empty() || static_cast<unsigned char>(remittance1[0]) < 32) {
     return "Payment On Account";
   }
@@ -39,7 +41,7 @@ std::string Purpose(const std::string& remittance1) {
 
 CheckItems BillItems(const CheckDetails& details, const PayableRecord& record) {
   const ConfigRecord& payer = details.payer;
-  const std::string& name = record.vendorName;
+  const std::string_view name = record.vendorName;
   return {.payer1 = payer.addressLine1,
           .payer2 = payer.addressLine2,
           .payer3 = payer.addressLine3,
@@ -64,10 +66,10 @@ CheckItems BillItems(const CheckDetails& details, const PayableRecord& record) {
 
 // The patterns are printed at their own lengths, not cut to the widths of the fields.
 CheckItems AlignmentItems() {
-  const std::string payer(20, 'X');
-  const std::string address(35, 'X');
-  const std::string reference(25, 'N');
-  const std::string remittance(50, 'X');
+  static const std::string payer(20, 'X');
+  static const std::string address(35, 'X');
+  static const std::string reference(25, 'N');
+  static const std::string remittance(50, 'X');
   return {.payer1 = payer,
           .payer2 = payer,
           .payer3 = payer,
@@ -79,7 +81,7 @@ CheckItems AlignmentItems() {
           .payeeName = payer,
           .address1 = address,
           .address2 = address,
-          .city = address.substr(0, 22),
+          .city = std::string_view(address).substr(0, 22),
           .state = "XX",
           .zip = "NNNNN-NNNN",
           .accountNumber = reference,
@@ -91,23 +93,27 @@ CheckItems AlignmentItems() {
 }
 
 CheckItems BlankItems() {
-  const std::string line(30, '_');
-  const std::string reference(15, '_');
-  const std::string remittance(50, '_');
+  static const std::string line(30, '_');
+  static const std::string reference(15, '_');
+  static const std::string remittance(50, '_');
+  static const std::string checkNumber(10, '_');
+  static const std::string city(20, '_');
+  static const std::string state(4, '_');
+  static const std::string zip(8, '_');
   return {.payer1 = line,
           .payer2 = line,
           .payer3 = line,
           .payer4 = line,
-          .checkNumber = std::string(10, '_'),
+          .checkNumber = checkNumber,
           .vendorNumber = "",
           .invoiceNumber = reference,
           .vendorName = line,
           .payeeName = line,
           .address1 = line,
           .address2 = line,
-          .city = std::string(20, '_'),
-          .state = std::string(4, '_'),
-          .zip = std::string(8, '_'),
+          .city = city,
+          .state = state,
+          .zip = zip,
           .accountNumber = reference,
           .purpose = remittance,
           .remittance2 = remittance,
@@ -129,8 +135,8 @@ CheckItems ItemsFor(RunMode mode, const CheckDetails& details, const PayableReco
 }
 
 // City, state and zip on one line, the city cut to its first 15 characters.
-std::string CityLine(const CheckItems& items, std::string_view gap) {
-  return items.city.substr(0, 15) + items.state + std::string(gap) + items.zip;
+PrintedOutput& PrintCityLine(PrintedOutput& out, const CheckItems& items, std::string_view gap) {
+  return out.Print(items.city.substr(0, 15)).Print(items.state).Print(gap).Print(items.zip);
 }
 
 // Lines 1 to 21: the voucher, with the coding of the record as the lines go out. In a blank
@@ -139,13 +145,17 @@ void PrintVoucher(PrintedOutput& out, RunMode mode, const CheckItems& items,
                   const CheckDetails& details, Clock& clock, PayableRecord& record) {
   out.Line();
   record.payCode = "X";
-  out.Print(items.payer1).Tab(60).Print(kEmphasisOn).Print("CHECK NO. ").Print(kEmphasisOff);
-  out.Line(items.checkNumber);
+  // Each piece between two changes to the record or the run date goes in one write, so the
+  // changes made when a printer fails are those made when it took every item alone.
+  out.Hold().Print(items.payer1).Tab(60);
+  out.Print(kEmphasisOn).Print("CHECK NO. ").Print(kEmphasisOff);
+  out.Line(items.checkNumber).Send();
   if (details.runDate.empty()) details.runDate = clock.Date();
-  out.Print(items.payer2).Tab(58).Print(kEmphasisOn).Print("CHECK DATE: ").Print(kEmphasisOff);
-  out.Line(mode == RunMode::kAlign ? "MM/DD/YY" : details.runDate);
+  out.Hold().Print(items.payer2).Tab(58);
+  out.Print(kEmphasisOn).Print("CHECK DATE: ").Print(kEmphasisOff);
+  out.Line(mode == RunMode::kAlign ? "MM/DD/YY" : details.runDate).Send();
   record.datePaid = details.runDate.substr(0, 10);
-  out.Line(items.payer3).Line(items.payer4).Line();
+  out.Hold().Line(items.payer3).Line(items.payer4).Line();
 
   out.Print(kEmphasisOn).Print("VENDOR INFORMATION").Tab(47).Print("YOUR INVOICE NUMBER");
   out.Line(kEmphasisOff);
@@ -153,7 +163,7 @@ void PrintVoucher(PrintedOutput& out, RunMode mode, const CheckItems& items,
   out.Line(items.vendorName).Line(items.address1).Line(items.address2);
   // The account number goes under its heading: line 12 has passed column 46 already, so the
   // tab starts line 13.
-  out.Print(CityLine(items, "   ")).Tab(46);
+  PrintCityLine(out, items, "   ").Tab(46);
   out.Print(kEmphasisOn).Print("OUR ACCOUNT NO: ").Print(kEmphasisOff);
   out.Tab(46).Line(items.accountNumber);
 
@@ -163,7 +173,8 @@ void PrintVoucher(PrintedOutput& out, RunMode mode, const CheckItems& items,
   // Emphasis stays on through the check proper, up to line 39.
   out.Print(kEmphasisOn).Print("THIS CHECK AMOUNT: ");
   if (mode == RunMode::kBlank) {
-    out.Line(std::string(50, '_'));
+    static const std::string amountLine(50, '_');
+    out.Line(amountLine);
   } else {
     out.Tab(2).Line(items.amountInWords);
   }
@@ -197,7 +208,7 @@ void PrintCheckProper(PrintedOutput& out, RunMode mode, const CheckItems& items,
   out.Tab(10).Line(items.payeeName);
   out.Tab(10).Line(items.address1);
   out.Tab(10).Line(items.address2);
-  out.Tab(10).Line(CityLine(items, "  "));
+  PrintCityLine(out.Tab(10), items, "  ").EndLine();
   out.Line(kEmphasisOff);
   out.Line();
   if (mode != RunMode::kAlign) out.Line().Line();
@@ -210,6 +221,7 @@ void PrintCheck(PrintedOutput& out, RunMode mode, const CheckDetails& details, C
   const CheckItems items = ItemsFor(mode, details, record);
   PrintVoucher(out, mode, items, details, clock, record);
   PrintCheckProper(out, mode, items, details, clock, record);
+  out.Send();
 }
 
 }  // namespace duebook

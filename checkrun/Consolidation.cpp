@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -6,6 +7,7 @@
 #include "datafiles/ConsolidationJournal.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/NumberFormat.h"
+#include "datafiles/RecordBlocks.h"
 #include "datafiles/TextFields.h"
 #include "toolkit/PassPauses.h"
 #include "toolkit/Prompts.h"
@@ -27,6 +29,64 @@ void ShowRecordNumber(Console& console, int row, std::string_view label, long nu
   WriteAt(console, row, 12, std::string(label) + FormatNumber(static_cast<double>(number)));
 }
 
+// The reading and writing counters of a pass. The screen is only seen at a pause and when the
+// pass ends, so a counter is written then, not for every record: a number only grows, so its
+// last text covers every earlier one, and the counter set last is written last, for the cursor.
+class PassCounters {
+ public:
+  explicit PassCounters(Console& console) : console_(console) {}
+
+  void SetReading(long number) { Set(0, number); }
+  void SetWriting(long number) { Set(1, number); }
+
+  // Writes the counters set since they were last written, in the order they were set.
+  void Show() {
+    Write(1 - last_);
+    Write(last_);
+  }
+
+ private:
+  struct Counter {
+    int row;
+    std::string_view label;
+    long number = 0;
+    bool pending = false;
+  };
+
+  void Set(int which, long number) {
+    counters_[which].number = number;
+    counters_[which].pending = true;
+    last_ = which;
+  }
+
+  void Write(int which) {
+    Counter& counter = counters_[which];
+    if (!counter.pending) return;
+    ShowRecordNumber(console_, counter.row, counter.label, counter.number);
+    counter.pending = false;
+  }
+
+  Console& console_;
+  Counter counters_[2] = {{12, "Reading record#: "}, {14, "Writing record#: "}};
+  int last_ = 0;
+};
+
+// The pause after a record, with the counters on the screen first whenever it pauses.
+void PauseAfterRecord(PassPauses& pauses, PassCounters& counters) {
+  if (pauses.WillPause()) counters.Show();
+  pauses.AfterRecord();
+}
+
+// Where a bill's bytes hold the fields a pass looks at (Records.h); the pay code is one byte.
+constexpr std::size_t kVendorNameOffset = 38;
+constexpr std::size_t kReservedOffset = 426;
+constexpr std::size_t kPayCodeOffset = 446;
+
+// Puts a bill's pay code in upper case, in its bytes.
+void UpperPayCode(std::string& bill) {
+  bill[kPayCodeOffset] = UpperCase(std::string_view(bill).substr(kPayCodeOffset, 1))[0];
+}
+
 // Why a consolidation must not start now, or nothing when it may. A PAY1.DAT that no journal
 // accounts for is someone's data, and a journal means an earlier run still waits to be
 // finished by the next program start; the run would write over either.
@@ -40,35 +100,42 @@ std::string_view ObstacleToStart(FileSystem& files) {
   return {};
 }
 
-// First pass: every bill coded "Z" is appended to the history, in file order.
+// First pass: every bill coded "Z" is appended to the history, in file order. The bills are
+// moved as bytes with the pay code patched, as unpacking and packing them would leave them.
 void MoveRegisteredBills(CheckRunProgram& program, long payablesCount, long historyCount) {
   Console& console = program.console;
-  PayableRecord& bill = program.payable;
-  RecordPassReader<PayableRecord> payables(*program.payablesFile);
-  RecordPassWriter<HistoryRecord> history(*program.historyFile);
+  RecordBlockReader payables(program.payablesFile->Records());
+  RecordBlockWriter history(program.historyFile->Records());
   PassPauses pauses(console);
+  PassCounters counters(console);
+  std::string bill;
+  std::string paid;
   for (long n = 1; n <= payablesCount; ++n) {
-    bill = payables.Read(n);
-    ShowRecordNumber(console, 12, "Reading record#: ", n);
-    bill.payCode = UpperCase(bill.payCode);
-    if (bill.payCode != "Z") continue;
+    bill.assign(payables.Read(n));
+    counters.SetReading(n);
+    UpperPayCode(bill);
+    if (bill[kPayCodeOffset] != 'Z') continue;
     ++historyCount;
-    ShowRecordNumber(console, 14, "Writing record#: ", historyCount);
-    // A history record is built field by field and never carries the bill's reserved bytes.
-    HistoryRecord paid(bill);
-    paid.reserved.assign(PayableRecord::kReservedLength, '\0');
+    counters.SetWriting(historyCount);
+    // A history record never carries the bill's reserved bytes.
+    paid.assign(bill);
+    paid.replace(kReservedOffset, PayableRecord::kReservedLength, PayableRecord::kReservedLength,
+                 '\0');
     history.Append(paid);
-    pauses.AfterRecord();
+    PauseAfterRecord(pauses, counters);
   }
+  counters.Show();
+  if (payablesCount > 0) program.payable = PayableRecord::Unpack(bill);
   history.Sync();
 }
 
-// Whether a bill stays in the payables file; an automatic monthly payment stays whatever its
-// code, coming back as not yet paid.
-bool StaysInPayables(PayableRecord& bill) {
-  if (bill.payCode == "N" || bill.payCode == "P" || bill.payCode == "X") return true;
-  if (!bill.vendorName.starts_with('*')) return false;
-  bill.payCode = "N";
+// Whether a bill stays in the payables file, its pay code in upper case; an automatic monthly
+// payment stays whatever its code, coming back as not yet paid.
+bool StaysInPayables(std::string& bill) {
+  const char code = bill[kPayCodeOffset];
+  if (code == 'N' || code == 'P' || code == 'X') return true;
+  if (bill[kVendorNameOffset] != '*') return false;
+  bill[kPayCodeOffset] = 'N';
   return true;
 }
 
@@ -76,21 +143,24 @@ bool StaysInPayables(PayableRecord& bill) {
 // new payables file written aside as PAY1.DAT, returned synced; the old PAY.DAT is only read.
 AsideFile WriteStayingBills(CheckRunProgram& program) {
   Console& console = program.console;
-  PayableRecord& bill = program.payable;
   AsideFile staying(console.platform().files, filenames::kPayablesAside, filenames::kPayables,
                     PayableRecord::kLength);
-  RecordPassReader<PayableRecord> payables(*program.payablesFile);
+  RecordBlockReader payables(program.payablesFile->Records());
   PassPauses pauses(console);
+  PassCounters counters(console);
   const long payablesCount = payables.Count();
+  std::string bill;
   for (long n = 1; n <= payablesCount; ++n) {
-    bill = payables.Read(n);
-    ShowRecordNumber(console, 12, "Reading record#: ", n);
-    bill.payCode = UpperCase(bill.payCode);
+    bill.assign(payables.Read(n));
+    counters.SetReading(n);
+    UpperPayCode(bill);
     if (!StaysInPayables(bill)) continue;
-    staying.Append(bill.Pack());
-    pauses.AfterRecord();
-    ShowRecordNumber(console, 14, "Writing record#: ", staying.Count());
+    staying.Append(bill);
+    PauseAfterRecord(pauses, counters);
+    counters.SetWriting(staying.Count());
   }
+  counters.Show();
+  if (payablesCount > 0) program.payable = PayableRecord::Unpack(bill);
   staying.Sync();
   return staying;
 }

@@ -21,6 +21,9 @@ class PassPauses {
   // at all afterwards.
   void AfterRecord();
 
+  // Whether the next AfterRecord pauses: a pass shows what it must be seen before it.
+  bool WillPause() const { return paused_ + counts_ <= kBudgetCounts; }
+
   // What the pass has paused so far, in counts.
   long Paused() const { return paused_; }
 

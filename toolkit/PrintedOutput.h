@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "platform/OutputDevices.h"
@@ -29,9 +30,21 @@ class PrintedOutput {
   // Sends text and ends the line; an empty line without text.
   PrintedOutput& Line(std::string_view text = {});
 
+  // Holds what is printed from now on until Send, which sends it in one write: a printout of
+  // hundreds of small items reaches the channel in a few writes. The positions count the same.
+  PrintedOutput& Hold();
+
+  // Sends what is held, if anything, and holds no more; what it held is gone even when the
+  // channel fails.
+  PrintedOutput& Send();
+
  private:
+  void Write(std::string_view bytes);
+
   OutputChannel& channel_;
   std::size_t sent_ = 0;
+  bool holding_ = false;
+  std::string held_;
 };
 
 }  // namespace duebook

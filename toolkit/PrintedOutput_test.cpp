@@ -50,5 +50,14 @@ TEST(PrintedOutputTest, ATabPastTheLineCountsFromTheNewLine) {
   EXPECT_EQ(channel.sent, std::string(50, 'a') + "\r\n" + std::string(45, ' ') + "B C");
 }
 
+TEST(PrintedOutputTest, HeldItemsGoAtSendAndCountTheirPositions) {
+  StringChannel channel;
+  PrintedOutput out(channel);
+  out.Print("AB").Hold().Print("CD").Tab(7).Line("E");
+  EXPECT_EQ(channel.sent, "AB");
+  out.Send().Tab(3).Print("F");
+  EXPECT_EQ(channel.sent, "ABCD  E\r\n  F");
+}
+
 }  // namespace
 }  // namespace duebook
