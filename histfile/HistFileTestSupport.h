@@ -48,6 +48,21 @@ class HistFileTest : public ProgramTest {
   std::string HistoryBytes() const { return Bytes(filenames::kHistory); }
 };
 
+// The FILE# numbers listed from row 7 down to the first empty row.
+inline std::vector<long> ListedNumbers(const ScreenModel& screen) {
+  std::vector<long> numbers;
+  for (int row = 7; row <= 22; ++row) {
+    const std::string number = Trimmed(TextAt(screen, row, 3, 6));
+    if (number.empty()) break;
+    numbers.push_back(static_cast<long>(NumericValue(number)));
+  }
+  return numbers;
+}
+
+// A printed line's end, and the rules of the program's printouts.
+inline const std::string kLineEnd = "\r\n";
+inline const std::string kRule(120, '=');
+
 // Row text from column 2 to the frame, without its trailing blanks.
 inline std::string RowText(const ScreenModel& screen, int row) {
   return Trimmed(TextAt(screen, row, 2, 77));

@@ -13,17 +13,6 @@ std::string SummaryKeys(const std::string& start, const std::string& pageKeys = 
   return std::string(kListPrintItem) + "1U" + start + "\r" + pageKeys + " " + kLeaveProgram;
 }
 
-// The FILE# numbers listed from row 7 down to the first empty row.
-std::vector<long> ListedNumbers(const ScreenModel& screen) {
-  std::vector<long> numbers;
-  for (int row = 7; row <= 22; ++row) {
-    const std::string number = Trimmed(TextAt(screen, row, 3, 6));
-    if (number.empty()) break;
-    numbers.push_back(static_cast<long>(NumericValue(number)));
-  }
-  return numbers;
-}
-
 std::optional<ScreenModel> TotalScreen(const ProgramSession& session) {
   return session.WaitShowingAt(24, 60, "Press RETURN ->");
 }
@@ -115,9 +104,6 @@ TEST_F(HistFileTest, TotalsStayExactToTheCentAndWideAmountsKeepToTheirColumn) {
 }
 
 // The printed summary, byte for byte.
-
-const std::string kLineEnd = "\r\n";
-const std::string kRule(120, '=');
 
 std::string PrintedHeading(int page, const std::vector<std::string>& vendorLines = {}) {
   std::string heading = Placed({{1, "DATAFILE SUMMARY - HISTORICAL FILE AS OF 03-15-1990"},

@@ -163,19 +163,16 @@ TEST_F(HistFileTest, AnEmptyHistoryIsRefusedBeforeAnyQuestion) {
 
 // The printed listing, byte for byte.
 
-const std::string kLineEnd = "\r\n";
-
 std::string PrintedHeader(const std::string& sequenceName, int page) {
-  const std::string rule(120, '=');
   return "HISTORY FILE LISTING <<" + sequenceName +
          ">> SEQUENCE * AS OF 03-15-1990 * 14:05:09                            PAGE  " +
-         std::to_string(page) + " " + kLineEnd + kLineEnd + kLineEnd + rule + kLineEnd +
+         std::to_string(page) + " " + kLineEnd + kLineEnd + kLineEnd + kRule + kLineEnd +
          Placed({{3, "VENDOR#"},
                  {12, "VENDOR/PAYEE NAME"},
                  {48, "CHECK#"},
                  {58, "DATE"},
                  {70, "AMOUNT"}}) +
-         kLineEnd + rule + kLineEnd;
+         kLineEnd + kRule + kLineEnd;
 }
 
 std::string PrintedLine(const HistoryRecord& check, const std::string& amount) {

@@ -13,17 +13,6 @@ std::string VendorHistoryKeys(const std::string& code, const std::string& listOr
   return std::string(kVendorItem) + code + "\rY" + listOrPrint + "U\r" + " " + kLeaveProgram;
 }
 
-// The FILE# numbers listed from row 7 down to the first empty row.
-std::vector<long> ListedNumbers(const ScreenModel& screen) {
-  std::vector<long> numbers;
-  for (int row = 7; row <= 22; ++row) {
-    const std::string number = Trimmed(TextAt(screen, row, 3, 6));
-    if (number.empty()) break;
-    numbers.push_back(static_cast<long>(NumericValue(number)));
-  }
-  return numbers;
-}
-
 class VendorHistoryTest : public HistFileTest {
  protected:
   VendorHistoryTest() { WriteVendors({SampleVendor("V0007", "OTHER CO"), SampleVendor("V0012")}); }
@@ -114,9 +103,6 @@ TEST_F(VendorHistoryTest, AnEmptyOrTooLongCodeIsAskedAgainAndAQuestionMarkLists)
 }
 
 // The vendor payment history on paper, byte for byte.
-
-const std::string kLineEnd = "\r\n";
-const std::string kRule(120, '=');
 
 std::string PrintedHeading(int page, const std::string& name, const std::string& address2,
                            const std::string& cityLine) {
