@@ -51,20 +51,25 @@ PayableRecord Bill(int n) {
   return PayableRecord::Unpack(bill.Pack());
 }
 
-// The bills and payer of one run, printed by PrintCheck the way a check run does.
+// Whether each check is sent before the next is printed, as a run that records every check as
+// paid does, or the device makes its own pieces, as a run of blank checks does.
+enum class CheckSending { kInPieces, kEachCheck };
+
+// The bills and payer of one run, printed by PrintCheck the way a check run does. The bills are
+// printed where they lie: reading them from PAY.DAT is not part of this measure.
 class CheckRun {
  public:
   CheckRun() : payer_(Payer()) {
     for (int n = 0; n < kChecks; ++n) bills_.push_back(Bill(n));
   }
 
-  void PrintTo(OutputChannel& channel) {
+  void PrintTo(OutputChannel& channel, CheckSending sending = CheckSending::kInPieces) {
     std::string runDate;
     PrintedOutput out(channel);
     for (int n = 0; n < kChecks; ++n) {
-      PayableRecord record = bills_[static_cast<std::size_t>(n)];
       PrintCheck(out, RunMode::kNormal, CheckDetails{payer_, NumberToText(500 + n), runDate},
-                 clock_, record);
+                 clock_, bills_[static_cast<std::size_t>(n)]);
+      if (sending == CheckSending::kEachCheck) out.WaitUntilSent();
     }
   }
 
@@ -119,7 +124,7 @@ std::string FileBytes(const std::string& path) {
 
 // The check run to the spool file beside its anchor, one buffered write of the same bytes and a
 // sync, both in each iteration.
-void BM_CheckRunAgainstOneWrite(benchmark::State& state) {
+void CheckRunAgainstOneWrite(benchmark::State& state, CheckSending sending, double goal) {
   TempDir directory;
   ScreenModel screen;
   RealOutputDevices devices(directory.Path(), screen, "");
@@ -130,7 +135,7 @@ void BM_CheckRunAgainstOneWrite(benchmark::State& state) {
   for (auto _ : state) {
     const Stopwatch printing;
     std::unique_ptr<OutputChannel> channel = devices.OpenPrinter();
-    run.PrintTo(*channel);
+    run.PrintTo(*channel, sending);
     channel->Close();
     channel.reset();
     ratio.measured += printing.Seconds();
@@ -143,10 +148,24 @@ void BM_CheckRunAgainstOneWrite(benchmark::State& state) {
     std::filesystem::remove(spool);
     std::filesystem::remove(copy);
   }
-  ratio.Report(state, "checkRun", 1.5);
+  ratio.Report(state, "checkRun", goal);
   state.SetItemsProcessed(state.iterations() * kChecks);
 }
+
+void BM_CheckRunAgainstOneWrite(benchmark::State& state) {
+  CheckRunAgainstOneWrite(state, CheckSending::kInPieces, 1.5);
+}
 BENCHMARK(BM_CheckRunAgainstOneWrite)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(OnceInASmallRun);
+
+// A NORMAL run sends each check before its bill is recorded, so that no bill is paid by a check
+// the printer never had: one write a check. Its goal is what that write costs on ext4 here.
+void BM_RecordedCheckRunAgainstOneWrite(benchmark::State& state) {
+  CheckRunAgainstOneWrite(state, CheckSending::kEachCheck, 4);
+}
+BENCHMARK(BM_RecordedCheckRunAgainstOneWrite)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Apply(OnceInASmallRun);

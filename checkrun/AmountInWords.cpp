@@ -11,42 +11,43 @@
 namespace duebook {
 namespace {
 
-constexpr std::array<const char*, 10> kOnes = {"ZERO", "ONE", "TWO",   "THREE", "FOUR",
-                                               "FIVE", "SIX", "SEVEN", "EIGHT", "NINE"};
-constexpr std::array<const char*, 10> kTeens = {"TEN",      "ELEVEN",  "TWELVE",  "THIRTEEN",
-                                                "FOURTEEN", "FIFTEEN", "SIXTEEN", "SEVENTEEN",
-                                                "EIGHTEEN", "NINETEEN"};
-constexpr std::array<const char*, 10> kTens = {"",      "",      "TWENTY",  "THIRTY", "FORTY",
-                                               "FIFTY", "SIXTY", "SEVENTY", "EIGHTY", "NINETY"};
+constexpr std::array<std::string_view, 10> kOnes = {"ZERO", "ONE", "TWO",   "THREE", "FOUR",
+                                                    "FIVE", "SIX", "SEVEN", "EIGHT", "NINE"};
+constexpr std::array<std::string_view, 10> kTeens = {
+    "TEN",     "ELEVEN",  "TWELVE",    "THIRTEEN", "FOURTEEN",
+    "FIFTEEN", "SIXTEEN", "SEVENTEEN", "EIGHTEEN", "NINETEEN"};
+constexpr std::array<std::string_view, 10> kTens = {
+    "", "", "TWENTY", "THIRTY", "FORTY", "FIFTY", "SIXTY", "SEVENTY", "EIGHTY", "NINETY"};
 
 // The name of each group of three digits, from the units up, each followed by its blank.
-constexpr std::array<const char*, 6> kGroupNames = {"",         "THOUSAND ", "MILLION ",
-                                                    "BILLION ", "TRILLION ", "QUADRILLION "};
+constexpr std::array<std::string_view, 6> kGroupNames = {"",         "THOUSAND ", "MILLION ",
+                                                         "BILLION ", "TRILLION ", "QUADRILLION "};
 static_assert(std::numeric_limits<Cents>::max() / 100 / 1'000'000'000'000'000 < 1000,
               "every amount in cents has a name for its highest group");
 
 // The words of 1 to 999, each word followed by a blank: "ONE HUNDRED TWENTY THREE ".
-std::string GroupWords(unsigned group) {
-  std::string words;
+void AppendGroupWords(unsigned group, std::string& words) {
   if (group >= 100) {
-    words = words + kOnes[group / 100] + " HUNDRED ";
+    words.append(kOnes[group / 100]).append(" HUNDRED ");
     group %= 100;
   }
   if (group >= 20) {
-    words = words + kTens[group / 10] + " ";
+    words.append(kTens[group / 10]).append(" ");
     group %= 10;
   } else if (group >= 10) {
-    return words + kTeens[group - 10] + " ";
+    words.append(kTeens[group - 10]).append(" ");
+    return;
   }
-  if (group >= 1) words = words + kOnes[group] + " ";
-  return words;
+  if (group >= 1) words.append(kOnes[group]).append(" ");
 }
 
 // The words of whole dollars, highest group first; groups of zero are not named.
 void AppendDollarWords(std::uint64_t dollars, std::size_t groupIndex, std::string& words) {
   if (dollars >= 1000) AppendDollarWords(dollars / 1000, groupIndex + 1, words);
   const auto group = static_cast<unsigned>(dollars % 1000);
-  if (group != 0) words += GroupWords(group) + kGroupNames[groupIndex];
+  if (group == 0) return;
+  AppendGroupWords(group, words);
+  words.append(kGroupNames[groupIndex]);
 }
 
 }  // namespace
@@ -59,15 +60,18 @@ std::string AmountInWords(std::string_view paymentAmount) {
   const std::uint64_t dollars = amount < 0 ? 0 : magnitude / 100;
   const auto cents = static_cast<unsigned>(magnitude % 100);
 
-  std::string words;
+  // Built in one string: a check run makes one for every check.
+  std::string words = "****";
+  words.reserve(128);
   if (dollars == 0) {
-    words = "ZERO ";
+    words += "ZERO ";
   } else {
     AppendDollarWords(dollars, 0, words);
   }
   words += "AND ";
   words += cents == 0 ? "NO" : NumberToText(cents);
-  return "****" + words + "/100 DOLLARS****";
+  words += "/100 DOLLARS****";
+  return words;
 }
 
 }  // namespace duebook

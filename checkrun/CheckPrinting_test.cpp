@@ -312,6 +312,52 @@ TEST_F(CheckPrintingTest, APrinterFailureLeavesTheCheckItStoppedInUnpaid) {
   EXPECT_EQ(machine.launcher.StartedPrograms(), (std::vector<std::string>{"checkrun"}));
 }
 
+// A printer that takes a job's bytes only when asked: each check must be on it before its bill
+// is recorded as paid, and before the user is asked to look at it.
+TEST_F(CheckPrintingTest, EachCheckIsOnThePrinterBeforeItsBillIsRecorded) {
+  const std::vector<PayableRecord> bills = {SampleBill("P", "100.00"), SampleBill("P", "20.00"),
+                                            SampleBill("P", "30.00")};
+  WriteBills(bills);
+  machine.devices.sendsWhenAsked = true;
+  // For each time checks reach the printer: how many it has, and how many bills are paid.
+  std::vector<std::pair<int, int>> checksAndPaidBills;
+  machine.devices.onPrinterWrite = [&](const std::string& job) {
+    int checks = 0;
+    for (std::size_t at = job.find("CHECK NO. "); at != std::string::npos;
+         at = job.find("CHECK NO. ", at + 1)) {
+      ++checks;
+    }
+    const std::vector<PayableRecord> stored = ReadBills();
+    const auto paid = std::count_if(stored.begin(), stored.end(),
+                                    [](const PayableRecord& bill) { return bill.payCode == "X"; });
+    checksAndPaidBills.emplace_back(checks, static_cast<int>(paid));
+  };
+  TypeNormalRun("500", "04/30/90", 'P', 'Y');
+  Type("\r\r\r");
+  TypeNoRegister();
+  TypeExit();
+  EXPECT_TRUE(Run());
+
+  const std::vector<std::pair<int, int>> expected = {{1, 0}, {2, 1}, {3, 2}};
+  EXPECT_EQ(checksAndPaidBills, expected);
+  EXPECT_EQ(AskedWith(kPausePrompt), 3);
+  for (const PayableRecord& bill : ReadBills()) EXPECT_EQ(bill.payCode, "X");
+}
+
+TEST_F(CheckPrintingTest, AFailureWhenTheCheckIsSentLeavesItsBillUnpaid) {
+  const std::vector<PayableRecord> bills = {SampleBill("P", "100.00"), SampleBill("P", "20.00")};
+  WriteBills(bills);
+  const std::string firstCheck = Check(RunMode::kNormal, bills[0], " 500", "04/30/90");
+  machine.devices.sendsWhenAsked = true;
+  machine.devices.FailPrinter(ErrorCode::DeviceFault, kPrinterSetUp.size() + firstCheck.size() + 5);
+  TypeNormalRun("500", "04/30/90", 'P', 'N');
+  EXPECT_TRUE(Run());
+
+  EXPECT_EQ(PayablesBytes(),
+            PackedRecords<PayableRecord>({Paid(bills[0], " 500", "04/30/90"), bills[1]}));
+  EXPECT_EQ(TextAt(machine.screen, 14, 12, 18), "Error number:  25 ");
+}
+
 struct ShownCase {
   std::string keys;
   std::string message;

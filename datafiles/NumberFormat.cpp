@@ -64,6 +64,16 @@ std::string NumberToText(double value) {
   constexpr double kLargestSingle = std::numeric_limits<float>::max();
   float single = static_cast<float>(std::clamp(value, -kLargestSingle, kLargestSingle));
   if (single == 0.0F) return " 0";
+  // A whole number of up to seven digits, by far the most common, is its digits.
+  constexpr float kFirstExponentForm = 1e7F;
+  const float magnitude = std::fabs(single);
+  if (magnitude < kFirstExponentForm && magnitude == std::trunc(magnitude)) {
+    char buffer[16];
+    buffer[0] = single < 0.0F ? '-' : ' ';
+    char* end =
+        std::to_chars(buffer + 1, buffer + sizeof buffer, static_cast<long>(magnitude)).ptr;
+    return std::string(buffer, end);
+  }
   Significand s = SignificandOf(std::fabs(single));
   bool fixed = s.exponent >= kSmallestFixedExponent && s.exponent <= kLargestFixedExponent;
   return (single < 0.0F ? "-" : " ") + (fixed ? FixedForm(s) : ExponentForm(s));

@@ -14,6 +14,11 @@ class OutputChannel {
   // caller. Throws PlatformError when the device fails (the job is then incomplete).
   virtual void Write(std::string_view bytes) = 0;
 
+  // Returns once every byte written so far has reached the device, or throws the PlatformError
+  // that Write would have: a program calls it before it records that something was printed. A
+  // channel that sends each write before it returns has nothing to do.
+  virtual void WaitUntilSent() {}
+
   // Ends the job: everything written reaches its destination, or PlatformError is thrown.
   // Writing after Close is an error of the caller.
   virtual void Close() = 0;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/OutputDevices.h"
 
@@ -17,7 +18,11 @@ class PrintedOutput {
   explicit PrintedOutput(OutputChannel& channel) : channel_(channel) {}
 
   // Sends text as it is. Device failures come out of the channel as PlatformError.
-  PrintedOutput& Print(std::string_view text);
+  PrintedOutput& Print(std::string_view text) {
+    Write(text);
+    sent_ += text.size();
+    return *this;
+  }
 
   // Makes column (counted from 1) the position of the next byte: blanks up to it when the line
   // is short of it, nothing when it is there, and when the line has passed it already, a line
@@ -25,10 +30,14 @@ class PrintedOutput {
   PrintedOutput& Tab(int column);
 
   // Ends the line with a carriage return and a line feed.
-  PrintedOutput& EndLine();
+  PrintedOutput& EndLine() {
+    Write("\r\n");
+    sent_ = 0;
+    return *this;
+  }
 
   // Sends text and ends the line; an empty line without text.
-  PrintedOutput& Line(std::string_view text = {});
+  PrintedOutput& Line(std::string_view text = {}) { return Print(text).EndLine(); }
 
   // Holds what is printed from now on until Send, which sends it in one write: a printout of
   // hundreds of small items reaches the channel in a few writes. The positions count the same.
@@ -38,13 +47,24 @@ class PrintedOutput {
   // channel fails.
   PrintedOutput& Send();
 
+  // Sends what is held and returns once the device has every byte printed so far: before the
+  // program records that something was printed, or waits for the user to look at it.
+  PrintedOutput& WaitUntilSent();
+
  private:
-  void Write(std::string_view bytes);
+  // A check is printed in a few hundred items, so the items are added where they are printed.
+  void Write(std::string_view bytes) {
+    if (holding_) {
+      held_.insert(held_.end(), bytes.begin(), bytes.end());
+    } else {
+      channel_.Write(bytes);
+    }
+  }
 
   OutputChannel& channel_;
   std::size_t sent_ = 0;
   bool holding_ = false;
-  std::string held_;
+  std::vector<char> held_;
 };
 
 }  // namespace duebook

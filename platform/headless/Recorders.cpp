@@ -1,6 +1,7 @@
 #include "platform/headless/Recorders.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/ScreenDevice.h"
 
@@ -23,6 +24,21 @@ class CapturedJob : public OutputChannel {
  public:
   CapturedJob(CapturingDevices& devices, std::size_t index) : devices_(devices), index_(index) {}
   void Write(std::string_view bytes) override {
+    if (devices_.sendsWhenAsked) {
+      held_.append(bytes);
+    } else {
+      Deliver(bytes);
+    }
+  }
+  void WaitUntilSent() override { Deliver(std::exchange(held_, {})); }
+  void Close() override {
+    Deliver(std::exchange(held_, {}));
+    ++devices_.closedJobs;
+  }
+
+ private:
+  void Deliver(std::string_view bytes) {
+    if (bytes.empty()) return;
     std::string& job = devices_.printerJobs[index_];
     if (devices_.failing_ && job.size() + bytes.size() > devices_.failAfter_) {
       job.append(bytes.substr(0, devices_.failAfter_ - job.size()));
@@ -32,11 +48,10 @@ class CapturedJob : public OutputChannel {
     job.append(bytes);
     if (devices_.onPrinterWrite) devices_.onPrinterWrite(job);
   }
-  void Close() override { ++devices_.closedJobs; }
 
- private:
   CapturingDevices& devices_;
   std::size_t index_;
+  std::string held_;
 };
 
 std::unique_ptr<OutputChannel> CapturingDevices::OpenPrinter() {

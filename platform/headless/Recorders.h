@@ -75,6 +75,11 @@ class CapturingDevices : public OutputDevices {
     failing_ = true;
   }
 
+  // Printer jobs keep what is written until the program asks for it to be sent or closes the
+  // job, as the real printer holds a job's bytes between pages; a failure set by FailPrinter
+  // then comes out where the bytes are sent.
+  bool sendsWhenAsked = false;
+
   std::vector<std::string> printerJobs;
   // Called after every write to a printer job with the job so far: where a test acts from
   // within a run, at its Nth printed line.

@@ -85,9 +85,15 @@ void PrinterCommandJob::Write(std::string_view bytes) {
   if (buffer_.Add(bytes)) Send();
 }
 
+void PrinterCommandJob::WaitUntilSent() {
+  Send();
+}
+
 void PrinterCommandJob::Send() {
-  const std::string held = buffer_.Take();
-  std::string_view bytes = held;
+  buffer_.SendWith([this](std::string_view bytes) { WriteWhole(bytes); });
+}
+
+void PrinterCommandJob::WriteWhole(std::string_view bytes) {
   SigpipeGuard guard;
   while (!bytes.empty()) {
     ssize_t n = ::write(pipe_, bytes.data(), bytes.size());

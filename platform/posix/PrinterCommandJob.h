@@ -21,15 +21,17 @@ class PrinterCommandJob : public OutputChannel {
   PrinterCommandJob(const PrinterCommandJob&) = delete;
   PrinterCommandJob& operator=(const PrinterCommandJob&) = delete;
 
-  // DeviceIoError when the command has stopped reading; bytes go to it in pieces of
-  // JobBuffer's size.
+  // DeviceIoError when the command has stopped reading; bytes go to it in the pieces
+  // JobBuffer makes.
   void Write(std::string_view bytes) override;
+  void WaitUntilSent() override;
   // Sends what is held, ends the command's input and waits for it: DeviceFault unless it
   // exits with status 0.
   void Close() override;
 
  private:
   void Send();
+  void WriteWhole(std::string_view bytes);
 
   // Returns the command's wait status (0 when it was already waited for).
   int ClosePipeAndWait();

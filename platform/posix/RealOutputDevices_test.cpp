@@ -259,6 +259,47 @@ TEST_F(RealOutputDevicesTest, AJobGivenUpWithoutCloseStillDeliversAndCleansUp) {
   }
 }
 
+// A crash ends the process without closing the job or unwinding. What a job had sent by then
+// is kept: every page that ended and every check the program asked to have sent, whole, and
+// nothing of what came after them.
+TEST_F(RealOutputDevicesTest, AJobCutShortByACrashKeepsWhatWasSentAtItsLastPageOrCheck) {
+  const std::string setUp = "\x1b@\r\n";
+  const std::string page = "page one\r\n\f";
+  const std::string check = "check 500\r\n";
+  struct Case {
+    std::string command;
+    const char* destination;
+  };
+  const Case cases[] = {{"", "LPT1.PRN"}, {CatInto("cat.out") + "; : > " + ShellQuoted(directory.PathOf("done")), "cat.out"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.destination);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      RealOutputDevices devices = Devices(c.command);
+      auto job = devices.OpenPrinter();
+      job->Write(setUp);
+      job->Write(check);
+      job->WaitUntilSent();
+      job->Write("held, ");
+      job->Write(page);
+      job->Write("half of page two");
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    if (!c.command.empty()) {
+      // The command outlives the crash and ends when its input does.
+      for (int tries = 0; !std::filesystem::exists(directory.PathOf("done")); ++tries) {
+        ASSERT_LT(tries, 1000) << "the printer command never ended";
+        ::usleep(10'000);
+      }
+    }
+    EXPECT_EQ(directory.ReadFile(c.destination), setUp + check + "held, " + page);
+  }
+}
+
 TEST_F(RealOutputDevicesTest, ACommandThatCannotBeStartedIsUnavailable) {
   // A first job runs and fails, so that whatever the process sets up once for a job and its
   // failure (the sanitizers' type checks among it) is in place before the descriptors run out.

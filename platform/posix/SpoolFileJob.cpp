@@ -30,12 +30,16 @@ void SpoolFileJob::Write(std::string_view bytes) {
   if (buffer_.Add(bytes)) Send();
 }
 
+void SpoolFileJob::WaitUntilSent() {
+  Send();
+}
+
 void SpoolFileJob::Send() {
-  const std::string held = buffer_.Take();
-  std::string_view bytes = held;
-#ifdef SYNC_FILE_RANGE_WRITE
-  const off_t end = ::lseek(fd_, 0, SEEK_END);
-#endif
+  buffer_.SendWith([this](std::string_view bytes) { WriteWhole(bytes); });
+}
+
+void SpoolFileJob::WriteWhole(std::string_view bytes) {
+  notWrittenBack_ += bytes.size();
   while (!bytes.empty()) {
     ssize_t n = ::write(fd_, bytes.data(), bytes.size());
     if (n < 0) {
@@ -45,8 +49,13 @@ void SpoolFileJob::Send() {
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
 #ifdef SYNC_FILE_RANGE_WRITE
-  // Starts writing the piece back now, so the sync at Close finds little left to do.
-  if (end >= 0) ::sync_file_range(fd_, end, 0, SYNC_FILE_RANGE_WRITE);
+  // Starts writing the file back at every megabyte, so the sync at Close finds little left to
+  // do. A spool file that is a link to a device refuses, which changes nothing.
+  constexpr std::size_t kWriteBackEvery = std::size_t{1} << 20;
+  if (notWrittenBack_ >= kWriteBackEvery) {
+    ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+    notWrittenBack_ = 0;
+  }
 #endif
 }
 

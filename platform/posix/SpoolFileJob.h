@@ -7,7 +7,7 @@
 
 namespace duebook {
 
-// A print job appended to a spool file, in writes of JobBuffer's size. What was printed before
+// A print job appended to a spool file in the pieces JobBuffer makes. What was printed before
 // a failure of the program stays there, as it would on paper: a job given up without Close
 // still writes what it held.
 class SpoolFileJob : public OutputChannel {
@@ -19,14 +19,18 @@ class SpoolFileJob : public OutputChannel {
   SpoolFileJob& operator=(const SpoolFileJob&) = delete;
 
   void Write(std::string_view bytes) override;
+  void WaitUntilSent() override;
   // Writes what is held, syncs and closes the file.
   void Close() override;
 
  private:
   void Send();
+  void WriteWhole(std::string_view bytes);
 
   std::string path_;
   int fd_;
+  // Bytes written since the disk was last asked to start writing the file back.
+  std::size_t notWrittenBack_ = 0;
   JobBuffer buffer_;
 };
 
