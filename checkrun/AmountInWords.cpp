@@ -13,9 +13,9 @@ namespace {
 
 constexpr std::array<std::string_view, 10> kOnes = {"ZERO", "ONE", "TWO",   "THREE", "FOUR",
                                                     "FIVE", "SIX", "SEVEN", "EIGHT", "NINE"};
-constexpr std::array<std::string_view, 10> kTeens = {
-    "TEN",     "ELEVEN",  "TWELVE",    "THIRTEEN", "FOURTEEN",
-    "FIFTEEN", "SIXTEEN", "SEVENTEEN", "EIGHTEEN", "NINETEEN"};
+constexpr std::array<std::string_view, 10> kTeens = {"TEN",      "ELEVEN",  "TWELVE",  "THIRTEEN",
+                                                     "FOURTEEN", "FIFTEEN", "SIXTEEN", "SEVENTEEN",
+                                                     "EIGHTEEN", "NINETEEN"};
 constexpr std::array<std::string_view, 10> kTens = {
     "", "", "TWENTY", "THIRTY", "FORTY", "FIFTY", "SIXTY", "SEVENTY", "EIGHTY", "NINETY"};
 

@@ -103,4 +103,11 @@ std::string FormatAmountIn(Cents amount, AmountFormat format, std::size_t room) 
   return std::string(room, '%');
 }
 
+std::string PlainAmountText(Cents amount) {
+  const std::uint64_t magnitude = Magnitude(amount);
+  const std::uint64_t pennies = magnitude % 100;
+  return (amount < 0 ? "-" : "") + std::to_string(magnitude / 100) + "." +
+         static_cast<char>('0' + pennies / 10) + static_cast<char>('0' + pennies % 10);
+}
+
 }  // namespace duebook

@@ -35,6 +35,10 @@ enum class AmountFormat {
 // kFloatingDollar is "%$10000.00", 123456.78 in kFixedDollar is "%$123,456.78".
 std::string FormatAmount(Cents amount, AmountFormat format);
 
+// The amount as plain decimals, "1250.00" or "-12.50": what a spreadsheet reads as the number,
+// with no currency sign or thousands comma to get in the way.
+std::string PlainAmountText(Cents amount);
+
 // The amount as a listed column of room positions shows it: FormatAmount when that fits, its
 // overflow form included; else the overflow mark and the whole dollars alone ("%123456789");
 // else room overflow marks, so that no number cut short is ever shown as if it were the amount.

@@ -143,6 +143,18 @@ TEST(MoneyTest, SumsAreHeldAtTheLimitInsteadOfWrapping) {
   EXPECT_EQ(AddCents(AddCents(kLargest, 500), -100), kLargest - 100);
 }
 
+TEST(PlainAmountTextTest, WritesDigitsAPointAndTwoDecimalsOnly) {
+  struct Case {
+    Cents amount;
+    const char* text;
+  };
+  for (const Case& c : {Case{125000, "1250.00"}, Case{-1250, "-12.50"}, Case{5, "0.05"},
+                        Case{0, "0.00"}, Case{123456789012, "1234567890.12"},
+                        Case{std::numeric_limits<Cents>::min(), "-92233720368547758.08"}}) {
+    EXPECT_EQ(PlainAmountText(c.amount), c.text) << c.amount;
+  }
+}
+
 TEST(FormatAmountIn, ShowsTheAmountWholeOnlyWhereItFits) {
   struct Case {
     Cents amount;

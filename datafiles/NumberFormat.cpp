@@ -70,8 +70,7 @@ std::string NumberToText(double value) {
   if (magnitude < kFirstExponentForm && magnitude == std::trunc(magnitude)) {
     char buffer[16];
     buffer[0] = single < 0.0F ? '-' : ' ';
-    char* end =
-        std::to_chars(buffer + 1, buffer + sizeof buffer, static_cast<long>(magnitude)).ptr;
+    char* end = std::to_chars(buffer + 1, buffer + sizeof buffer, static_cast<long>(magnitude)).ptr;
     return std::string(buffer, end);
   }
   Significand s = SignificandOf(std::fabs(single));

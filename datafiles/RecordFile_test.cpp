@@ -15,7 +15,7 @@ namespace duebook {
 namespace {
 
 constexpr const char* kName = "TEST.DAT";
-constexpr std::size_t kLength = 4;
+constexpr std::size_t kRecordLength = 4;
 
 class RecordFileTest : public testing::Test {
  protected:
@@ -24,23 +24,23 @@ class RecordFileTest : public testing::Test {
 };
 
 TEST_F(RecordFileTest, OpeningCreatesAnEmptyFileWithNoRecords) {
-  RecordFile file(files, kName, kLength);
+  RecordFile file(files, kName, kRecordLength);
   EXPECT_TRUE(dir.Exists(kName));
   EXPECT_EQ(dir.ReadFile(kName), "");
   EXPECT_EQ(file.Count(), 0);
-  EXPECT_EQ(file.Read(1), std::string(kLength, '\0'));
+  EXPECT_EQ(file.Read(1), std::string(kRecordLength, '\0'));
 }
 
 TEST_F(RecordFileTest, OpeningKeepsAnExistingFile) {
   dir.WriteFile(kName, "AAAABBBB");
-  RecordFile file(files, kName, kLength);
+  RecordFile file(files, kName, kRecordLength);
   EXPECT_EQ(file.Count(), 2);
   EXPECT_EQ(file.Read(2), "BBBB");
-  EXPECT_EQ(file.Read(3), std::string(kLength, '\0'));
+  EXPECT_EQ(file.Read(3), std::string(kRecordLength, '\0'));
 }
 
 TEST_F(RecordFileTest, RecordNIsAtOffsetNMinusOneTimesTheLength) {
-  RecordFile file(files, kName, kLength);
+  RecordFile file(files, kName, kRecordLength);
   file.Write(1, "AAAA");
   file.Write(2, "BBBB");
   file.Write(3, "CCCC");
@@ -53,7 +53,7 @@ TEST_F(RecordFileTest, RecordNIsAtOffsetNMinusOneTimesTheLength) {
 
 TEST_F(RecordFileTest, APartialLastRecordIsNotCountedAndTheNextAppendOverwritesIt) {
   dir.WriteFile(kName, "AAAABB");
-  RecordFile file(files, kName, kLength);
+  RecordFile file(files, kName, kRecordLength);
   EXPECT_EQ(file.Count(), 1);
   EXPECT_EQ(file.Read(2), std::string("BB\0\0", 4));
   file.Write(file.Count() + 1, "CCCC");
@@ -63,7 +63,7 @@ TEST_F(RecordFileTest, APartialLastRecordIsNotCountedAndTheNextAppendOverwritesI
 
 TEST_F(RecordFileTest, TruncateTakesBackAppendedRecordsAndAPartialTail) {
   dir.WriteFile(kName, "AAAABBBBCC");
-  RecordFile file(files, kName, kLength);
+  RecordFile file(files, kName, kRecordLength);
   file.Truncate(3);
   EXPECT_EQ(dir.ReadFile(kName), "AAAABBBBCC");
   file.Truncate(1);
@@ -72,8 +72,8 @@ TEST_F(RecordFileTest, TruncateTakesBackAppendedRecordsAndAPartialTail) {
 }
 
 TEST_F(RecordFileTest, CountIsTakenAfreshFromTheFile) {
-  RecordFile reader(files, kName, kLength);
-  RecordFile writer(files, kName, kLength);
+  RecordFile reader(files, kName, kRecordLength);
+  RecordFile writer(files, kName, kRecordLength);
   EXPECT_EQ(reader.Count(), 0);
   writer.Write(1, "AAAA");
   EXPECT_EQ(reader.Count(), 1);
@@ -82,7 +82,7 @@ TEST_F(RecordFileTest, CountIsTakenAfreshFromTheFile) {
 
 TEST_F(RecordFileTest, RefusesRecordNumbersOutsideTheFile) {
   dir.WriteFile(kName, "AAAA");
-  RecordFile file(files, kName, kLength);
+  RecordFile file(files, kName, kRecordLength);
   for (long n : {0L, -1L, 3L, 100L}) {
     EXPECT_EQ(FailureOf([&] { file.Write(n, "XXXX"); }), ErrorCode::IllegalFunctionCall)
         << "record " << n;
@@ -92,7 +92,7 @@ TEST_F(RecordFileTest, RefusesRecordNumbersOutsideTheFile) {
 }
 
 TEST_F(RecordFileTest, ARecordOfTheWrongLengthIsAProgrammingError) {
-  RecordFile file(files, kName, kLength);
+  RecordFile file(files, kName, kRecordLength);
   EXPECT_THROW(file.Write(1, "AAA"), std::invalid_argument);
   EXPECT_THROW(file.Write(1, "AAAAA"), std::invalid_argument);
   EXPECT_EQ(dir.ReadFile(kName), "");
@@ -102,7 +102,7 @@ TEST_F(RecordFileTest, ARecordOfTheWrongLengthIsAProgrammingError) {
 TEST_F(RecordFileTest, FileSystemFailuresReachTheCallerAsPlatformErrors) {
   FaultInjectingFileSystem faulty(files);
   faulty.ProtectFile(kName, ErrorCode::PermissionDenied);
-  RecordFile file(faulty, kName, kLength);
+  RecordFile file(faulty, kName, kRecordLength);
   EXPECT_EQ(FailureOf([&] { file.Write(1, "AAAA"); }), ErrorCode::PermissionDenied);
 }
 

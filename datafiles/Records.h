@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,20 @@ namespace duebook {
 // read. Unpack reads a buffer shorter than the record as if zero bytes followed, as a read
 // beyond the end of a file gives them. docs/record-formats.md describes the layouts byte by
 // byte.
+
+// What a field holds, for a reader of whole records such as the CSV export.
+enum class FieldContent { kText, kMoney, kReserved };
+
+// One field of a record layout: its name, the member that holds it, where it lies in the
+// record and what it holds.
+template <typename Record>
+struct RecordField {
+  std::string_view name;
+  std::string Record::*text;
+  std::size_t offset;
+  std::size_t width;
+  FieldContent content = FieldContent::kText;
+};
 
 // One bill of PAY.DAT (453 bytes).
 struct PayableRecord {
@@ -47,6 +62,8 @@ struct PayableRecord {
 
   static PayableRecord Unpack(std::string_view bytes);
   std::string Pack() const;
+  // The fields in stored order, the reserved bytes included.
+  static std::span<const RecordField<PayableRecord>> Fields();
 };
 
 // One paid bill of CHECKHST.DAT: the layout of a payable, in its own file.
@@ -78,6 +95,8 @@ struct VendorRecord {
 
   static VendorRecord Unpack(std::string_view bytes);
   std::string Pack() const;
+  // The fields in stored order.
+  static std::span<const RecordField<VendorRecord>> Fields();
 
   // Marked deleted: the name starts with the seven upper-case letters "DELETED".
   bool IsDeleted() const;

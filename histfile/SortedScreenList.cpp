@@ -11,10 +11,10 @@
 namespace duebook {
 namespace {
 
-constexpr int kFirstRecordRow = 7;
-constexpr int kHeaderLines = 5;
-constexpr int kLinesPerPage = 22;  // 17 records a page, down to row 23
-constexpr std::size_t kLastColumn = 78;
+constexpr int kFirstListedRow = 7;
+constexpr int kScreenHeaderLines = 5;
+constexpr int kScreenLinesPerPage = 22;  // 17 records a page, down to row 23
+constexpr std::size_t kListLastColumn = 78;
 
 // Without dividers: a full page reaches down to row 23.
 void ShowPageHeader(HistFileProgram& program, const std::string& sequenceName) {
@@ -41,17 +41,17 @@ void ListSortedOnScreen(HistFileProgram& program, const std::string& sequenceNam
   SetScheme(console, kHistfileListColours, program.ReadConfig().ColourOn());
   ClearScreen(console);
   ShowPageHeader(program, sequenceName);
-  int lines = kHeaderLines;
+  int lines = kScreenHeaderLines;
   for (long p = 1; p <= count && !StopRequested(console); ++p) {
     const HistoryRecord record = program.historyFile->Read(SortedRecordAt(program, p));
-    const int row = kFirstRecordRow + lines - kHeaderLines;
-    const std::string line = SortedListingLine(record, kLastColumn);
+    const int row = kFirstListedRow + lines - kScreenHeaderLines;
+    const std::string line = SortedListingLine(record, kListLastColumn);
     WriteAt(console, row, 3, std::string_view(line).substr(2));
-    if (++lines < kLinesPerPage) continue;
+    if (++lines < kScreenLinesPerPage) continue;
     if (!NextPageWanted(console)) break;
     ClearScreen(console);
     ShowPageHeader(program, sequenceName);
-    lines = kHeaderLines;
+    lines = kScreenHeaderLines;
   }
   CentreText(console, kMessageLine, "End of Data...Press any key to continue");
   WaitAnyKey(console);

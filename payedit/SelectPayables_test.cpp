@@ -201,7 +201,7 @@ TEST_P(SelectNumberTest, TheNumberIsRoundedThenCheckedAgainstTheFile) {
   EXPECT_EQ(TextAt(*again, 24, 3 + static_cast<int>(kPrompt.size()), 10), std::string(10, ' '));
 }
 
-const std::string kLowest = "LOWEST File# Available: 1";
+const std::string kLowestSelectable = "LOWEST File# Available: 1";
 const std::string kHighest = "HIGHEST File# Available:  3 ";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -209,10 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SelectNumberCase{"TwoPointSixIsThree", "2.6", 3, ""},
                       SelectNumberCase{"HalfGoesToTheEvenTwo", "2.5", 2, ""},
                       SelectNumberCase{"ThreePointFourIsThree", "3.4", 3, ""},
-                      SelectNumberCase{"APointFourIsZero", "0.4", 0, kLowest},
-                      SelectNumberCase{"HalfGoesToTheEvenZero", "0.5", 0, kLowest},
-                      SelectNumberCase{"ALetter", "X", 0, kLowest},
-                      SelectNumberCase{"Negative", "-1", 0, kLowest},
+                      SelectNumberCase{"APointFourIsZero", "0.4", 0, kLowestSelectable},
+                      SelectNumberCase{"HalfGoesToTheEvenZero", "0.5", 0, kLowestSelectable},
+                      SelectNumberCase{"ALetter", "X", 0, kLowestSelectable},
+                      SelectNumberCase{"Negative", "-1", 0, kLowestSelectable},
                       SelectNumberCase{"HalfGoesToTheEvenFour", "3.5", 0, kHighest},
                       SelectNumberCase{"OneAboveTheCount", "4", 0, kHighest},
                       SelectNumberCase{"TwentyDigits", "99999999999999999999", 0, kHighest}),

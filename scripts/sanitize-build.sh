@@ -12,7 +12,7 @@ cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DDUEBOOK_SANITIZE=ON -DDUEBOOK_UNITY=ON -DDUEBOOK_BENCHMARKS=OFF
 if ! ninja -C "$root/build-sanitize" "$@"; then
   echo "If the error is a redefinition in a Unity/unity_0_cxx.cxx file, two sources of one" \
-    "target define the same name in an anonymous namespace: rename one, or compile it alone" \
-    "(duebook_compile_alone in CMakeLists.txt)." >&2
+    "target define the same name in an anonymous namespace: rename one, so that names stay" \
+    "unique within a target." >&2
   exit 1
 fi

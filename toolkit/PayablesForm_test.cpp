@@ -27,8 +27,9 @@ PayableRecord StoredBill() {
 }
 
 // One program's form over a payables field table.
-struct Session : FormSession {
-  Session(const char* program, const RecordFormSettings& formSettings, std::vector<FormField> table)
+struct PayablesFormSession : FormSession {
+  PayablesFormSession(const char* program, const RecordFormSettings& formSettings,
+                      std::vector<FormField> table)
       : FormSession(program, formSettings, std::move(table), 3) {}
 };
 
@@ -41,7 +42,8 @@ int RowOf(PayablesFormRow field) {
 }
 
 TEST(PayablesForm, DisplayShowsEveryFieldOnItsRow) {
-  Session session("histfile", kHistfileForm, HistoryEditFields(HistoryRecord(StoredBill())));
+  PayablesFormSession session("histfile", kHistfileForm,
+                              HistoryEditFields(HistoryRecord(StoredBill())));
   session.Keys("n");
   session.form.Run();
   struct Row {
@@ -79,7 +81,7 @@ TEST(PayablesForm, DisplayShowsEveryFieldOnItsRow) {
 
 TEST(PayablesForm, KeptFieldsStoreTheRecordAsReadButThePaymentTakesTheAmountDue) {
   const PayableRecord read = StoredBill();
-  Session session("payedit", kPayeditForm, PayablesEditFields(read));
+  PayablesFormSession session("payedit", kPayeditForm, PayablesEditFields(read));
   session.Keys("Y" + Enters(19) + "Y");
   FormResult result = session.form.Run();
   ASSERT_EQ(result.outcome, FormOutcome::kAccept);
@@ -94,7 +96,7 @@ TEST(PayablesForm, KeptFieldsStoreTheRecordAsReadButThePaymentTakesTheAmountDue)
 
 TEST(PayablesForm, PaymentAmountIsOfferedTheAmountDueWhenAsked) {
   // payedit shows the record's own payment amount, then offers the amount due.
-  Session payedit("payedit", kPayeditForm, PayablesEditFields(StoredBill()));
+  PayablesFormSession payedit("payedit", kPayeditForm, PayablesEditFields(StoredBill()));
   payedit.form.AskField(kPaymentAmountRow);
   EXPECT_EQ(payedit.Text(RowOf(kPaymentAmountRow), 28, 10), "$    25.00");
   payedit.Keys("Y\r");
@@ -103,7 +105,7 @@ TEST(PayablesForm, PaymentAmountIsOfferedTheAmountDueWhenAsked) {
             "<-EXISTS  >$    40.00");
   EXPECT_EQ(payedit.fields[kPaymentAmountRow].value, payedit.fields[kAmountDueRow].value);
 
-  Session payadd("payadd", kPayaddForm, PayablesEntryFields(PayableRecord{}, false));
+  PayablesFormSession payadd("payadd", kPayaddForm, PayablesEntryFields(PayableRecord{}, false));
   payadd.fields[kAmountDueRow].value = "12.5";
   payadd.Keys("\r");
   payadd.form.AskField(kPaymentAmountRow);
@@ -122,7 +124,7 @@ TEST(PayablesForm, FoundVendorsAccountIsOfferedAsTheInvoiceInEveryPass) {
   };
   for (const Case& c : {Case{true, first25}, Case{false, ""}}) {
     SCOPED_TRACE(c.vendorFound);
-    Session session("payadd", kPayaddForm, PayablesEntryFields(working, c.vendorFound));
+    PayablesFormSession session("payadd", kPayaddForm, PayablesEntryFields(working, c.vendorFound));
     const int row = RowOf(kInvoiceNumberRow);
     session.Keys("X1\r");
     EXPECT_EQ(TextAt(session.AskedScreen(kInvoiceNumberRow), row, 28, 25),
@@ -155,7 +157,7 @@ TEST(PayablesForm, BlankAccountTakesTheInvoiceWhereTheProgramSaysSo) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.program);
-    Session session(c.program, *c.settings, c.fields);
+    PayablesFormSession session(c.program, *c.settings, c.fields);
     if (!c.modifyFirst.empty()) {
       session.Keys(c.modifyFirst);
       ASSERT_EQ(session.form.Confirm(), ConfirmOutcome::kModify);
@@ -173,7 +175,8 @@ TEST(PayablesForm, BlankAccountTakesTheInvoiceWhereTheProgramSaysSo) {
 }
 
 TEST(PayablesForm, BackUpFromZipAsksStateAgain) {
-  Session session("histfile", kHistfileForm, HistoryEditFields(HistoryRecord(StoredBill())));
+  PayablesFormSession session("histfile", kHistfileForm,
+                              HistoryEditFields(HistoryRecord(StoredBill())));
   // Modify, the key field and Due Date to State, "^" in Zip, State again, Zip to Date Paid.
   session.Keys("Y" + Enters(8) + "^" + "\r" + Enters(11) + "Y");
   FormResult result = session.form.Run();

@@ -8,8 +8,8 @@
 namespace duebook {
 namespace {
 
-constexpr int kLabelColumn = 3;
-constexpr int kValueColumn = 12;
+constexpr int kVendorLabelColumn = 3;
+constexpr int kVendorValueColumn = 12;
 
 }  // namespace
 
@@ -25,19 +25,19 @@ bool VendorDisplay(Console& console, bool colourOn, const VendorLookupState& sta
 
   int headingRow = 5;
   if (layout.showsFileNumber) {
-    WriteAt(console, 5, kLabelColumn,
+    WriteAt(console, 5, kVendorLabelColumn,
             "FILE#:  " + FormatNumber(static_cast<double>(state.foundRecord)));
     headingRow = 8;
   }
-  WriteAt(console, headingRow, kLabelColumn, "FIELD");
-  WriteAt(console, headingRow, kValueColumn, "EXISTING DATA");
+  WriteAt(console, headingRow, kVendorLabelColumn, "FIELD");
+  WriteAt(console, headingRow, kVendorValueColumn, "EXISTING DATA");
 
   // A record packed and read back holds every field at its full width, as the file gives it.
   const VendorRecord shown = VendorRecord::Unpack(state.vendor.Pack());
   int row = headingRow + 1;
   for (const VendorScreenField& line : kVendorScreenFields) {
-    WriteAt(console, row, kLabelColumn, line.label);
-    WriteAt(console, row, kValueColumn, shown.*line.text);
+    WriteAt(console, row, kVendorLabelColumn, line.label);
+    WriteAt(console, row, kVendorValueColumn, shown.*line.text);
     ++row;
   }
   return !state.displayOnly;

@@ -14,17 +14,17 @@
 namespace duebook {
 namespace {
 
-struct Program {
+struct LookupCaller {
   const char* name;
   const VendorLookupSettings* version;
 };
-const Program kVendfile{"vendfile", &kVendfileLookup};
-const Program kHistfile{"histfile", &kHistfileLookup};
-const Program kPayadd{"payadd", &kPayaddLookup};
+const LookupCaller kVendfileCaller{"vendfile", &kVendfileLookup};
+const LookupCaller kHistfileCaller{"histfile", &kHistfileLookup};
+const LookupCaller kPayaddCaller{"payadd", &kPayaddLookup};
 
 // One program run with VEND.DAT holding records, and its lookup state.
-struct Session {
-  Session(const Program& program, const std::vector<VendorRecord>& records)
+struct LookupSession {
+  LookupSession(const LookupCaller& program, const std::vector<VendorRecord>& records)
       : console(machine.platform, ProgramSettingsFor(program.name)), state(*program.version) {
     for (const VendorRecord& record : records) vendors.Append(record);
   }
@@ -52,12 +52,13 @@ std::string Padded(const std::string& text, std::size_t width) {
 
 TEST(VendorLookupTest, LowerRecordOfTwoMatchesIsShownAndConfirmedInEveryVersion) {
   struct Case {
-    Program program;
+    LookupCaller program;
     int vendorRow;  // where the display shows the vendor number
   };
-  for (const Case& c : {Case{kVendfile, 9}, Case{kHistfile, 9}, Case{kPayadd, 6}}) {
+  for (const Case& c :
+       {Case{kVendfileCaller, 9}, Case{kHistfileCaller, 9}, Case{kPayaddCaller, 6}}) {
     SCOPED_TRACE(c.program.name);
-    Session session(c.program, kTwelves);
+    LookupSession session(c.program, kTwelves);
     session.machine.keyboard.Type("y");
     EXPECT_EQ(session.Lookup(12, "V12"), VendorLookupResult::kFound);
     EXPECT_EQ(session.state.foundFlag, FoundFlag::kFound);
@@ -74,7 +75,8 @@ TEST(VendorLookupTest, LowerRecordOfTwoMatchesIsShownAndConfirmedInEveryVersion)
 }
 
 TEST(VendorLookupTest, DeletedVendorIsFoundByItsNumber) {
-  Session session(kVendfile, {NamedVendor("V0012", "Acme"), NamedVendor("V0013", "DELETED")});
+  LookupSession session(kVendfileCaller,
+                        {NamedVendor("V0012", "Acme"), NamedVendor("V0013", "DELETED")});
   session.state.quietLookup = true;
   EXPECT_EQ(session.Lookup(13, "V13"), VendorLookupResult::kFound);
   EXPECT_EQ(session.state.foundRecord, 2);
@@ -82,7 +84,7 @@ TEST(VendorLookupTest, DeletedVendorIsFoundByItsNumber) {
 }
 
 TEST(VendorLookupTest, QuietLookupReturnsAfterTheScanWithoutDisplayOrQuestion) {
-  Session session(kVendfile, kTwelves);
+  LookupSession session(kVendfileCaller, kTwelves);
   session.state.quietLookup = true;
   // No key is scripted: a question would end the test with ScriptExhausted.
   EXPECT_EQ(session.Lookup(12, "V12"), VendorLookupResult::kFound);
@@ -97,15 +99,15 @@ TEST(VendorLookupTest, QuietLookupReturnsAfterTheScanWithoutDisplayOrQuestion) {
 
 TEST(VendorLookupTest, ScanMessagesStandWhereEachVersionPutsThem) {
   struct Case {
-    Program program;
+    LookupCaller program;
     int readingColumn;
     int comparingRow, comparingColumn;
   };
   // "Reading Vendor Data" has 19 characters: centred it starts at column 30.
-  for (const Case& c :
-       {Case{kVendfile, 30, 24, 20}, Case{kHistfile, 12, 24, 20}, Case{kPayadd, 12, 14, 12}}) {
+  for (const Case& c : {Case{kVendfileCaller, 30, 24, 20}, Case{kHistfileCaller, 12, 24, 20},
+                        Case{kPayaddCaller, 12, 14, 12}}) {
     SCOPED_TRACE(c.program.name);
-    Session session(c.program, kTwelves);
+    LookupSession session(c.program, kTwelves);
     session.state.quietLookup = true;
     session.Lookup(12, "V12");
     EXPECT_EQ(TextAt(session.machine.screen, 12, c.readingColumn - 1, 21), " Reading Vendor Data ");
@@ -117,16 +119,16 @@ TEST(VendorLookupTest, ScanMessagesStandWhereEachVersionPutsThem) {
 
 TEST(VendorLookupTest, NoMatchInEachVersion) {
   struct Case {
-    Program program;
+    LookupCaller program;
     FoundFlag flag;
     std::string vendorNumber;  // the text the current vendor is left with
     std::vector<std::string> events;
   };
-  for (const Case& c : {Case{kVendfile, FoundFlag::kUnset, "X0012", {}},
-                        Case{kHistfile, FoundFlag::kNoData, "X0012", {}},
-                        Case{kPayadd, FoundFlag::kNotFound, "v0099", {"pause 1000"}}}) {
+  for (const Case& c : {Case{kVendfileCaller, FoundFlag::kUnset, "X0012", {}},
+                        Case{kHistfileCaller, FoundFlag::kNoData, "X0012", {}},
+                        Case{kPayaddCaller, FoundFlag::kNotFound, "v0099", {"pause 1000"}}}) {
     SCOPED_TRACE(c.program.name);
-    Session session(c.program, kTwelves);
+    LookupSession session(c.program, kTwelves);
     session.state.foundFlag = FoundFlag::kFound;  // from an earlier lookup
     EXPECT_EQ(session.Lookup(99, "V0099"), VendorLookupResult::kNotFound);
     EXPECT_EQ(session.state.foundFlag, c.flag);
@@ -137,7 +139,7 @@ TEST(VendorLookupTest, NoMatchInEachVersion) {
 }
 
 TEST(VendorLookupTest, NoMatchNoticeOfThePayablesEntryProgram) {
-  Session session(kPayadd, kTwelves);
+  LookupSession session(kPayaddCaller, kTwelves);
   std::vector<std::string> screenAtPause;
   session.machine.events.observer = [&](const std::string&) {
     for (int row = 1; row <= 25; ++row) screenAtPause.push_back(session.Row(row));
@@ -154,16 +156,19 @@ TEST(VendorLookupTest, NoMatchNoticeOfThePayablesEntryProgram) {
 
 TEST(VendorLookupTest, EmptyFileInEachVersion) {
   struct Case {
-    Program program;
+    LookupCaller program;
     std::string message;
     FoundFlag flag;
   };
   for (const Case& c :
-       {Case{kVendfile, "No vendor data in file; press RETURN to Continue: ", FoundFlag::kFound},
-        Case{kHistfile, "No vendor data in file; press RETURN to Continue: ", FoundFlag::kNoData},
-        Case{kPayadd, "No vendor data in file; press RETURN TO Continue: ", FoundFlag::kFound}}) {
+       {Case{kVendfileCaller,
+             "No vendor data in file; press RETURN to Continue: ", FoundFlag::kFound},
+        Case{kHistfileCaller,
+             "No vendor data in file; press RETURN to Continue: ", FoundFlag::kNoData},
+        Case{kPayaddCaller,
+             "No vendor data in file; press RETURN TO Continue: ", FoundFlag::kFound}}) {
     SCOPED_TRACE(c.program.name);
-    Session session(c.program, {});
+    LookupSession session(c.program, {});
     session.state.foundFlag = FoundFlag::kFound;
     WriteAt(session.console, 24, 3, std::string(75, 'x'));
     session.machine.keyboard.Press(keys::Escape);
@@ -179,7 +184,7 @@ TEST(VendorLookupTest, EmptyFileInEachVersion) {
 
 TEST(VendorLookupTest, AnswersAtTheConfirmation) {
   struct Case {
-    Program program;
+    LookupCaller program;
     bool addVendorMode;
     std::string keys;
     VendorLookupResult result;
@@ -188,16 +193,16 @@ TEST(VendorLookupTest, AnswersAtTheConfirmation) {
   };
   using R = VendorLookupResult;
   for (const Case& c : {
-           Case{kHistfile, false, "x\rY", R::kFound, FoundFlag::kFound, "V0012"},
-           Case{kHistfile, false, "n", R::kNotFound, FoundFlag::kNoData, "V12"},
-           Case{kHistfile, true, "N", R::kFound, FoundFlag::kFound, "V0012"},
-           Case{kVendfile, true, "n", R::kFound, FoundFlag::kFound, "V0012"},
-           Case{kVendfile, false, "n", R::kNotFound, FoundFlag::kUnset, "V12"},
-           Case{kPayadd, false, "7n", R::kNotFound, FoundFlag::kNotFound, "v12"},
-           Case{kPayadd, true, "n", R::kFound, FoundFlag::kFound, "V0012"},
+           Case{kHistfileCaller, false, "x\rY", R::kFound, FoundFlag::kFound, "V0012"},
+           Case{kHistfileCaller, false, "n", R::kNotFound, FoundFlag::kNoData, "V12"},
+           Case{kHistfileCaller, true, "N", R::kFound, FoundFlag::kFound, "V0012"},
+           Case{kVendfileCaller, true, "n", R::kFound, FoundFlag::kFound, "V0012"},
+           Case{kVendfileCaller, false, "n", R::kNotFound, FoundFlag::kUnset, "V12"},
+           Case{kPayaddCaller, false, "7n", R::kNotFound, FoundFlag::kNotFound, "v12"},
+           Case{kPayaddCaller, true, "n", R::kFound, FoundFlag::kFound, "V0012"},
        }) {
     SCOPED_TRACE(std::string(c.program.name) + " " + c.keys);
-    Session session(c.program, kTwelves);
+    LookupSession session(c.program, kTwelves);
     session.state.addVendorMode = c.addVendorMode;
     session.machine.keyboard.Type(c.keys);
     EXPECT_EQ(session.Lookup(12, "V12"), c.result);
@@ -208,7 +213,7 @@ TEST(VendorLookupTest, AnswersAtTheConfirmation) {
 }
 
 TEST(VendorLookupTest, RejectedMatchOfTheHistoryProgramClearsOnlyTheMessageLine) {
-  Session session(kHistfile, kTwelves);
+  LookupSession session(kHistfileCaller, kTwelves);
   session.machine.keyboard.Type("n");
   session.Lookup(12, "V0012");
   EXPECT_EQ(TextAt(session.machine.screen, 24, 2, 77), std::string(77, ' '));

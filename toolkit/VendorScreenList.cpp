@@ -11,7 +11,7 @@
 namespace duebook {
 namespace {
 
-constexpr int kLinesPerPage = 22;
+constexpr int kScreenLinesPerPage = 22;
 constexpr int kFirstRecordRow = 7;
 
 void WritePageHeader(VendorListingContext& context, const VendorSequence& sequence) {
@@ -51,7 +51,7 @@ bool NextPageWanted(VendorListingContext& context) {
 
 void ListVendorsOnScreen(VendorListingContext& context, const VendorSequence& sequence) {
   Console& console = context.console;
-  const int recordsPerPage = kLinesPerPage - context.settings.headerLines;
+  const int recordsPerPage = kScreenLinesPerPage - context.settings.headerLines;
   // Without dividers: a full page of the listing reaches down to row 23.
   context.UseListColours();
   context.NewScreen("LIST VENDOR FILE DATA", false);

@@ -270,7 +270,9 @@ TEST_F(RealOutputDevicesTest, AJobCutShortByACrashKeepsWhatWasSentAtItsLastPageO
     std::string command;
     const char* destination;
   };
-  const Case cases[] = {{"", "LPT1.PRN"}, {CatInto("cat.out") + "; : > " + ShellQuoted(directory.PathOf("done")), "cat.out"}};
+  const Case cases[] = {
+      {"", "LPT1.PRN"},
+      {CatInto("cat.out") + "; : > " + ShellQuoted(directory.PathOf("done")), "cat.out"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.destination);
     const pid_t child = ::fork();
