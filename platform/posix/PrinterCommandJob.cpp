@@ -81,18 +81,6 @@ PrinterCommandJob::~PrinterCommandJob() {
   ClosePipeAndWait();
 }
 
-void PrinterCommandJob::Write(std::string_view bytes) {
-  if (buffer_.Add(bytes)) Send();
-}
-
-void PrinterCommandJob::WaitUntilSent() {
-  Send();
-}
-
-void PrinterCommandJob::Send() {
-  buffer_.SendWith([this](std::string_view bytes) { WriteWhole(bytes); });
-}
-
 void PrinterCommandJob::WriteWhole(std::string_view bytes) {
   SigpipeGuard guard;
   while (!bytes.empty()) {

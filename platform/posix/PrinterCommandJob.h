@@ -4,14 +4,13 @@
 
 #include <string>
 
-#include "platform/OutputDevices.h"
-#include "platform/posix/JobBuffer.h"
+#include "platform/posix/BufferedJob.h"
 
 namespace duebook {
 
 // A print job streamed to the standard input of a shell command such as "lp -o raw". The
 // command's own output goes to /dev/null so that nothing of it reaches the screen.
-class PrinterCommandJob : public OutputChannel {
+class PrinterCommandJob : public BufferedJob {
  public:
   // Starts /bin/sh -c command; PlatformError(DeviceUnavailable) when it cannot be started.
   explicit PrinterCommandJob(std::string command);
@@ -21,17 +20,13 @@ class PrinterCommandJob : public OutputChannel {
   PrinterCommandJob(const PrinterCommandJob&) = delete;
   PrinterCommandJob& operator=(const PrinterCommandJob&) = delete;
 
-  // DeviceIoError when the command has stopped reading; bytes go to it in the pieces
-  // JobBuffer makes.
-  void Write(std::string_view bytes) override;
-  void WaitUntilSent() override;
   // Sends what is held, ends the command's input and waits for it: DeviceFault unless it
-  // exits with status 0.
+  // exits with status 0. A write fails with DeviceIoError when the command has stopped
+  // reading.
   void Close() override;
 
  private:
-  void Send();
-  void WriteWhole(std::string_view bytes);
+  void WriteWhole(std::string_view bytes) override;
 
   // Returns the command's wait status (0 when it was already waited for).
   int ClosePipeAndWait();
@@ -39,7 +34,6 @@ class PrinterCommandJob : public OutputChannel {
   std::string command_;
   int pipe_ = -1;
   pid_t child_ = -1;
-  JobBuffer buffer_;
 };
 
 }  // namespace duebook

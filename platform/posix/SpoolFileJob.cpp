@@ -26,18 +26,6 @@ SpoolFileJob::~SpoolFileJob() {
   ::close(fd_);
 }
 
-void SpoolFileJob::Write(std::string_view bytes) {
-  if (buffer_.Add(bytes)) Send();
-}
-
-void SpoolFileJob::WaitUntilSent() {
-  Send();
-}
-
-void SpoolFileJob::Send() {
-  buffer_.SendWith([this](std::string_view bytes) { WriteWhole(bytes); });
-}
-
 void SpoolFileJob::WriteWhole(std::string_view bytes) {
   notWrittenBack_ += bytes.size();
   while (!bytes.empty()) {
