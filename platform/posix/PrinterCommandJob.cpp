@@ -74,7 +74,7 @@ PrinterCommandJob::PrinterCommandJob(std::string command) : command_(std::move(c
 
 PrinterCommandJob::~PrinterCommandJob() {
   try {
-    if (pipe_ >= 0) Send();
+    if (pipe_ >= 0) Finish();
   } catch (const PlatformError&) {
     // Given up already: the error that ended the job is the one reported.
   }
@@ -98,7 +98,7 @@ void PrinterCommandJob::WriteWhole(std::string_view bytes) {
 }
 
 void PrinterCommandJob::Close() {
-  if (pipe_ >= 0) Send();
+  if (pipe_ >= 0) Finish();
   int status = ClosePipeAndWait();
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     throw PlatformError(ErrorCode::DeviceFault,

@@ -20,6 +20,7 @@
 #include "platform/headless/ScopedVariable.h"
 #include "platform/headless/ScreenReading.h"
 #include "platform/headless/TempDir.h"
+#include "platform/posix/BufferedJob.h"
 
 namespace duebook {
 namespace {
@@ -257,6 +258,47 @@ TEST_F(RealOutputDevicesTest, AJobGivenUpWithoutCloseStillDeliversAndCleansUp) {
     EXPECT_FALSE(HasChildren());
     EXPECT_EQ(directory.ReadFile(c.destination), "partial\r\n");
   }
+}
+
+// A job longer than the pieces it goes in, written a line at a time as a run of checks is.
+TEST_F(RealOutputDevicesTest, ALongJobArrivesWholeAndInOrder) {
+  std::string expected;
+  struct Case {
+    std::string command;
+    const char* destination;
+  };
+  const Case cases[] = {{"", "LPT1.PRN"}, {CatInto("cat.out"), "cat.out"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.destination);
+    RealOutputDevices devices = Devices(c.command);
+    auto job = devices.OpenPrinter();
+    expected.clear();
+    for (int line = 0; expected.size() < 3 * BufferedJob::kPieceBytes; ++line) {
+      const std::string text =
+          "line " + std::to_string(line) + std::string(line % 90, '.') + "\r\n";
+      job->Write(text);
+      expected += text;
+    }
+    job->Close();
+    EXPECT_EQ(directory.ReadFile(c.destination), expected);
+  }
+}
+
+// A piece written while the program goes on printing fails at the device: the job ends with
+// its number at the program's next write or at the close, and the program goes on living.
+TEST_F(RealOutputDevicesTest, APieceThatFailsOnItsWayEndsTheJobWithItsNumber) {
+  RealOutputDevices devices = Devices("head -c 10 > /dev/null");
+  auto job = devices.OpenPrinter();
+  job->Write("first\r\n");
+  const std::string line(100, 'x');
+  EXPECT_EQ(FailureOf([&] {
+              for (int n = 0; n < 100'000; ++n) job->Write(line);
+              job->Close();
+            }),
+            ErrorCode::DeviceIoError);
+  sigset_t pending;
+  ::sigpending(&pending);
+  EXPECT_FALSE(sigismember(&pending, SIGPIPE));
 }
 
 // A crash ends the process without closing the job or unwinding. What a job had sent by then

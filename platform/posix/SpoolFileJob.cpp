@@ -19,7 +19,7 @@ SpoolFileJob::SpoolFileJob(std::string path)
 SpoolFileJob::~SpoolFileJob() {
   if (fd_ < 0) return;
   try {
-    Send();
+    Finish();
   } catch (const PlatformError&) {
     // The job was given up already; its error, if any, is the one that ended it.
   }
@@ -49,7 +49,7 @@ void SpoolFileJob::WriteWhole(std::string_view bytes) {
 
 void SpoolFileJob::Close() {
   try {
-    Send();
+    Finish();
   } catch (const PlatformError&) {
     ::close(std::exchange(fd_, -1));
     throw;
