@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -82,9 +83,16 @@ constexpr std::size_t kVendorNameOffset = 38;
 constexpr std::size_t kReservedOffset = 426;
 constexpr std::size_t kPayCodeOffset = 446;
 
-// Puts a bill's pay code in upper case, in its bytes.
-void UpperPayCode(std::string& bill) {
-  bill[kPayCodeOffset] = UpperCase(std::string_view(bill).substr(kPayCodeOffset, 1))[0];
+// A bill's pay code in upper case, read from its bytes.
+char PayCodeOf(std::string_view bill) {
+  return UpperCase(bill[kPayCodeOffset]);
+}
+
+// The bill a pass read last, with the pay code the pass gave it, as the program keeps it.
+PayableRecord LastBill(std::string_view bill, char payCode) {
+  PayableRecord last = PayableRecord::Unpack(bill);
+  last.payCode = std::string(1, payCode);
+  return last;
 }
 
 // Why a consolidation must not start now, or nothing when it may. A PAY1.DAT that no journal
@@ -101,42 +109,42 @@ std::string_view ObstacleToStart(FileSystem& files) {
 }
 
 // First pass: every bill coded "Z" is appended to the history, in file order. The bills are
-// moved as bytes with the pay code patched, as unpacking and packing them would leave them.
+// moved as bytes with the pay code patched, as unpacking and packing them would leave them;
+// only those that move are copied.
 void MoveRegisteredBills(CheckRunProgram& program, long payablesCount, long historyCount) {
   Console& console = program.console;
   RecordBlockReader payables(program.payablesFile->Records());
   RecordBlockWriter history(program.historyFile->Records());
   PassPauses pauses(console);
   PassCounters counters(console);
-  std::string bill;
+  std::string_view bill;
   std::string paid;
   for (long n = 1; n <= payablesCount; ++n) {
-    bill.assign(payables.Read(n));
+    bill = payables.Read(n);
     counters.SetReading(n);
-    UpperPayCode(bill);
-    if (bill[kPayCodeOffset] != 'Z') continue;
+    if (PayCodeOf(bill) != 'Z') continue;
     ++historyCount;
     counters.SetWriting(historyCount);
     // A history record never carries the bill's reserved bytes.
     paid.assign(bill);
+    paid[kPayCodeOffset] = 'Z';
     paid.replace(kReservedOffset, PayableRecord::kReservedLength, PayableRecord::kReservedLength,
                  '\0');
     history.Append(paid);
     PauseAfterRecord(pauses, counters);
   }
   counters.Show();
-  if (payablesCount > 0) program.payable = PayableRecord::Unpack(bill);
+  if (payablesCount > 0) program.payable = LastBill(bill, PayCodeOf(bill));
   history.Sync();
 }
 
-// Whether a bill stays in the payables file, its pay code in upper case; an automatic monthly
-// payment stays whatever its code, coming back as not yet paid.
-bool StaysInPayables(std::string& bill) {
-  const char code = bill[kPayCodeOffset];
-  if (code == 'N' || code == 'P' || code == 'X') return true;
-  if (bill[kVendorNameOffset] != '*') return false;
-  bill[kPayCodeOffset] = 'N';
-  return true;
+// The pay code a bill stays in the payables file with, or nothing when it leaves: an automatic
+// monthly payment stays whatever its code, coming back as not yet paid.
+std::optional<char> StayingPayCode(std::string_view bill) {
+  const char code = PayCodeOf(bill);
+  if (code == 'N' || code == 'P' || code == 'X') return code;
+  if (bill[kVendorNameOffset] == '*') return 'N';
+  return std::nullopt;
 }
 
 // Second pass: the bills that stay go, in their order and with their reserved bytes, to the
@@ -149,18 +157,22 @@ AsideFile WriteStayingBills(CheckRunProgram& program) {
   PassPauses pauses(console);
   PassCounters counters(console);
   const long payablesCount = payables.Count();
-  std::string bill;
+  std::string_view bill;
+  std::optional<char> stayingCode;
+  std::string kept;
   for (long n = 1; n <= payablesCount; ++n) {
-    bill.assign(payables.Read(n));
+    bill = payables.Read(n);
     counters.SetReading(n);
-    UpperPayCode(bill);
-    if (!StaysInPayables(bill)) continue;
-    staying.Append(bill);
+    stayingCode = StayingPayCode(bill);
+    if (!stayingCode) continue;
+    kept.assign(bill);
+    kept[kPayCodeOffset] = *stayingCode;
+    staying.Append(kept);
     PauseAfterRecord(pauses, counters);
     counters.SetWriting(staying.Count());
   }
   counters.Show();
-  if (payablesCount > 0) program.payable = PayableRecord::Unpack(bill);
+  if (payablesCount > 0) program.payable = LastBill(bill, stayingCode.value_or(PayCodeOf(bill)));
   staying.Sync();
   return staying;
 }

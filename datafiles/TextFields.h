@@ -16,5 +16,9 @@ double NumericValue(std::string_view text);
 
 // The text with the letters a to z turned to upper case; every other byte unchanged.
 std::string UpperCase(std::string_view text);
+// The same for one byte, as a pass over a file looks at a pay code.
+inline char UpperCase(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 }  // namespace duebook

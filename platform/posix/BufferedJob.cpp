@@ -1,7 +1,6 @@
 #include "platform/posix/BufferedJob.h"
 
-#include <pthread.h>
-#include <signal.h>
+#include "platform/posix/QuietThread.h"
 
 namespace duebook {
 
@@ -47,17 +46,7 @@ void BufferedJob::SendHeld() {
 void BufferedJob::HandOver() {
   std::unique_lock lock(mutex_);
   WaitForPieceOnItsWay(lock);
-  if (!thread_.joinable()) {
-    // Started with every signal blocked, so that the end requests and the terminal's signals
-    // reach the program's own thread, and a print command that stops reading shows here as a
-    // failed write.
-    sigset_t all;
-    sigfillset(&all);
-    sigset_t previous;
-    pthread_sigmask(SIG_BLOCK, &all, &previous);
-    thread_ = std::thread([this] { Run(); });
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-  }
+  if (!thread_.joinable()) thread_ = StartQuietThread([this] { Run(); });
   // The thread left its piece empty: the two swap their room, and neither grows again.
   piece_.swap(held_);
   pieceOnItsWay_ = true;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/PlatformError.h"
+#include "platform/posix/QuietThread.h"
 
 namespace duebook {
 namespace {
@@ -128,9 +129,16 @@ bool PosixFileSystem::Exists(const std::string& name) {
 }
 
 void PosixFileSystem::Rename(const std::string& from, const std::string& to) {
+  // A file replaced keeps its space until its last reference goes, and giving back the space
+  // of a payables file of hundreds of megabytes takes longer than writing its successor. So a
+  // reference is held across the rename and let go by a thread of its own.
+  const int replaced = ::open(PathOf(to).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (::rename(PathOf(from).c_str(), PathOf(to).c_str()) != 0) {
-    ThrowFromErrno(errno, "rename " + from + " to " + to);
+    const int error = errno;
+    if (replaced >= 0) ::close(replaced);
+    ThrowFromErrno(error, "rename " + from + " to " + to);
   }
+  if (replaced >= 0) StartQuietThread([replaced] { ::close(replaced); }).detach();
   SyncDirectoryOf(to);
   if (from.substr(0, from.rfind('/') + 1) != to.substr(0, to.rfind('/') + 1)) SyncDirectoryOf(from);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,25 @@ TEST_F(PosixFileSystemTest, RenameReplacesTheTarget) {
   EXPECT_EQ(Listing(), (std::vector<std::string>{"PAY1.DAT"}));
   EXPECT_EQ(directory.ReadFile("PAY1.DAT"), "new");
   EXPECT_EQ(FailureOf([&] { files.Rename("PAY.DAT", "PAY2.DAT"); }), ErrorCode::FileNotFound);
+}
+
+// The file a rename replaces is let go of by a thread of its own: no descriptor of it stays
+// open, however many files are replaced.
+TEST_F(PosixFileSystemTest, ARenameLetsGoOfTheFileItReplaces) {
+  const auto openDescriptors = [] {
+    const std::filesystem::directory_iterator listing("/proc/self/fd");
+    return std::distance(begin(listing), end(listing));
+  };
+  const auto before = openDescriptors();
+  for (int n = 0; n < 50; ++n) {
+    directory.WriteFile("PAY1.DAT", std::string(4096, 'n'));
+    files.Rename("PAY1.DAT", "PAY.DAT");
+  }
+  for (int tries = 0; openDescriptors() != before; ++tries) {
+    ASSERT_LT(tries, 500) << openDescriptors() - before << " descriptors still open";
+    ::usleep(10'000);
+  }
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"PAY.DAT"}));
 }
 
 TEST_F(PosixFileSystemTest, RemoveDeletesAndReportsAMissingFile) {
