@@ -84,6 +84,16 @@ class RealOutputDevicesTest : public ::testing::Test {
     return "cat > " + ShellQuoted(directory.PathOf(name));
   }
 
+  // Where a job goes: the printer command ("" for the spool file) and the file it ends up in.
+  struct Destination {
+    std::string command;
+    const char* file;
+  };
+  // The spool file, and a printer command that stores each job in a file.
+  std::vector<Destination> BothDestinations() {
+    return {{"", "LPT1.PRN"}, {CatInto("cat.out"), "cat.out"}};
+  }
+
   // The lowest descriptor number free: a descriptor a job leaks shows as a change of it.
   int LowestFreeDescriptor() {
     int fd = ::open(directory.Path().c_str(), O_RDONLY | O_CLOEXEC);
@@ -241,13 +251,8 @@ TEST_F(RealOutputDevicesTest, TheCommandsOwnOutputStaysOffTheScreen) {
 }
 
 TEST_F(RealOutputDevicesTest, AJobGivenUpWithoutCloseStillDeliversAndCleansUp) {
-  struct Case {
-    std::string command;
-    const char* destination;
-  };
-  const Case cases[] = {{"", "LPT1.PRN"}, {CatInto("cat.out"), "cat.out"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.destination);
+  for (const Destination& c : BothDestinations()) {
+    SCOPED_TRACE(c.file);
     int lowestFree = LowestFreeDescriptor();
     {
       RealOutputDevices devices = Devices(c.command);
@@ -256,20 +261,15 @@ TEST_F(RealOutputDevicesTest, AJobGivenUpWithoutCloseStillDeliversAndCleansUp) {
     }
     EXPECT_EQ(LowestFreeDescriptor(), lowestFree);
     EXPECT_FALSE(HasChildren());
-    EXPECT_EQ(directory.ReadFile(c.destination), "partial\r\n");
+    EXPECT_EQ(directory.ReadFile(c.file), "partial\r\n");
   }
 }
 
 // A job longer than the pieces it goes in, written a line at a time as a run of checks is.
 TEST_F(RealOutputDevicesTest, ALongJobArrivesWholeAndInOrder) {
   std::string expected;
-  struct Case {
-    std::string command;
-    const char* destination;
-  };
-  const Case cases[] = {{"", "LPT1.PRN"}, {CatInto("cat.out"), "cat.out"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.destination);
+  for (const Destination& c : BothDestinations()) {
+    SCOPED_TRACE(c.file);
     RealOutputDevices devices = Devices(c.command);
     auto job = devices.OpenPrinter();
     expected.clear();
@@ -280,7 +280,7 @@ TEST_F(RealOutputDevicesTest, ALongJobArrivesWholeAndInOrder) {
       expected += text;
     }
     job->Close();
-    EXPECT_EQ(directory.ReadFile(c.destination), expected);
+    EXPECT_EQ(directory.ReadFile(c.file), expected);
   }
 }
 
@@ -308,15 +308,11 @@ TEST_F(RealOutputDevicesTest, AJobCutShortByACrashKeepsWhatWasSentAtItsLastPageO
   const std::string setUp = "\x1b@\r\n";
   const std::string page = "page one\r\n\f";
   const std::string check = "check 500\r\n";
-  struct Case {
-    std::string command;
-    const char* destination;
-  };
-  const Case cases[] = {
-      {"", "LPT1.PRN"},
-      {CatInto("cat.out") + "; : > " + ShellQuoted(directory.PathOf("done")), "cat.out"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.destination);
+  // The command marks its end, which the test waits for: it outlives the crashed process.
+  std::vector<Destination> destinations = BothDestinations();
+  destinations[1].command += "; : > " + ShellQuoted(directory.PathOf("done"));
+  for (const Destination& c : destinations) {
+    SCOPED_TRACE(c.file);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -340,7 +336,7 @@ TEST_F(RealOutputDevicesTest, AJobCutShortByACrashKeepsWhatWasSentAtItsLastPageO
         ::usleep(10'000);
       }
     }
-    EXPECT_EQ(directory.ReadFile(c.destination), setUp + check + "held, " + page);
+    EXPECT_EQ(directory.ReadFile(c.file), setUp + check + "held, " + page);
   }
 }
 
