@@ -44,6 +44,17 @@ class CheckRunOnTerminal : public ::testing::Test {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
   }
 
+  // PAY.DAT with one bill of 1234.56 coded to be paid.
+  void WriteOneBillToPay() {
+    PayableRecord bill;
+    bill.vendorNumber = "V0012";
+    bill.vendorName = "ACME SUPPLY CO";
+    bill.accountNumber = "ACCT-9";
+    bill.amountDue = bill.paymentAmount = "1234.56";
+    bill.payCode = "P";
+    directory_.WriteFile("PAY.DAT", bill.Pack());
+  }
+
   static std::string Today() {
     std::time_t now = std::time(nullptr);
     char text[11];
@@ -81,13 +92,7 @@ TEST_F(CheckRunOnTerminal, AnAlignmentCheckReachesTheSpoolFileByteForByte) {
 }
 
 TEST_F(CheckRunOnTerminal, ACheckSentToTheMonitorShowsOnTheScreen) {
-  PayableRecord bill;
-  bill.vendorNumber = "V0012";
-  bill.vendorName = "ACME SUPPLY CO";
-  bill.accountNumber = "ACCT-9";
-  bill.amountDue = bill.paymentAmount = "1234.56";
-  bill.payCode = "P";
-  directory_.WriteFile("PAY.DAT", bill.Pack());
+  WriteOneBillToPay();
   StartFromTheMainMenu();
   program_->Type("1");
   ASSERT_TRUE(program_->WaitForText(24, 3, "Enter starting check# --->#"));
@@ -113,6 +118,33 @@ TEST_F(CheckRunOnTerminal, ACheckSentToTheMonitorShowsOnTheScreen) {
   ExitAndQuit();
   EXPECT_EQ(PayableRecord::Unpack(directory_.ReadFile("PAY.DAT")).payCode, "X");
   EXPECT_FALSE(directory_.Exists("LPT1.PRN"));
+}
+
+// While the run waits at its pause, the check it asks about is on the printer already and its
+// bill not yet recorded as paid; the bill is recorded once the user lets the run go on.
+TEST_F(CheckRunOnTerminal, AtThePauseTheCheckIsOnThePrinterAndItsBillNotYetPaid) {
+  WriteOneBillToPay();
+  StartFromTheMainMenu();
+  program_->Type("1");
+  ASSERT_TRUE(program_->WaitForText(24, 3, "Enter starting check# --->#"));
+  program_->Type("500\r\r");
+  ASSERT_TRUE(WaitForRow(24, "Direct ouput to {M}onitor or {P}rinter -->"));
+  program_->Type("PY");
+  ASSERT_TRUE(WaitForRow(24, "Align checks at perf/Prepare Printer & press {RETURN} ->"));
+  program_->Type("\r");
+  ASSERT_TRUE(WaitForRow(24, "{Enter}=Continue; {C}ontinuous; {Q}uit --> "));
+
+  const std::string printed = directory_.ReadFile("LPT1.PRN");
+  EXPECT_NE(printed.find("****ONE THOUSAND TWO HUNDRED THIRTY FOUR AND  56/100 DOLLARS****"),
+            std::string::npos)
+      << printed.size() << " bytes on the printer";
+  EXPECT_EQ(PayableRecord::Unpack(directory_.ReadFile("PAY.DAT")).payCode, "P");
+
+  program_->Type("\r");
+  ASSERT_TRUE(WaitForRow(24, "LIST/PRINT CHECK REGISTER DATA (Y/N) --> "));
+  program_->Type("N");
+  ExitAndQuit();
+  EXPECT_EQ(PayableRecord::Unpack(directory_.ReadFile("PAY.DAT")).payCode, "X");
 }
 
 }  // namespace
