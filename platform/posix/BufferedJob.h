@@ -21,7 +21,8 @@ namespace duebook {
 // - whenever a quarter of a megabyte is held, written by a thread of the job's own while the
 //   program goes on printing, so that a long run of checks never waits for the device.
 // The first bytes of a job go at once, so a device that takes nothing fails at the first write,
-// as it always did. A failure of any piece is thrown by the next call that writes or waits.
+// as it always did. A piece that fails on its way is thrown by the next call that sends,
+// hands over or waits.
 class BufferedJob : public OutputChannel {
  public:
   static constexpr std::size_t kPieceBytes = std::size_t{256} << 10;
