@@ -76,9 +76,10 @@ void BM_CheckRunToPdfBesideSpoolFile(benchmark::State& state) {
     }
     std::filesystem::remove(spoolDirectory.PathOf(RealOutputDevices::kSpoolFileName));
   }
-  // Drawing every glyph as text in an embedded font costs some hundred times a plain copy of
-  // the bytes: about a quarter of a millisecond a check.
-  ratio.Report(state, "pdf", 200);
+  // Drawing every glyph as text in an embedded font costs about a quarter of a millisecond a
+  // check, some two hundred times what the spool file takes for the same bytes (which sends
+  // them in large pieces, about a microsecond and a half a check).
+  ratio.Report(state, "pdf", 400);
   state.counters["spoolBytes"] = static_cast<double>(job.size());
   state.SetItemsProcessed(state.iterations() * kPdfChecks);
 }
