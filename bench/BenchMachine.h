@@ -47,6 +47,14 @@ struct BenchMachine {
   ProgramRegistry registry;
   Launcher launcher{registry};
   Platform platform{screen, keyboard, speaker, idle, clock, devices, files, launcher};
+
+  // Registers program under name beside a main menu that ends the system, so that a run ends
+  // where the program hands back to the menu.
+  template <typename Program>
+  void RegisterAlone(const std::string& name, Program program) {
+    registry.Add(name, program);
+    registry.Add("mainmenu", [](Platform& running) { running.programs.EndSystem(); });
+  }
 };
 
 // The file name of count records, record n (from 0) made by makeRecord(n), written in

@@ -42,8 +42,7 @@ void WriteHistory(FileSystem& files, long count) {
 struct HistoryMachine : BenchMachine {
   explicit HistoryMachine(long count) {
     WriteHistory(files, count);
-    registry.Add("histfile", RunHistFile);
-    registry.Add("mainmenu", [](Platform& running) { running.programs.EndSystem(); });
+    RegisterAlone("histfile", RunHistFile);
   }
 };
 

@@ -40,8 +40,7 @@ void WritePayables(FileSystem& files, long count) {
 struct ReportMachine : BenchMachine {
   explicit ReportMachine(long count) {
     WritePayables(files, count);
-    registry.Add("paylist", RunPayList);
-    registry.Add("mainmenu", [](Platform& running) { running.programs.EndSystem(); });
+    RegisterAlone("paylist", RunPayList);
   }
 };
 

@@ -44,8 +44,9 @@ class CheckRunOnTerminal : public ::testing::Test {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
   }
 
-  // PAY.DAT with one bill of 1234.56 coded to be paid.
-  void WriteOneBillToPay() {
+  // A NORMAL run over one bill of 1234.56 coded to be paid, to device ('M' or 'P') with a
+  // pause after each check, up to the pause after its check.
+  void RunOneBillUpToItsPause(char device) {
     PayableRecord bill;
     bill.vendorNumber = "V0012";
     bill.vendorName = "ACME SUPPLY CO";
@@ -53,6 +54,23 @@ class CheckRunOnTerminal : public ::testing::Test {
     bill.amountDue = bill.paymentAmount = "1234.56";
     bill.payCode = "P";
     directory_.WriteFile("PAY.DAT", bill.Pack());
+    StartFromTheMainMenu();
+    program_->Type("1");
+    ASSERT_TRUE(program_->WaitForText(24, 3, "Enter starting check# --->#"));
+    program_->Type("500\r\r");
+    ASSERT_TRUE(WaitForRow(24, "Direct ouput to {M}onitor or {P}rinter -->"));
+    program_->Type(std::string(1, device) + "Y");
+    ASSERT_TRUE(WaitForRow(24, "Align checks at perf/Prepare Printer & press {RETURN} ->"));
+    program_->Type("\r");
+    ASSERT_TRUE(WaitForRow(24, "{Enter}=Continue; {C}ontinuous; {Q}uit --> "));
+  }
+
+  // From the pause on: the run goes on, the register is declined and the system ended.
+  void GoOnAndQuitWithoutTheRegister() {
+    program_->Type("\r");
+    ASSERT_TRUE(WaitForRow(24, "LIST/PRINT CHECK REGISTER DATA (Y/N) --> "));
+    program_->Type("N");
+    ExitAndQuit();
   }
 
   static std::string Today() {
@@ -92,16 +110,7 @@ TEST_F(CheckRunOnTerminal, AnAlignmentCheckReachesTheSpoolFileByteForByte) {
 }
 
 TEST_F(CheckRunOnTerminal, ACheckSentToTheMonitorShowsOnTheScreen) {
-  WriteOneBillToPay();
-  StartFromTheMainMenu();
-  program_->Type("1");
-  ASSERT_TRUE(program_->WaitForText(24, 3, "Enter starting check# --->#"));
-  program_->Type("500\r\r");
-  ASSERT_TRUE(WaitForRow(24, "Direct ouput to {M}onitor or {P}rinter -->"));
-  program_->Type("MY");
-  ASSERT_TRUE(WaitForRow(24, "Align checks at perf/Prepare Printer & press {RETURN} ->"));
-  program_->Type("\r");
-  ASSERT_TRUE(WaitForRow(24, "{Enter}=Continue; {C}ontinuous; {Q}uit --> "));
+  ASSERT_NO_FATAL_FAILURE(RunOneBillUpToItsPause('M'));
 
   // The lower part of the check stands above the prompt as a printer would have put it; the
   // printer codes show as their glyphs.
@@ -112,10 +121,7 @@ TEST_F(CheckRunOnTerminal, ACheckSentToTheMonitorShowsOnTheScreen) {
       << dump;
   EXPECT_NE(dump.find("ACME SUPPLY CO"), std::string::npos) << dump;
 
-  program_->Type("\r");
-  ASSERT_TRUE(WaitForRow(24, "LIST/PRINT CHECK REGISTER DATA (Y/N) --> "));
-  program_->Type("N");
-  ExitAndQuit();
+  ASSERT_NO_FATAL_FAILURE(GoOnAndQuitWithoutTheRegister());
   EXPECT_EQ(PayableRecord::Unpack(directory_.ReadFile("PAY.DAT")).payCode, "X");
   EXPECT_FALSE(directory_.Exists("LPT1.PRN"));
 }
@@ -123,16 +129,7 @@ TEST_F(CheckRunOnTerminal, ACheckSentToTheMonitorShowsOnTheScreen) {
 // While the run waits at its pause, the check it asks about is on the printer already and its
 // bill not yet recorded as paid; the bill is recorded once the user lets the run go on.
 TEST_F(CheckRunOnTerminal, AtThePauseTheCheckIsOnThePrinterAndItsBillNotYetPaid) {
-  WriteOneBillToPay();
-  StartFromTheMainMenu();
-  program_->Type("1");
-  ASSERT_TRUE(program_->WaitForText(24, 3, "Enter starting check# --->#"));
-  program_->Type("500\r\r");
-  ASSERT_TRUE(WaitForRow(24, "Direct ouput to {M}onitor or {P}rinter -->"));
-  program_->Type("PY");
-  ASSERT_TRUE(WaitForRow(24, "Align checks at perf/Prepare Printer & press {RETURN} ->"));
-  program_->Type("\r");
-  ASSERT_TRUE(WaitForRow(24, "{Enter}=Continue; {C}ontinuous; {Q}uit --> "));
+  ASSERT_NO_FATAL_FAILURE(RunOneBillUpToItsPause('P'));
 
   const std::string printed = directory_.ReadFile("LPT1.PRN");
   EXPECT_NE(printed.find("****ONE THOUSAND TWO HUNDRED THIRTY FOUR AND  56/100 DOLLARS****"),
@@ -140,10 +137,7 @@ TEST_F(CheckRunOnTerminal, AtThePauseTheCheckIsOnThePrinterAndItsBillNotYetPaid)
       << printed.size() << " bytes on the printer";
   EXPECT_EQ(PayableRecord::Unpack(directory_.ReadFile("PAY.DAT")).payCode, "P");
 
-  program_->Type("\r");
-  ASSERT_TRUE(WaitForRow(24, "LIST/PRINT CHECK REGISTER DATA (Y/N) --> "));
-  program_->Type("N");
-  ExitAndQuit();
+  ASSERT_NO_FATAL_FAILURE(GoOnAndQuitWithoutTheRegister());
   EXPECT_EQ(PayableRecord::Unpack(directory_.ReadFile("PAY.DAT")).payCode, "X");
 }
 

@@ -61,11 +61,7 @@ TEST_F(HistFileTest, AStartRecordOutsideTheFileIsAskedAgain) {
   Type(std::string(kListPrintItem) + "1U" + "0\rX\r4\r3\r" + " " + kLeaveProgram);
   ASSERT_TRUE(Run());
 
-  int refusals = 0;
-  for (const ScreenModel& pause : Pauses()) {
-    if (TextAt(pause, 24, 5, 19) == "File# out of range!") ++refusals;
-  }
-  EXPECT_EQ(refusals, 3);
+  EXPECT_EQ(CountShowing(Pauses(), 24, 5, "File# out of range!"), 3);
   const std::optional<ScreenModel> end = TotalScreen(*this);
   ASSERT_TRUE(end.has_value());
   EXPECT_EQ(ListedNumbers(*end), (std::vector<long>{3}));

@@ -89,12 +89,8 @@ TEST_F(VendorHistoryTest, AnEmptyOrTooLongCodeIsAskedAgainAndAQuestionMarkLists)
   Type(std::string(kVendorItem) + "\rV00120\r?\r" + "1L" + " " + kLeaveProgram);
   ASSERT_TRUE(Run());
 
-  int asked = 0;
-  for (const ScreenModel& screen : Waits()) {
-    if (TextAt(screen, 24, 3, 42) == "Enter Vendor Code (Vnnnn) or <?> to list: ") ++asked;
-  }
   // The first key of each of the three lines waits at the prompt.
-  EXPECT_GE(asked, 3);
+  EXPECT_GE(CountShowing(Waits(), 24, 3, "Enter Vendor Code (Vnnnn) or <?> to list: "), 3);
   const std::optional<ScreenModel> listed = WaitShowing("End of Data...Press any key to continue");
   ASSERT_TRUE(listed.has_value());
   EXPECT_TRUE(Shows(*listed, "VENDOR FILE LISTING <<UNSORTED>> SEQUENCE"));

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/Cp437.h"
 #include "platform/ScreenModel.h"
@@ -29,6 +31,15 @@ inline std::string CentredOn(const ScreenModel& screen, int row, std::string_vie
 }
 inline bool ShowsCentred(const ScreenModel& screen, int row, std::string_view text) {
   return CentredOn(screen, row, text) == text;
+}
+
+// How many of the screens show text from (row, column): how often a prompt was asked or a
+// message shown.
+inline int CountShowing(const std::vector<ScreenModel>& screens, int row, int column,
+                        std::string_view text) {
+  return static_cast<int>(std::count_if(screens.begin(), screens.end(), [&](const ScreenModel& s) {
+    return TextAt(s, row, column, static_cast<int>(text.size())) == text;
+  }));
 }
 
 // Whether text stands anywhere on the screen.
