@@ -10,28 +10,18 @@
 #include <thread>
 #include <vector>
 
-#include "app/Programs.h"
-#include "app/testing/FuzzDataFolder.h"
-#include "app/testing/FuzzKeys.h"
+#include "app/testing/FuzzSession.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/ScreenReading.h"
 
 namespace duebook {
 namespace {
 
-// Sounds, pauses, printed writes and lines on the monitor allowed between two key waits: far more
-// than any run over the seeded files makes. Past it the user presses Escape, which stops every long
-// run (a thousand blank checks asked for); past it once more the session is a loop that no longer
-// takes keys.
-constexpr long kWorkBetweenKeys = 20000;
 // A session that neither asks for a key nor makes a sound, a pause or a line on the printer or
 // the monitor for this long is in a loop of its own: the run is stopped there.
 constexpr std::chrono::seconds kSessionPatience{60};
 // Sessions of the test command: a few seconds under the sanitizers.
 constexpr long kTestCommandSessions = 400;
-
-// Thrown into a session that went on too long without a key wait.
-struct StopsTakingKeys {};
 
 // How the fuzzer runs, from the environment that scripts/fuzz.sh sets: DUEBOOK_FUZZ_SEED,
 // DUEBOOK_FUZZ_SECONDS (sessions until that time is up, in place of the fixed number) and
@@ -133,59 +123,26 @@ struct SessionTally {
 // One session: a seeded folder, a program started (the main menu or one directly), random
 // keys; then the checks. Returns what went wrong, with all it takes to see why.
 std::vector<std::string> RunSession(const FuzzRun& run, long index, SessionTally& tally) {
-  std::seed_seq seeds{run.seed, static_cast<std::uint32_t>(index)};
-  std::mt19937 random(seeds);
-  HeadlessPlatform machine;
-  RegisterPrograms(machine.registry);
-  const FuzzDataFolder folder(machine.directory, random);
-  const std::vector<FuzzKey> keys =
-      RandomKeys(random, std::uniform_int_distribution<std::size_t>(10, 400)(random));
-  for (const FuzzKey& key : keys) {
-    if (key.typedAhead) {
-      machine.keyboard.TypeAhead(key.key);
-    } else {
-      machine.keyboard.Press(key.key);
-    }
-  }
-  const std::string first = std::uniform_int_distribution<int>(0, 1)(random) == 0
-                                ? "mainmenu"
-                                : kProgramNames[std::uniform_int_distribution<std::size_t>(
-                                      0, std::size(kProgramNames) - 1)(random)];
-
-  long work = 0;
-  bool escapePressed = false;
-  std::size_t waitsSeen = 0;
-  auto countWork = [&] {
-    const std::size_t waits = machine.keyboard.ScreensAtWaits().size();
-    if (waits != waitsSeen) {
-      waitsSeen = waits;
-      work = 0;
-      escapePressed = false;
-    }
-    if (++work <= kWorkBetweenKeys) return;
-    if (escapePressed) throw StopsTakingKeys{};
-    machine.keyboard.TypeNow(keys::Escape);
-    escapePressed = true;
-    work = 0;
-  };
-  machine.events.observer = [&](const std::string&) { countWork(); };
-  machine.devices.onPrinterWrite = [&](const std::string&) { countWork(); };
-  machine.screen.onDeviceLine = countWork;
-
-  std::vector<std::string> problems;
   const std::string session =
       "session " + std::to_string(index) + " of seed " + std::to_string(run.seed);
+  FuzzSession fuzzed;
   {
     const SessionWatchdog watchdog(session);
-    try {
-      if (machine.RunScript(first)) ++tally.ended;
-    } catch (const StopsTakingKeys&) {
-      problems.push_back("went on for " + std::to_string(2 * kWorkBetweenKeys) +
-                         " sounds, pauses and lines printed or shown without asking for a key, an "
-                         "Escape typed halfway");
-    } catch (const std::exception& error) {
-      problems.push_back(std::string("an exception no program catches: ") + error.what());
-    }
+    fuzzed = RunFuzzSession(run.seed, index);
+  }
+  const HeadlessPlatform& machine = *fuzzed.machine;
+  const FuzzDataFolder& folder = *fuzzed.folder;
+  const std::vector<FuzzKey>& keys = fuzzed.keys;
+  const std::string& first = fuzzed.first;
+  std::vector<std::string> problems;
+  if (fuzzed.ended) ++tally.ended;
+  if (fuzzed.stopsTakingKeys) {
+    problems.push_back("went on for " + std::to_string(2 * kWorkBetweenKeys) +
+                       " sounds, pauses and lines printed or shown without asking for a key, an "
+                       "Escape typed halfway");
+  }
+  if (!fuzzed.exception.empty()) {
+    problems.push_back("an exception no program catches: " + fuzzed.exception);
   }
   ++tally.sessions;
   tally.keysScripted += static_cast<long>(keys.size());
