@@ -22,7 +22,7 @@ void EditPayable(PayEditProgram& program) {
   }
 
   const ChosenRecord chosen =
-      CheckRecordNumber(console, typed, count, kPayeditRecordEdit.emptyFileMessage);
+      ChooseRecordToEdit(console, typed, count, kPayeditRecordEdit.emptyFileMessage);
   if (chosen.choice == RecordChoice::kEmptyFile) {
     EndListing(program);
   } else if (chosen.choice == RecordChoice::kChosen) {

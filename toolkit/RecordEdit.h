@@ -48,8 +48,8 @@ struct ChosenRecord {
 // is used: an empty file, a number below 1 ("Lowest File Available = 1..", also for a text that
 // is no number) or one past the last record ("Only <count> entries in file...") is refused at
 // (24, 3) with the error tone and the pause.
-ChosenRecord CheckRecordNumber(Console& console, std::string_view typed, long count,
-                               std::string_view emptyFileMessage);
+ChosenRecord ChooseRecordToEdit(Console& console, std::string_view typed, long count,
+                                std::string_view emptyFileMessage);
 
 // Record n on the form, shown first; true when it is to be written back, which is only after a
 // modify pass, whether the user then accepts the data or declines a further modify.
