@@ -33,6 +33,9 @@ inline constexpr RecordEditSettings<HistoryRecord> kHistfileRecordEdit{
     .fieldsOf = HistoryEditFields,
 };
 
+// The record on its form: bright white on brown when colour is on, else as the screen was.
+inline constexpr ColourScheme kRecordEditColours{15, 6, -1};
+
 enum class RecordChoice {
   kChosen,
   kEmptyFile,  // the file holds no record
@@ -66,7 +69,7 @@ void ShowRecordUpdated(Console& console);
 template <typename Record>
 void EditRecordInPlace(Console& console, bool colourOn, TypedRecordFile<Record>& file, long n,
                        const RecordEditSettings<Record>& settings) {
-  if (colourOn) SetColours(console, 15, 6);
+  if (colourOn) SetColours(console, kRecordEditColours);
   Record record = file.Read(n);
   std::vector<FormField> fields = settings.fieldsOf(record);
   if (!EditedOnForm(console, settings.form, fields, n)) {

@@ -8,6 +8,7 @@
 #include "toolkit/RecordNumber.h"
 #include "toolkit/ScreenText.h"
 #include "toolkit/VendorLookup.h"
+#include "vendfile/VendFilePresets.h"
 #include "vendfile/VendFileProgram.h"
 
 namespace duebook {
@@ -20,7 +21,7 @@ enum class ChoiceOutcome { kChosen, kAskAgain, kProgramMenu };
 bool DrawEditScreen(VendFileProgram& program) {
   Console& console = program.console;
   const bool colourOn = program.ReadConfig().ColourOn();
-  if (colourOn) SetColours(console, 4, 7, 7);
+  if (colourOn) SetColours(console, kVendfileScreenColours);
   ClearScreen(console);
   CentreText(console, 3, "EDIT VENDOR FILE");
   DrawStandardFrame(console, true);
