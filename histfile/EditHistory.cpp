@@ -1,5 +1,6 @@
 #include <string>
 
+#include "histfile/HistFilePresets.h"
 #include "histfile/HistFileProgram.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/RecordEdit.h"

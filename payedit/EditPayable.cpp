@@ -1,5 +1,6 @@
 #include <string>
 
+#include "payedit/PayEditPresets.h"
 #include "payedit/PayEditProgram.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/RecordEdit.h"

@@ -2,8 +2,9 @@
 #include <string_view>
 
 #include "datafiles/NumberFormat.h"
-#include "toolkit/BillSummaryLine.h"
+#include "payedit/PayEditPresets.h"
 #include "payedit/PayEditProgram.h"
+#include "toolkit/BillSummaryLine.h"
 #include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/RecordNumber.h"

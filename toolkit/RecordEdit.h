@@ -21,18 +21,6 @@ struct RecordEditSettings {
   std::vector<FormField> (*fieldsOf)(const Record&);
 };
 
-inline constexpr RecordEditSettings<PayableRecord> kPayeditRecordEdit{
-    .emptyFileMessage = "Payables file empty.....",
-    .form = kPayeditForm,
-    .fieldsOf = PayablesEditFields,
-};
-
-inline constexpr RecordEditSettings<HistoryRecord> kHistfileRecordEdit{
-    .emptyFileMessage = "History file empty.....",
-    .form = kHistfileForm,
-    .fieldsOf = HistoryEditFields,
-};
-
 // The record on its form: bright white on brown when colour is on, else as the screen was.
 inline constexpr ColourScheme kRecordEditColours{15, 6, -1};
 
