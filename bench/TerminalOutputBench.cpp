@@ -110,7 +110,7 @@ void BM_OptionMenuHighlightMove(benchmark::State& state) {
     // quit pause does not sleep.
     HeadlessPlatform machine;
     machine.registry.Add("mainmenu", RunMainMenu);
-    Terminal terminal(machine.screen, TerminalOptions{in, out, "xterm-256color"});
+    Terminal terminal(machine.screen, TerminalSettings{in, out, "xterm-256color"});
     MovingKeyboard keyboard(terminal, machine.screen, counter, state);
     Platform platform{machine.screen, keyboard,        terminal,      machine.idle,
                       machine.clock,  machine.devices, machine.files, machine.launcher};

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "histfile/HistFilePresets.h"
 #include "histfile/HistFileProgram.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/RecordEdit.h"
@@ -25,8 +26,8 @@ void EditOneRecord(HistFileProgram& program) {
   DrawStandardFrame(console, true);
   CentreText(console, 3, "EDIT HISTORY DATAFILE ENTRY");
   const std::string typed = AskRecordNumber(console);
-  const ChosenRecord chosen = CheckRecordNumber(console, typed, program.historyFile->Count(),
-                                                kHistfileRecordEdit.emptyFileMessage);
+  const ChosenRecord chosen = ChooseRecordToEdit(console, typed, program.historyFile->Count(),
+                                                 kHistfileRecordEdit.emptyFileMessage);
   if (chosen.choice != RecordChoice::kChosen) return;
   const bool colourOn = program.ReadConfig().ColourOn();
   EditRecordInPlace(console, colourOn, *program.historyFile, chosen.number, kHistfileRecordEdit);

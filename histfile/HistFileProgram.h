@@ -3,6 +3,7 @@
 #include <string>
 
 #include "datafiles/Records.h"
+#include "histfile/HistFilePresets.h"
 #include "platform/Platform.h"
 #include "toolkit/KeySort.h"
 #include "toolkit/TaskProgram.h"

@@ -2,6 +2,7 @@
 
 #include "datafiles/NumberFormat.h"
 #include "histfile/HistFileProgram.h"
+#include "histfile/HistoryScreens.h"
 #include "histfile/HistorySortKeys.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/RunStop.h"
@@ -46,7 +47,8 @@ SortedHistory SortHistory(HistFileProgram& program, long count) {
   ClearMessageLine(console);
   CentreText(console, kMessageLine, "Done...");
   ShortPause(console);
-  DrawFramedScreen(console, {15, 3, -1}, program.ReadConfig().ColourOn(), "LIST/PRINT SORTED DATA");
+  DrawFramedScreen(console, kHistfileSortedColours, program.ReadConfig().ColourOn(),
+                   "LIST/PRINT SORTED DATA");
   return {std::string(names.sequenceName), sorted};
 }
 

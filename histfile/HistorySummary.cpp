@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -8,6 +7,7 @@
 #include "datafiles/TextFields.h"
 #include "histfile/SummaryRun.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/RecordNumber.h"
 #include "toolkit/ReportLine.h"
 #include "toolkit/ReportPrinter.h"
 #include "toolkit/RunStop.h"
@@ -39,11 +39,9 @@ long AskStartRecord(Console& console, long count) {
     WriteAt(console, kMessageLine, 5, "Enter file# to begin or {RETURN} for all: ");
     const std::string typed = ReadLine(console);
     if (typed.empty()) return 1;
-    // Compared as typed, so that no text is turned into a record number outside the file.
-    const double start = NumericValue(typed);
-    if (start >= 1 && start <= static_cast<double>(count)) {
-      return static_cast<long>(std::nearbyint(start));
-    }
+    const CheckedRecordNumber start =
+        CheckRecordNumber(typed, count, RecordNumberRounding::kAfterCheck);
+    if (start.check == RecordNumberCheck::kInFile) return start.number;
     ClearMessageLine(console);
     WriteAt(console, kMessageLine, 5, "File# out of range!");
     ShortPause(console);

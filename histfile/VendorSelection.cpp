@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "datafiles/TextFields.h"
+#include "histfile/HistFilePresets.h"
 #include "histfile/HistFileProgram.h"
 #include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
@@ -31,7 +32,7 @@ void SelectVendor(HistFileProgram& program) {
   Console& console = program.console;
   const std::string code = AskVendorCode(console);
   if (code == "?") {
-    VendorListing(console, VendorListingProgram::kHistfile,
+    VendorListing(console, kHistfileListing,
                   VendorListingFiles{&*program.vendorFile, *program.configFile});
     return;
   }

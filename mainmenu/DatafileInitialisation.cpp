@@ -8,9 +8,17 @@
 #include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/ScreenText.h"
+#include "toolkit/WarningQuestion.h"
 
 namespace duebook {
 namespace {
+
+// Asked in colour whatever the colour setting.
+constexpr WarningQuestionSettings kMainmenuInitialisationQuestion{
+    .question = "Are you REALLY SURE ? (Y/N)",
+    .colours = kWarningQuestionColours,
+    .answer = WarningAnswer::kSingleKey,
+};
 
 // Each data file replaced, with the row and text that report it.
 struct TemplateCopy {
@@ -74,10 +82,7 @@ void RunDatafileInitialisation(MainMenuProgram& program) {
   if (!ConfirmSingleKey(console)) return;
 
   PlayCueRegardless(console, Cue::kAlertBeep);
-  SetColours(console, 15, 4, 4);
-  ClearScreen(console);
-  DrawTitleBox(console, "Are you REALLY SURE ? (Y/N)", 12, 20, 7, 1, 7, 0);
-  if (!ConfirmSingleKey(console)) return;
+  if (!AskWarningQuestion(console, kMainmenuInitialisationQuestion, true)) return;
 
   DrawInitialisationScreen(program);
   CentreText(console, kMessageLine, "OK, here goes.....");

@@ -3,8 +3,21 @@
 #include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/ScreenText.h"
+#include "toolkit/WarningQuestion.h"
 
 namespace duebook {
+namespace {
+
+constexpr WarningQuestionSettings kMainmenuQuitQuestion{
+    .question = "Do you REALLY want to quit NOW (Y/N)?",
+    .colours = kWarningQuestionColours,
+    .answer = WarningAnswer::kYesOrNo,
+};
+
+// Bright white on green, after a question asked in colour.
+constexpr ColourScheme kFarewellColours{15, 2, 2};
+
+}  // namespace
 
 // The quit prompt tests the settings more loosely than the other screens: colour unless the
 // field begins with "NO", the beep when it begins with "YES", in any case.
@@ -14,22 +27,13 @@ void ConfirmQuit(MainMenuProgram& program) {
   if (UpperCase(config.soundSetting.substr(0, 3)) == "YES") {
     PlayCueRegardless(console, Cue::kAlertBeep);
   }
-  const char* question = "Do you REALLY want to quit NOW (Y/N)?";
-  if (UpperCase(config.colourSetting.substr(0, 2)) != "NO") {
-    SetColours(console, 15, 4, 4);
-    ClearScreen(console);
-    program.quitShownInColour = true;
-    DrawTitleBox(console, question, 12, 20, 7, 1, 7, 0);
-  } else {
-    SetColours(console, 15, 0, 0);
-    ClearScreen(console);
-    DrawTitleBox(console, question, 12, 20, 15, 0, 15, 0);
-  }
-  if (WaitYesNo(console) != "Y") return;
+  const bool colourOn = UpperCase(config.colourSetting.substr(0, 2)) != "NO";
+  if (colourOn) program.quitShownInColour = true;
+  if (!AskWarningQuestion(console, kMainmenuQuitQuestion, colourOn)) return;
 
-  if (program.quitShownInColour) SetColours(console, 15, 2, 2);
+  if (program.quitShownInColour) SetColours(console, kFarewellColours);
   ClearScreen(console);
-  DrawTitleBox(console, "******Thanks for using Duebook******", 12, 20, 15, 0, 15, 0);
+  DrawTitleBox(console, "******Thanks for using Duebook******", kPlainTitleBox);
   program.configFile.reset();
   Pause(console, 5000);
   ClearScreen(console);

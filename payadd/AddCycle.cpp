@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "datafiles/NumberFormat.h"
+#include "payadd/PayAddPresets.h"
 #include "payadd/PayAddProgram.h"
 #include "toolkit/Console.h"
 #include "toolkit/PayablesForm.h"
@@ -10,9 +11,6 @@
 
 namespace duebook {
 namespace {
-
-// White on blue with colour on; the border stays as it is.
-constexpr ColourScheme kAddCycleColours{7, 1, -1};
 
 // What one cycle leads to.
 enum class CycleEnd { kNextCycle, kMenu };
@@ -40,7 +38,7 @@ CycleEnd RunAddCycle(PayAddProgram& program) {
   Console& console = program.console;
   for (;;) {
     const bool colourOn = program.ReadConfig().ColourOn();
-    DrawFramedScreen(console, kAddCycleColours, colourOn, "ADD PAYABLES TO DATAFILE");
+    DrawFramedScreen(console, kPayaddScreenColours, colourOn, "ADD PAYABLES TO DATAFILE");
     const long recordNumber = program.payablesFile->Count() + 1;
     WriteAt(console, 1, 3, "Adding Record# " + FormatNumber(static_cast<double>(recordNumber)));
 

@@ -2,11 +2,11 @@
 #include <string>
 
 #include "datafiles/VendorFields.h"
+#include "payadd/PayAddPresets.h"
 #include "payadd/PayAddProgram.h"
 #include "toolkit/Console.h"
 #include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
-#include "toolkit/RecordFormSettings.h"
 #include "toolkit/ScreenText.h"
 
 namespace duebook {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "datafiles/Records.h"
+#include "payadd/PayAddPresets.h"
 #include "platform/Platform.h"
 #include "toolkit/TaskProgram.h"
 #include "toolkit/VendorLookupState.h"

@@ -3,6 +3,7 @@
 
 #include "datafiles/TextFields.h"
 #include "datafiles/VendorFields.h"
+#include "payadd/PayAddPresets.h"
 #include "payadd/PayAddProgram.h"
 #include "toolkit/Console.h"
 #include "toolkit/Cues.h"
@@ -20,7 +21,7 @@ void ListVendors(PayAddProgram& program) {
   WriteAt(console, kMessageLine, 3, "Select: [A]lpha or [N]umeric Listing:");
   const VendorSort sort =
       WaitForKeyAmong(console, "AN") == "A" ? VendorSort::kAlpha : VendorSort::kNumeric;
-  VendorListing(console, *program.vendorFile, *program.configFile, sort);
+  VendorListing(console, kPayaddListing, *program.vendorFile, *program.configFile, sort);
 }
 
 void RefuseVendorCode(Console& console) {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "payedit/PayEditPresets.h"
 #include "payedit/PayEditProgram.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/RecordEdit.h"
@@ -22,7 +23,7 @@ void EditPayable(PayEditProgram& program) {
   }
 
   const ChosenRecord chosen =
-      CheckRecordNumber(console, typed, count, kPayeditRecordEdit.emptyFileMessage);
+      ChooseRecordToEdit(console, typed, count, kPayeditRecordEdit.emptyFileMessage);
   if (chosen.choice == RecordChoice::kEmptyFile) {
     EndListing(program);
   } else if (chosen.choice == RecordChoice::kChosen) {

@@ -1,5 +1,6 @@
-#include "toolkit/BillSummaryLine.h"
+#include "payedit/PayEditPresets.h"
 #include "payedit/PayEditProgram.h"
+#include "toolkit/BillSummaryLine.h"
 #include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/ScreenText.h"

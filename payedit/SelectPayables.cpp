@@ -1,13 +1,13 @@
-#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "datafiles/NumberFormat.h"
-#include "datafiles/TextFields.h"
-#include "toolkit/BillSummaryLine.h"
+#include "payedit/PayEditPresets.h"
 #include "payedit/PayEditProgram.h"
+#include "toolkit/BillSummaryLine.h"
 #include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/RecordNumber.h"
 #include "toolkit/ScreenText.h"
 
 namespace duebook {
@@ -83,17 +83,22 @@ void SelectionScreen(PayEditProgram& program) {
     WriteAt(console, kMessageLine, 3, "Enter the record number or RETURN if done: ");
     const std::string typed = ReadLine(console);
     if (typed.empty()) return;
-    const double count = static_cast<double>(program.payablesFile->Count());
-    // Rounded, halves to the even one, and compared before it becomes a record number, so
-    // that no text, however large, overflows the conversion.
-    const double k = std::nearbyint(NumericValue(typed));
-    if (k < 1) {
-      RefuseRecordNumber(console, "LOWEST File# Available: 1");
-    } else if (k > count) {
-      RefuseRecordNumber(console, "HIGHEST File# Available: " + FormatNumber(count));
-    } else {
-      ChooseCode(program, static_cast<long>(k));
-      DrawSelectionScreen(console, "SELECT PAYABLES");
+    const long count = program.payablesFile->Count();
+    // Rounded before it is compared: 2.6 selects record 3.
+    const CheckedRecordNumber k =
+        CheckRecordNumber(typed, count, RecordNumberRounding::kBeforeCheck);
+    switch (k.check) {
+      case RecordNumberCheck::kBelowFirst:
+        RefuseRecordNumber(console, "LOWEST File# Available: 1");
+        break;
+      case RecordNumberCheck::kPastLast:
+        RefuseRecordNumber(console,
+                           "HIGHEST File# Available: " + FormatNumber(static_cast<double>(count)));
+        break;
+      case RecordNumberCheck::kInFile:
+        ChooseCode(program, k.number);
+        DrawSelectionScreen(console, "SELECT PAYABLES");
+        break;
     }
   }
 }

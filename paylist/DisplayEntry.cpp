@@ -1,15 +1,14 @@
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "datafiles/Money.h"
 #include "datafiles/NumberFormat.h"
-#include "datafiles/TextFields.h"
 #include "paylist/PayListProgram.h"
 #include "paylist/ReportScreens.h"
 #include "toolkit/Cues.h"
 #include "toolkit/PayablesForm.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/RecordNumber.h"
 #include "toolkit/ScreenText.h"
 
 namespace duebook {
@@ -66,16 +65,20 @@ void DisplayEntry(PayListProgram& program) {
     const long count = program.payablesFile->Count();
     const std::string typed = ReadLine(console);
     if (typed == "0") return;
-    const double r = NumericValue(typed);
     // Only 1 to the count names a record: an empty line, a letter, "-3" or "0.2" would read
     // below the first one.
-    if (r > static_cast<double>(count)) {
-      RefuseRecordNumber(console, "Highest File# Available: ", count);
-    } else if (r < 1) {
-      RefuseRecordNumber(console, "Lowest File# Available: ", 1);
-    } else {
-      ShowRecord(program, typed, std::lrint(r));
-      return;
+    const CheckedRecordNumber r =
+        CheckRecordNumber(typed, count, RecordNumberRounding::kAfterCheck);
+    switch (r.check) {
+      case RecordNumberCheck::kPastLast:
+        RefuseRecordNumber(console, "Highest File# Available: ", count);
+        break;
+      case RecordNumberCheck::kBelowFirst:
+        RefuseRecordNumber(console, "Lowest File# Available: ", 1);
+        break;
+      case RecordNumberCheck::kInFile:
+        ShowRecord(program, typed, r.number);
+        return;
     }
   }
 }

@@ -18,9 +18,6 @@ struct BillColumns {
   int code;
 };
 
-inline constexpr BillColumns kPayeditListingColumns{2, 5, 11, 42, 63, 74, 75};
-inline constexpr BillColumns kPayeditSelectColumns{2, 7, 13, 44, 63, 74, 75};
-
 // The headings on row and a line of 77 "=" from column 2 on the row below.
 void WriteBillHeadings(Console& console, int row, const BillColumns& columns);
 

@@ -83,7 +83,9 @@ void Pause(Console& console, long counts) {
 }
 
 void ShowIncorrectKeyEntry(Console& console, bool colourOn) {
-  if (colourOn) SetColours(console, 15, 1);
+  // Bright white on blue; without colour the screen keeps the colours it has.
+  constexpr ColourScheme kIncorrectKeyColours{15, 1, -1};
+  if (colourOn) SetColours(console, kIncorrectKeyColours);
   ClearScreen(console);
   WriteAt(console, 12, 20, "Incorrect Key Entry");
   PlayCue(console, Cue::kErrorTone);

@@ -1,12 +1,11 @@
 #include "toolkit/RecordEdit.h"
 
-#include <cmath>
 #include <string>
 
 #include "datafiles/NumberFormat.h"
-#include "datafiles/TextFields.h"
 #include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/RecordNumber.h"
 
 namespace duebook {
 namespace {
@@ -21,25 +20,24 @@ void Refuse(Console& console, std::string_view message) {
 
 }  // namespace
 
-ChosenRecord CheckRecordNumber(Console& console, std::string_view typed, long count,
-                               std::string_view emptyFileMessage) {
-  // The refusals compare the number as typed, so that no text, however large, is turned
-  // into a record number before it is known to lie within the file.
-  const double n = NumericValue(typed);
+ChosenRecord ChooseRecordToEdit(Console& console, std::string_view typed, long count,
+                                std::string_view emptyFileMessage) {
   if (count == 0) {
     Refuse(console, emptyFileMessage);
     return {RecordChoice::kEmptyFile};
   }
-  if (n < 1) {
-    Refuse(console, "Lowest File Available = 1..");
-    return {RecordChoice::kRefused};
+  const CheckedRecordNumber n = CheckRecordNumber(typed, count, RecordNumberRounding::kAfterCheck);
+  switch (n.check) {
+    case RecordNumberCheck::kBelowFirst:
+      Refuse(console, "Lowest File Available = 1..");
+      return {RecordChoice::kRefused};
+    case RecordNumberCheck::kPastLast:
+      Refuse(console, "Only " + FormatNumber(static_cast<double>(count)) + " entries in file...");
+      return {RecordChoice::kRefused};
+    case RecordNumberCheck::kInFile:
+      break;
   }
-  if (n > static_cast<double>(count)) {
-    Refuse(console, "Only " + FormatNumber(static_cast<double>(count)) + " entries in file...");
-    return {RecordChoice::kRefused};
-  }
-  // The nearest record, halves to the even one, as record numbers are rounded everywhere.
-  return {RecordChoice::kChosen, static_cast<long>(std::nearbyint(n))};
+  return {RecordChoice::kChosen, n.number};
 }
 
 bool EditedOnForm(Console& console, const RecordFormSettings& form, std::vector<FormField>& fields,

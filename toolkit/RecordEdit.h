@@ -21,17 +21,8 @@ struct RecordEditSettings {
   std::vector<FormField> (*fieldsOf)(const Record&);
 };
 
-inline constexpr RecordEditSettings<PayableRecord> kPayeditRecordEdit{
-    .emptyFileMessage = "Payables file empty.....",
-    .form = kPayeditForm,
-    .fieldsOf = PayablesEditFields,
-};
-
-inline constexpr RecordEditSettings<HistoryRecord> kHistfileRecordEdit{
-    .emptyFileMessage = "History file empty.....",
-    .form = kHistfileForm,
-    .fieldsOf = HistoryEditFields,
-};
+// The record on its form: bright white on brown when colour is on, else as the screen was.
+inline constexpr ColourScheme kRecordEditColours{15, 6, -1};
 
 enum class RecordChoice {
   kChosen,
@@ -48,8 +39,8 @@ struct ChosenRecord {
 // is used: an empty file, a number below 1 ("Lowest File Available = 1..", also for a text that
 // is no number) or one past the last record ("Only <count> entries in file...") is refused at
 // (24, 3) with the error tone and the pause.
-ChosenRecord CheckRecordNumber(Console& console, std::string_view typed, long count,
-                               std::string_view emptyFileMessage);
+ChosenRecord ChooseRecordToEdit(Console& console, std::string_view typed, long count,
+                                std::string_view emptyFileMessage);
 
 // Record n on the form, shown first; true when it is to be written back, which is only after a
 // modify pass, whether the user then accepts the data or declines a further modify.
@@ -66,7 +57,7 @@ void ShowRecordUpdated(Console& console);
 template <typename Record>
 void EditRecordInPlace(Console& console, bool colourOn, TypedRecordFile<Record>& file, long n,
                        const RecordEditSettings<Record>& settings) {
-  if (colourOn) SetColours(console, 15, 6);
+  if (colourOn) SetColours(console, kRecordEditColours);
   Record record = file.Read(n);
   std::vector<FormField> fields = settings.fieldsOf(record);
   if (!EditedOnForm(console, settings.form, fields, n)) {

@@ -37,30 +37,4 @@ struct RecordFormSettings {
   std::string_view tooLongHint = "Enter '^' TO back up";
 };
 
-// payadd: a new bill typed key by key.
-inline constexpr RecordFormSettings kPayaddForm{
-    .style = EntryStyle::kKeystroke,
-    .title = "DATA ENTRY/EDIT SCREEN",
-    .firstPass = FormPass::kAdd,
-    .keyFieldNote = "Adding Record# ",
-    .redrawsWhenKeyRefused = true,
-    .backUpTone = Cue::kBackUpTone,
-};
-
-// payedit: a bill shown, then changed line by line.
-inline constexpr RecordFormSettings kPayeditForm{
-    .showsNoChangesHint = true,
-    .enterStatusAfterTooLong = true,
-};
-
-// histfile: a paid bill shown, then corrected line by line, with its program's own texts.
-inline constexpr RecordFormSettings kHistfileForm{
-    .showsNoChangesHint = true,
-    .displayPassNote = "Displaying Record# ",
-    .backUpHint = "Enter '^' to Back Up",
-    .tooLongMessage = "ENTRY TOO LONG!",
-    .tooLongCentred = true,
-    .tooLongHint = "Enter '^' to back up",
-};
-
 }  // namespace duebook

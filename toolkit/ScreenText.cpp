@@ -26,6 +26,10 @@ void SetColours(Console& console, int foreground, int background, int border) {
   if (border >= 0) console.screen().SetBorder(border);
 }
 
+void SetColours(Console& console, ColourScheme colours) {
+  SetColours(console, colours.foreground, colours.background, colours.border);
+}
+
 void ClearScreen(Console& console) {
   console.screen().Clear();
 }
@@ -84,8 +88,7 @@ void DrawStandardFrame(Console& console, bool dividers) {
 }
 
 void SetScheme(Console& console, ColourScheme scheme, bool colourOn) {
-  const ColourScheme& colours = colourOn ? scheme : kMonochromeColours;
-  SetColours(console, colours.foreground, colours.background, colours.border);
+  SetColours(console, colourOn ? scheme : kMonochromeColours);
 }
 
 void DrawFramedScreen(Console& console, ColourScheme scheme, bool colourOn, std::string_view title,
@@ -96,14 +99,15 @@ void DrawFramedScreen(Console& console, ColourScheme scheme, bool colourOn, std:
   if (!title.empty()) CentreText(console, 3, title);
 }
 
-void DrawTitleBox(Console& console, std::string_view text, int row, int column, int boxForeground,
-                  int boxBackground, int afterForeground, int afterBackground) {
-  int width = static_cast<int>(text.size()) + 2;
-  SetColours(console, boxForeground, boxBackground);
-  WriteAt(console, row, column, BoxLine(kTopLeft, width, kTopRight));
-  WriteAt(console, row + 1, column, kVertical + (" " + std::string(text) + " ") + kVertical);
-  WriteAt(console, row + 2, column, BoxLine(kBottomLeft, width, kBottomRight));
-  SetColours(console, afterForeground, afterBackground);
+void DrawTitleBox(Console& console, std::string_view text, const TitleBoxSettings& settings) {
+  const int width = static_cast<int>(text.size()) + 2;
+  const int row = settings.row;
+  SetColours(console, settings.box);
+  WriteAt(console, row, settings.column, BoxLine(kTopLeft, width, kTopRight));
+  WriteAt(console, row + 1, settings.column,
+          kVertical + (" " + std::string(text) + " ") + kVertical);
+  WriteAt(console, row + 2, settings.column, BoxLine(kBottomLeft, width, kBottomRight));
+  SetColours(console, settings.after);
 }
 
 }  // namespace duebook

@@ -14,6 +14,12 @@ class Console;
 // The colours for what is written next and for clearing; the border too when given (>= 0).
 void SetColours(Console& console, int foreground, int background, int border = -1);
 
+// Colours by name: a foreground, a background and a border, which -1 leaves as it is.
+struct ColourScheme {
+  int foreground, background, border;
+};
+void SetColours(Console& console, ColourScheme colours);
+
 // Clears the whole screen in the current colours.
 void ClearScreen(Console& console);
 
@@ -53,16 +59,22 @@ void DrawScreenFrame(Console& console, int top, int left, int bottom, int right,
 void DrawStandardFrame(Console& console, bool dividers);
 inline constexpr int kFrameRightColumn = 79;
 
-// A small double-line box around text at (row, column), three rows high, in the box colours;
-// the colours are then set to the after colours.
-void DrawTitleBox(Console& console, std::string_view text, int row, int column, int boxForeground,
-                  int boxBackground, int afterForeground, int afterBackground);
+// Where a title box stands, and its colours: the box and its text in box, then after set for
+// what follows. Neither changes the border.
+struct TitleBoxSettings {
+  int row, column;
+  ColourScheme box, after;
+};
+// The boxes of the warning questions and the farewell, at (12, 20): white on blue, then white
+// on black; or bright white on black throughout.
+inline constexpr TitleBoxSettings kColourTitleBox{12, 20, {7, 1, -1}, {7, 0, -1}};
+inline constexpr TitleBoxSettings kPlainTitleBox{12, 20, {15, 0, -1}, {15, 0, -1}};
+
+// A small double-line box around text, three rows high.
+void DrawTitleBox(Console& console, std::string_view text, const TitleBoxSettings& settings);
 
 // The colours of a screen when the colour setting is on; every screen is bright white on
 // black when it is off.
-struct ColourScheme {
-  int foreground, background, border;
-};
 inline constexpr ColourScheme kMenuScreenColours{1, 7, 7};  // blue on white
 inline constexpr ColourScheme kOptionMenuColours{4, 7, 7};  // red on white
 inline constexpr ColourScheme kWarningColours{7, 4, 4};     // white on red

@@ -87,7 +87,8 @@ TEST_F(ScreenTextTest, FrameLeavesTheInsideAlone) {
 
 TEST_F(ScreenTextTest, TitleBoxCoversThreeRowsAndSetsTheAfterColours) {
   SetColours(console, 15, 4);
-  DrawTitleBox(console, "Are you REALLY SURE ? (Y/N)", 12, 20, 7, 1, 7, 0);
+  DrawTitleBox(console, "Are you REALLY SURE ? (Y/N)",
+               {.row = 12, .column = 20, .box = {7, 1, -1}, .after = {7, 0, -1}});
   std::string horizontal;
   for (int i = 0; i < 29; ++i) horizontal += "═";
   EXPECT_EQ(TextAt(screen, 12, 20, 31), "╔" + horizontal + "╗");

@@ -15,10 +15,7 @@ constexpr int kVendorValueColumn = 12;
 
 bool VendorDisplay(Console& console, bool colourOn, const VendorLookupState& state) {
   const VendorDisplaySettings& layout = state.settings.display;
-  if (colourOn) {
-    SetColours(console, layout.colours.foreground, layout.colours.background,
-               layout.colours.border);
-  }
+  if (colourOn) SetColours(console, layout.colours);
   ClearScreen(console);
   DrawStandardFrame(console, true);
   CentreText(console, 3, "VENDOR FILE DATA DISPLAY");

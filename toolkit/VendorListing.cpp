@@ -36,15 +36,10 @@ int ChooseFromMenu(VendorListingContext& context, std::initializer_list<std::str
   return menu.MenuChoice;
 }
 
-const VendorListingSettings& SettingsOf(VendorListingProgram program) {
-  return program == VendorListingProgram::kVendfile ? kVendfileListing : kHistfileListing;
-}
-
 }  // namespace
 
-VendorListingEnd VendorListing(Console& console, VendorListingProgram program,
+VendorListingEnd VendorListing(Console& console, const VendorListingSettings& settings,
                                VendorListingFiles files) {
-  const VendorListingSettings& settings = SettingsOf(program);
   for (;;) {
     const ConfigRecord config = ReadConfiguration(files.config);
     console.soundOn = config.SoundOn();
@@ -84,9 +79,9 @@ VendorListingEnd VendorListing(Console& console, VendorListingProgram program,
   }
 }
 
-void VendorListing(Console& console, VendorFile& vendors, ConfigFile& config, VendorSort sort) {
-  VendorListingContext context{console, kPayaddListing, vendors,
-                               ReadConfiguration(config).ColourOn()};
+void VendorListing(Console& console, const VendorListingSettings& settings, VendorFile& vendors,
+                   ConfigFile& config, VendorSort sort) {
+  VendorListingContext context{console, settings, vendors, ReadConfiguration(config).ColourOn()};
   ListVendorsOnScreen(context, SortVendors(context, sort));
 }
 

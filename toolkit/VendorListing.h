@@ -1,16 +1,11 @@
 #pragma once
 
 #include "datafiles/Records.h"
+#include "toolkit/VendorListingSettings.h"
 
 namespace duebook {
 
 class Console;
-
-// The two programs whose vendor listing opens with menus of its own.
-enum class VendorListingProgram {
-  kVendfile,  // vendfile: menus with a return item, the printer type asked
-  kHistfile,  // histfile: two items a menu, always the dot-matrix codes
-};
 
 // What the caller does once a listing with menus is over.
 enum class VendorListingEnd {
@@ -26,14 +21,16 @@ struct VendorListingFiles {
 };
 
 // Lists the vendor file on screen or prints it, unsorted, by name or by vendor number, as the
-// user chooses in the program's menus. Printer and file failures come out as PlatformError.
-VendorListingEnd VendorListing(Console& console, VendorListingProgram program,
+// user chooses in the listing's own menus. Printer and file failures come out as PlatformError.
+VendorListingEnd VendorListing(Console& console, const VendorListingSettings& settings,
                                VendorListingFiles files);
 
 // The sorted orders: by vendor name, or by the text of the vendor number.
 enum class VendorSort { kAlpha, kNumeric };
 
-// The payables entry program's listing: on screen only, in the order its caller chose.
-void VendorListing(Console& console, VendorFile& vendors, ConfigFile& config, VendorSort sort);
+// A listing on screen only, without menus, in the order its caller chose: the payables entry
+// program's.
+void VendorListing(Console& console, const VendorListingSettings& settings, VendorFile& vendors,
+                   ConfigFile& config, VendorSort sort);
 
 }  // namespace duebook

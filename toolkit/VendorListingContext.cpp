@@ -12,7 +12,8 @@ void VendorListingContext::NewScreen(std::string_view title, bool dividers) {
 }
 
 void VendorListingContext::UseListColours() {
-  if (settings.listInWhiteOnRed && colourOn) SetColours(console, 15, 4);
+  constexpr ColourScheme kWhiteOnRed{15, 4, -1};
+  if (settings.listInWhiteOnRed && colourOn) SetColours(console, kWhiteOnRed);
 }
 
 }  // namespace duebook

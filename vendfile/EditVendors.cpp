@@ -1,4 +1,3 @@
-#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -6,8 +5,10 @@
 #include "datafiles/TextFields.h"
 #include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/RecordNumber.h"
 #include "toolkit/ScreenText.h"
 #include "toolkit/VendorLookup.h"
+#include "vendfile/VendFilePresets.h"
 #include "vendfile/VendFileProgram.h"
 
 namespace duebook {
@@ -20,7 +21,7 @@ enum class ChoiceOutcome { kChosen, kAskAgain, kProgramMenu };
 bool DrawEditScreen(VendFileProgram& program) {
   Console& console = program.console;
   const bool colourOn = program.ReadConfig().ColourOn();
-  if (colourOn) SetColours(console, 4, 7, 7);
+  if (colourOn) SetColours(console, kVendfileScreenColours);
   ClearScreen(console);
   CentreText(console, 3, "EDIT VENDOR FILE");
   DrawStandardFrame(console, true);
@@ -53,16 +54,19 @@ void RefuseFileNumber(Console& console, std::string_view label, long number) {
 // "-3" or ".5" would read below the first one.
 ChoiceOutcome ChooseByFileNumber(VendFileProgram& program, std::string_view typed, long count) {
   Console& console = program.console;
-  const double n = NumericValue(typed.substr(1));
-  if (n > static_cast<double>(count)) {
-    RefuseFileNumber(console, "Highest File#: ", count);
-    return ChoiceOutcome::kAskAgain;
+  const CheckedRecordNumber n =
+      CheckRecordNumber(typed.substr(1), count, RecordNumberRounding::kAfterCheck);
+  switch (n.check) {
+    case RecordNumberCheck::kPastLast:
+      RefuseFileNumber(console, "Highest File#: ", count);
+      return ChoiceOutcome::kAskAgain;
+    case RecordNumberCheck::kBelowFirst:
+      RefuseFileNumber(console, "Lowest File#: ", 1);
+      return ChoiceOutcome::kAskAgain;
+    case RecordNumberCheck::kInFile:
+      break;
   }
-  if (n < 1) {
-    RefuseFileNumber(console, "Lowest File#: ", 1);
-    return ChoiceOutcome::kAskAgain;
-  }
-  program.lookup.foundRecord = std::lrint(n);
+  program.lookup.foundRecord = n.number;
   program.lookup.vendor = program.vendorFile->Read(program.lookup.foundRecord);
   return ChoiceOutcome::kChosen;
 }

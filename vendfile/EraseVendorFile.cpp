@@ -1,5 +1,4 @@
 #include <string>
-#include <string_view>
 
 #include "datafiles/DataFileTemplates.h"
 #include "datafiles/EraseBackup.h"
@@ -9,12 +8,18 @@
 #include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/ScreenText.h"
+#include "toolkit/WarningQuestion.h"
+#include "vendfile/VendFilePresets.h"
 #include "vendfile/VendFileProgram.h"
 
 namespace duebook {
 namespace {
 
-constexpr std::string_view kLastQuestion = "Do you REALLY want to ERASE the Vendor File?";
+constexpr WarningQuestionSettings kVendfileEraseQuestion{
+    .question = "Do you REALLY want to ERASE the Vendor File?",
+    .colours = kVendfileScreenColours,
+    .answer = WarningAnswer::kYesOrNo,
+};
 
 bool ConfirmWithTheWordYes(Console& console) {
   ClearMessageLine(console);
@@ -33,16 +38,7 @@ bool ConfirmInTheBox(VendFileProgram& program) {
   Console& console = program.console;
   const bool colourOn = program.ReadConfig().ColourOn();
   PlayCue(console, Cue::kAlertBeep);
-  if (colourOn) {
-    SetColours(console, 4, 7, 7);
-    ClearScreen(console);
-    DrawTitleBox(console, kLastQuestion, 12, 20, 7, 1, 7, 0);
-  } else {
-    SetColours(console, 15, 0, 0);
-    ClearScreen(console);
-    DrawTitleBox(console, kLastQuestion, 12, 20, 15, 0, 15, 0);
-  }
-  return WaitYesNo(console) == "Y";
+  return AskWarningQuestion(console, kVendfileEraseQuestion, colourOn);
 }
 
 void ReportNotErased(Console& console, const std::string& reason) {

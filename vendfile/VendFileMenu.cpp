@@ -8,8 +8,8 @@ namespace {
 // A list on screen ends with the program started afresh from its first step.
 void ListVendors(VendFileProgram& program) {
   VendorFile* vendors = program.ErasedThisRun() ? nullptr : &*program.vendorFile;
-  const VendorListingEnd end = VendorListing(program.console, VendorListingProgram::kVendfile,
-                                             {vendors, *program.configFile});
+  const VendorListingEnd end =
+      VendorListing(program.console, kVendfileListing, {vendors, *program.configFile});
   if (end == VendorListingEnd::kRestartProgram) {
     ClearScreen(program.console);
     program.StartProgram("vendfile");

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "toolkit/TaskProgram.h"
 #include "toolkit/VendorLookupState.h"
+#include "vendfile/VendFilePresets.h"
 
 namespace duebook {
 

@@ -72,16 +72,16 @@ void SleepSeconds(double seconds) {
 
 }  // namespace
 
-Terminal::Terminal(ScreenModel& screen, TerminalOptions options)
-    : screen_(screen), in_(options.in), speaker_([] { beep(); }, SleepSeconds) {
+Terminal::Terminal(ScreenModel& screen, TerminalSettings settings)
+    : screen_(screen), in_(settings.in), speaker_([] { beep(); }, SleepSeconds) {
   unicode_ = SetUnicodeLocale();
   // Our handlers go in first: ncurses installs its own for SIGINT and SIGTERM (which end the
   // process at once) only where it finds the default.
   InstallSignalHandlers();
-  session_ = newterm(options.termType, options.out, options.in);
+  session_ = newterm(settings.termType, settings.out, settings.in);
   if (session_ == nullptr) {
     RestoreSignalHandlers();
-    const char* type = options.termType != nullptr ? options.termType : std::getenv("TERM");
+    const char* type = settings.termType != nullptr ? settings.termType : std::getenv("TERM");
     throw std::runtime_error(
         "cannot start the terminal (TERM=" + std::string(type != nullptr ? type : "") + ")");
   }

@@ -19,7 +19,8 @@ struct screen;  // the ncurses session (SCREEN)
 
 namespace duebook {
 
-struct TerminalOptions {
+// Where the terminal is: its input, its output and its type.
+struct TerminalSettings {
   std::FILE* in = stdin;
   std::FILE* out = stdout;
   // The terminfo name; nullptr takes $TERM.
@@ -48,7 +49,7 @@ struct TerminalOptions {
 // line the screen device ends is shown at once (the model's onDeviceLine).
 class Terminal : public Keyboard, public Speaker, public IdleLoop {
  public:
-  explicit Terminal(ScreenModel& screen, TerminalOptions options = {});
+  explicit Terminal(ScreenModel& screen, TerminalSettings settings = {});
   ~Terminal() override;
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;

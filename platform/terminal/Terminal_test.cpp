@@ -31,7 +31,7 @@ class TerminalOnPty : public ::testing::Test {
     settingsBefore_ = pty_->Settings();
     in_ = fdopen(dup(pty_->Slave()), "r");
     out_ = fdopen(dup(pty_->Slave()), "w");
-    terminal_ = std::make_unique<Terminal>(model_, TerminalOptions{in_, out_, termType});
+    terminal_ = std::make_unique<Terminal>(model_, TerminalSettings{in_, out_, termType});
     Show();
   }
 

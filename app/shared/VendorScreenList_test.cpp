@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/testing/ListingBench.h"
 #include "toolkit/ScreenText.h"
-#include "toolkit/testing/ListingBench.h"
 
 namespace duebook {
 namespace {

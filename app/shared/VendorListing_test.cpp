@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/testing/ListingBench.h"
+#include "app/testing/ListingBench.h"
+#include "vendfile/VendFilePresets.h"
 
 namespace duebook {
 namespace {
@@ -75,8 +76,7 @@ TEST(VendorListingMenuTest, AnErasedVendorFileIsReportedEmptyWithoutAMenu) {
     ListingBench bench;
     bench.Configure(false, c.soundOn);
     Console& console = bench.ConsoleOf(ListingProgram::kVendfile);
-    EXPECT_EQ(VendorListing(console, VendorListingProgram::kVendfile,
-                            VendorListingFiles{nullptr, bench.config}),
+    EXPECT_EQ(VendorListing(console, kVendfileListing, VendorListingFiles{nullptr, bench.config}),
               VendorListingEnd::kBackToMenu);
     EXPECT_TRUE(bench.machine.keyboard.ScreensAtWaits().empty());
     EXPECT_EQ(TextAt(bench.machine.screen, 12, 27, 26), "The Vendor File is Empty!!");

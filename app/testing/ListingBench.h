@@ -10,10 +10,13 @@
 
 #include "datafiles/TextFields.h"
 #include "datafiles/testing/SampleRecords.h"
+#include "histfile/HistFilePresets.h"
+#include "payadd/PayAddPresets.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/ScreenReading.h"
 #include "toolkit/Console.h"
 #include "toolkit/VendorListing.h"
+#include "vendfile/VendFilePresets.h"
 
 namespace duebook {
 
@@ -64,10 +67,9 @@ class ListingBench {
   // left with its return item 3.
   VendorListingEnd RunMenus(ListingProgram version, std::string_view keys) {
     machine.keyboard.Type(keys);
-    const VendorListingProgram program = version == ListingProgram::kVendfile
-                                             ? VendorListingProgram::kVendfile
-                                             : VendorListingProgram::kHistfile;
-    return VendorListing(ConsoleOf(version), program, VendorListingFiles{&vendors, config});
+    const VendorListingSettings& settings =
+        version == ListingProgram::kVendfile ? kVendfileListing : kHistfileListing;
+    return VendorListing(ConsoleOf(version), settings, VendorListingFiles{&vendors, config});
   }
 
   // A sorted list on screen in any version: through the menus, or as the payables entry
@@ -78,7 +80,7 @@ class ListingBench {
     }
     for (const Key& key : pageKeys) machine.keyboard.Press(key);
     if (version == ListingProgram::kPayadd) {
-      VendorListing(ConsoleOf(version), vendors, config, sort);
+      VendorListing(ConsoleOf(version), kPayaddListing, vendors, config, sort);
     } else {
       RunMenus(version, "");
     }

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "datafiles/testing/SampleRecords.h"
+#include "histfile/HistFilePresets.h"
+#include "payadd/PayAddPresets.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/ScreenReading.h"
 #include "toolkit/Console.h"
 #include "toolkit/ScreenText.h"
+#include "vendfile/VendFilePresets.h"
 
 namespace duebook {
 namespace {

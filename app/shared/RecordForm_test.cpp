@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "histfile/HistFilePresets.h"
+#include "payadd/PayAddPresets.h"
+#include "payedit/PayEditPresets.h"
 #include "toolkit/testing/FormSession.h"
 
 namespace duebook {

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "datafiles/testing/SampleRecords.h"
+#include "histfile/HistFilePresets.h"
+#include "payadd/PayAddPresets.h"
+#include "payedit/PayEditPresets.h"
 #include "toolkit/testing/FormSession.h"
 
 namespace duebook {

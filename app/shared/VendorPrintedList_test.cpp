@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/testing/ListingBench.h"
+#include "app/testing/ListingBench.h"
 
 namespace duebook {
 namespace {

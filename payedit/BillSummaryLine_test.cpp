@@ -5,6 +5,7 @@
 #include <string>
 
 #include "datafiles/testing/SampleRecords.h"
+#include "payedit/PayEditPresets.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/ScreenReading.h"
 #include "toolkit/Console.h"
