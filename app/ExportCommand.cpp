@@ -3,6 +3,7 @@
 #include <fstream>
 #include <optional>
 
+#include "app/ExitStatus.h"
 #include "datafiles/RecordCsv.h"
 
 namespace duebook {
@@ -22,25 +23,24 @@ int RunExportCommand(const std::vector<std::string>& arguments, const std::strin
   const std::optional<CsvFile> file =
       arguments.size() == 1 ? FileNamed(arguments.front()) : std::nullopt;
   if (!file) {
-    err << "usage: duebook export bills|vendors|history  (in the data folder; CSV on standard "
-           "output)\n";
-    return 2;
+    err << "usage: duebook export " << kExportArguments << " [--data DIR]  (CSV on standard output)\n";
+    return kExitUsage;
   }
   const std::string path = directory + "/" + DataFileName(*file);
   // An input stream opens the file read-only and never creates it.
   std::ifstream records(path, std::ios::binary);
   if (!records) {
-    err << "duebook export: cannot read " << DataFileName(*file)
-        << " here; run it in the data folder\n";
-    return 1;
+    err << "duebook export: cannot read " << DataFileName(*file) << " in the data folder "
+        << directory << "\n";
+    return kExitFailed;
   }
   WriteRecordsAsCsv(*file, records, out);
   if (records.bad()) {
     err << "duebook export: reading " << DataFileName(*file) << " failed\n";
-    return 1;
+    return kExitFailed;
   }
   out.flush();
-  return out ? 0 : 1;
+  return out ? kExitDone : kExitFailed;
 }
 
 }  // namespace duebook

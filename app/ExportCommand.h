@@ -2,14 +2,19 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace duebook {
 
+// The words that name the files, as the usage shows them.
+inline constexpr std::string_view kExportArguments = "bills|vendors|history";
+
 // "duebook export bills|vendors|history": the data file of directory as CSV on out, for a
 // spreadsheet. The file is opened for reading only, and nothing is created or written in
-// the directory; a file that is not there is an error on err. Returns the exit status: 0, 1
-// when the file cannot be read, 2 when the arguments name no file.
+// the directory; a file that is not there is an error on err. Returns the exit status:
+// kExitDone, kExitFailed when the file cannot be read, kExitUsage when the arguments name no
+// file.
 int RunExportCommand(const std::vector<std::string>& arguments, const std::string& directory,
                      std::ostream& out, std::ostream& err);
 

@@ -21,11 +21,17 @@ inline constexpr DataFileTemplate kVendorsTemplate{filenames::kVendorsTemplate, 
                                                    "Vend.dat"};
 inline constexpr DataFileTemplate kHistoryTemplate{filenames::kHistoryTemplate, filenames::kHistory,
                                                    "Checkhst.dat"};
+inline constexpr DataFileTemplate kAllTemplates[] = {kPayablesTemplate, kVendorsTemplate,
+                                                     kHistoryTemplate};
 
 // Replaces the data file by a copy of its template, in one step: on failure the data file is
 // as it was. A missing template is PlatformError(FileNotFound). The caller closes the data
 // file first, since an open copy would go on writing to the replaced file.
 void ReplaceByTemplate(FileSystem& files, const DataFileTemplate& dataFile);
+
+// Creates each template that is not there as the empty file that every template is: a data
+// folder made afresh needs them before its first erase. A template that is there is kept.
+void PutMissingTemplates(FileSystem& files);
 
 // What the screens say of a copy that failed with error: "Vend.dat NOT replaced: error 53 -
 // file kept as it was".

@@ -37,6 +37,14 @@ TEST_F(DataFileTemplatesTest, AMissingTemplateLeavesTheDataFileAsItWas) {
   EXPECT_EQ(directory.ReadFile("VEND.DAT"), "the vendors");
 }
 
+TEST_F(DataFileTemplatesTest, MissingTemplatesArePutInEmptyAndOneThatIsThereIsKept) {
+  directory.WriteFile("vend.dtb", "kept");
+  PutMissingTemplates(files);
+  EXPECT_EQ(directory.ReadFile("pay.dtb"), "");
+  EXPECT_EQ(directory.ReadFile("checkhst.dtb"), "");
+  EXPECT_EQ(directory.ReadFile("vend.dtb"), "kept");
+}
+
 TEST_F(DataFileTemplatesTest, AFailedCopyIsReportedWithTheShownNameAndTheErrorNumber) {
   EXPECT_EQ(
       NotReplacedMessage(kVendorsTemplate, PlatformError(ErrorCode::FileNotFound, "vend.dtb")),

@@ -9,32 +9,13 @@
 #include <thread>
 #include <vector>
 
+#include "e2e/ProgramEnvironment.h"
 #include "platform/Cp437.h"
-
-extern char** environ;
 
 namespace duebook {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The environment of the test, with the terminal type and the locale fixed, and the printer
-// the spool file of the data directory.
-std::vector<std::string> ProgramEnvironment() {
-  std::vector<std::string> variables;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    const std::string_view variable = *entry;
-    const std::string_view name = variable.substr(0, variable.find('='));
-    if (name == "TERM" || name == "LANG" || name.starts_with("LC_") || name == "LINES" ||
-        name == "COLUMNS" || name == "DUEBOOK_PRINTER") {
-      continue;
-    }
-    variables.emplace_back(variable);
-  }
-  variables.emplace_back("TERM=xterm-256color");
-  variables.emplace_back("LC_ALL=C.UTF-8");
-  return variables;
-}
 
 }  // namespace
 
@@ -44,15 +25,16 @@ std::string GlyphText(std::uint8_t byte) {
   return text;
 }
 
-PtyProgram::PtyProgram(const std::string& program, const std::string& directory) {
+PtyProgram::PtyProgram(const std::string& program, const std::string& directory,
+                       const std::vector<std::string>& arguments,
+                       const std::vector<std::string>& settings) {
   before_ = pty_.Settings();
-  const std::string binary = std::string(DUEBOOK_BINARY_DIR) + "/" + program;
-  std::vector<std::string> environment = ProgramEnvironment();
-  std::vector<char*> envp;
-  for (std::string& variable : environment) envp.push_back(variable.data());
-  envp.push_back(nullptr);
-  std::string name = program;
-  char* argv[] = {name.data(), nullptr};
+  const std::string binary = BuiltProgram(program);
+  std::vector<std::string> environment = ProgramEnvironment(settings);
+  std::vector<char*> envp = NullEndedPointers(environment);
+  std::vector<std::string> words{program};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv = NullEndedPointers(words);
 
   process_ = fork();
   if (process_ < 0) throw std::runtime_error("fork failed");
@@ -62,7 +44,7 @@ PtyProgram::PtyProgram(const std::string& program, const std::string& directory)
     ioctl(pty_.Slave(), TIOCSCTTY, 0);
     for (int fd = 0; fd <= 2; ++fd) dup2(pty_.Slave(), fd);
     if (chdir(directory.c_str()) != 0) _exit(126);
-    execve(binary.c_str(), argv, envp.data());
+    execve(binary.c_str(), argv.data(), envp.data());
     _exit(127);
   }
 }

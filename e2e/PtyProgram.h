@@ -8,15 +8,17 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/terminal/testing/EmulatedScreen.h"
 #include "platform/terminal/testing/PseudoTerminal.h"
 
 namespace duebook {
 
-// One program of the system started the way a user starts it: its binary in a fresh
-// pseudo-terminal of 80x25 with TERM=xterm-256color and a UTF-8 locale, in a directory of
-// the test's choosing. What it sends is shown on an emulated screen; keys are typed as the
+// One program of the system started the way a user starts it: its binary, or the link of its
+// name, with the arguments given, in a fresh pseudo-terminal of 80x25 with TERM=xterm-256color
+// and a UTF-8 locale (ProgramEnvironment, with the settings given), in a directory of the
+// test's choosing. What it sends is shown on an emulated screen; keys are typed as the
 // emulated terminal's keyboard sends them. Every wait has a time-out and fails with the
 // screen as it stood. A program still running at the end is killed.
 class PtyProgram {
@@ -24,7 +26,9 @@ class PtyProgram {
   using Condition = std::function<bool(const EmulatedScreen&)>;
   static constexpr std::chrono::milliseconds kPatience{8000};
 
-  PtyProgram(const std::string& program, const std::string& directory);
+  PtyProgram(const std::string& program, const std::string& directory,
+             const std::vector<std::string>& arguments = {},
+             const std::vector<std::string>& settings = {});
   ~PtyProgram();
   PtyProgram(const PtyProgram&) = delete;
   PtyProgram& operator=(const PtyProgram&) = delete;

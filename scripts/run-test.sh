@@ -1,26 +1,26 @@
 #!/usr/bin/env bash
-# Tests what run.sh says, on a tree of its own where the package set-up, the build and ninja
-# are stand-ins: a first run says it builds and starts, a later one with nothing to build
-# shows only the program, and a build that fails shows the compiler's messages.
+# Tests what run.sh says and starts, on a tree of its own where the package set-up, the build
+# and ninja are stand-ins: a first run says it builds and starts, a later one with nothing to
+# build shows only the program, a build that fails shows the compiler's messages, and the
+# folder given goes to the binary's --data.
 set -euo pipefail
 
 scripts=$(cd "$(dirname "$0")" && pwd)
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
-mkdir -p "$tree/scripts" "$tree/templates" "$tree/bin" "$tree/data"
+mkdir -p "$tree/scripts" "$tree/bin"
 cp "$scripts/run.sh" "$tree/scripts/"
-touch "$tree/templates/pay.dtb" "$tree/templates/vend.dtb" "$tree/templates/checkhst.dtb"
 printf '#!/bin/sh\nexit 0\n' >"$tree/scripts/setup-packages.sh"
 # The build: fails like a compiler when $tree/broken exists, else leaves a binary that says
-# where it was started.
+# what it was given.
 cat >"$tree/scripts/release-build.sh" <<STUB
 #!/bin/sh
 echo "-- Configuring done"
 if [ -e "$tree/broken" ]; then echo "app/main.cpp:3:1: error: expected ';'" >&2; exit 1; fi
 mkdir -p "$tree/build-release/app"
 touch "$tree/build-release/build.ninja" "$tree/build-release/built"
-printf '#!/bin/sh\necho "mainmenu started in \$(pwd)"\n' >"$tree/build-release/app/mainmenu"
-chmod +x "$tree/build-release/app/mainmenu"
+printf '#!/bin/sh\necho "duebook started with: \$*"\n' >"$tree/build-release/app/duebook"
+chmod +x "$tree/build-release/app/duebook"
 STUB
 # ninja -n: nothing to do once built.
 cat >"$tree/bin/ninja" <<STUB
@@ -43,12 +43,14 @@ run() { PATH="$tree/bin:$PATH" "$tree/scripts/run.sh" "$tree/data" >"$tree/out" 
 run
 expect "a first run says it builds" grep -q "building Duebook" "$tree/out"
 expect "a first run says it starts" grep -q "starting the main menu on the data in $tree/data" "$tree/out"
-expect "the program starts in the data folder" grep -q "mainmenu started in $tree/data" "$tree/out"
-expect "the templates are put in the data folder" test -e "$tree/data/vend.dtb"
+expect "the folder given is the data folder" grep -q "duebook started with: --data $tree/data" "$tree/out"
 
 run
 expect "a later start shows only the program" \
-  test "$(cat "$tree/out" "$tree/err")" = "mainmenu started in $tree/data"
+  test "$(cat "$tree/out" "$tree/err")" = "duebook started with: --data $tree/data"
+PATH="$tree/bin:$PATH" "$tree/scripts/run.sh" >"$tree/out" 2>"$tree/err"
+expect "with no folder given the binary's rule chooses it" \
+  test "$(cat "$tree/out" "$tree/err")" = "duebook started with: "
 
 rm "$tree/build-release/built"
 touch "$tree/broken"
@@ -57,7 +59,7 @@ run || status=$?
 expect "a failed build fails" test "$status" -ne 0
 expect "a failed build shows the compiler's messages" grep -q "error: expected ';'" "$tree/err"
 expect "a failed build says so" grep -q "the build failed" "$tree/err"
-expect "a failed build starts nothing" test "$(grep -c "mainmenu started" "$tree/out")" = 0
+expect "a failed build starts nothing" test "$(grep -c "duebook started" "$tree/out")" = 0
 
 if [ "$failures" -gt 0 ]; then exit 1; fi
 echo "run-test: run.sh says what it does"

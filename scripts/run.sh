@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds Duebook and starts the main menu in a data directory: the one given, or
-# ~/duebook. The empty templates are put there when absent.
+# Builds Duebook and starts the main menu in the data folder: the one given, else
+# $DUEBOOK_DATA, else ~/duebook, by the binary's own rule ("duebook --data DIR"), which makes
+# the folder with its empty templates when it is not there.
+# Usage: run.sh [data folder]
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-data=${1:-"$HOME/duebook"}
 
 "$root/scripts/setup-packages.sh"
 
@@ -23,10 +24,9 @@ if ! "$root/scripts/release-build.sh" duebook >"$build/run-build.log" 2>&1; then
   exit 1
 fi
 
-mkdir -p "$data"
-for template in pay.dtb vend.dtb checkhst.dtb; do
-  [ -e "$data/$template" ] || cp "$root/templates/$template" "$data/$template"
-done
-cd "$data"
-[ "$first" = no ] || echo "run.sh: starting the main menu on the data in $data"
-exec "$root/build-release/app/mainmenu"
+if [ $# -gt 0 ]; then
+  [ "$first" = no ] || echo "run.sh: starting the main menu on the data in $1"
+  exec "$build/app/duebook" --data "$1"
+fi
+[ "$first" = no ] || echo "run.sh: starting the main menu on the data in \$DUEBOOK_DATA, else ~/duebook"
+exec "$build/app/duebook"

@@ -1,23 +1,33 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages the build and the tests need, when any is missing, and those
+# named as arguments (package.sh's). It prints one line for what it installs; apt's own output
+# goes to a log file, which it names and keeps when the install fails.
+# Usage: setup-packages.sh [more packages]
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libbenchmark-dev libvterm-dev
-  libcairo2-dev fonts-dejavu-core poppler-utils)
+  libcairo2-dev fonts-dejavu-core poppler-utils scdoc man-db "$@")
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing the Debian packages Duebook needs: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+  as_root=()
 elif command -v sudo >/dev/null 2>&1; then
-  sudo apt-get update -qq
-  sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+  as_root=(sudo)
 else
   echo "Please install these Debian packages first: ${missing[*]}" >&2
   exit 1
 fi
+
+log=$(mktemp --tmpdir duebook-packages.XXXXXX.log)
+echo "Installing the Debian packages Duebook needs: ${missing[*]}"
+if ! { "${as_root[@]}" apt-get update &&
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"; } >"$log" 2>&1; then
+  tail -n 5 "$log" >&2
+  echo "The install failed; apt's full output is in $log" >&2
+  exit 1
+fi
+rm -f "$log"

@@ -1,0 +1,81 @@
+#include "app/CommandLine.h"
+
+#include "app/ShellCommands.h"
+#include "app/SystemPrograms.h"
+
+namespace duebook {
+namespace {
+
+constexpr std::string_view kDataOption = "--data";
+
+bool NamesProgramOrCommand(const std::string& word) {
+  return FindSystemProgram(word) != nullptr || FindShellCommand(word) != nullptr;
+}
+
+UsageError NoSuchName(const std::string& word) {
+  return UsageError("no program or command named '" + word + "'");
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  bool help = false;
+  bool version = false;
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == kDataOption || argument.starts_with("--data=")) {
+      std::string folder;
+      if (argument != kDataOption) {
+        folder = argument.substr(kDataOption.size() + 1);
+      } else if (i + 1 < arguments.size()) {
+        folder = arguments[++i];
+      }
+      if (folder.empty()) throw UsageError("--data needs the data folder");
+      line.dataFolder = folder;
+    } else if (argument == "--help" || argument == "-h") {
+      help = true;
+    } else if (argument == "--version") {
+      version = true;
+    } else if (argument.size() > 1 && argument.front() == '-') {
+      throw UsageError("no option " + argument);
+    } else {
+      words.push_back(argument);
+    }
+  }
+
+  if (version) {
+    if (help || !words.empty()) throw UsageError("--version takes no other word");
+    line.request = Request::kShowVersion;
+    return line;
+  }
+  if (words.empty()) {
+    line.request = help ? Request::kShowHelp : Request::kRunProgram;
+    line.name = help ? "" : "mainmenu";
+    return line;
+  }
+  if (words.front() == "help") {
+    if (words.size() > 2) throw UsageError("help takes one program or command");
+    if (words.size() == 2 && !NamesProgramOrCommand(words[1])) throw NoSuchName(words[1]);
+    line.request = Request::kShowHelp;
+    line.name = words.size() == 2 ? words[1] : "";
+    return line;
+  }
+  line.name = words.front();
+  if (help) {
+    if (!NamesProgramOrCommand(line.name)) throw NoSuchName(line.name);
+    line.request = Request::kShowHelp;
+  } else if (FindSystemProgram(line.name) != nullptr) {
+    if (words.size() > 1) throw UsageError("the program " + line.name + " takes no other word");
+    line.request = Request::kRunProgram;
+  } else if (FindShellCommand(line.name) != nullptr) {
+    line.request = Request::kRunCommand;
+    line.arguments.assign(words.begin() + 1, words.end());
+  } else {
+    throw NoSuchName(line.name);
+  }
+  return line;
+}
+
+}  // namespace duebook

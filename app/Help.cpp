@@ -1,0 +1,90 @@
+#include "app/Help.h"
+
+#include <string_view>
+
+#include "app/ShellCommands.h"
+#include "app/SystemPrograms.h"
+
+namespace duebook {
+namespace {
+
+constexpr std::string_view kDataFolderRule =
+    "the folder given with --data DIR, else $DUEBOOK_DATA, else ~/duebook";
+
+constexpr std::size_t kNameColumnWidth = 32;
+
+std::string ListLine(std::string_view name, std::string_view summary) {
+  std::string line = "  " + std::string(name);
+  line.resize(std::max(kNameColumnWidth, line.size() + 2), ' ');
+  return line + std::string(summary) + "\n";
+}
+
+std::string DataFolderSentence() {
+  return "The data folder: " + std::string(kDataFolderRule) + ".";
+}
+
+std::string OneHelp(std::string_view usage, std::string_view summary) {
+  return "usage: duebook [--data DIR] " + std::string(usage) + "\n\n" + std::string(summary) +
+         ".\n" + DataFolderSentence() + "\n";
+}
+
+constexpr std::string_view kDataFolderAndEnvironment = R"(
+It holds the data files (PAY.DAT, VEND.DAT, CHECKHST.DAT, CONFIG.DAT, OPTION.DAT), the
+empty templates (pay.dtb, vend.dtb, checkhst.dtb), the spool file LPT1.PRN and the backups
+made before an erase. A program start makes the folder when it is not there and puts in the
+templates that are missing; a command only reads it. One run of the programs works in a data
+folder at a time.
+
+Environment:
+  DUEBOOK_DATA          the data folder, when --data is not given
+  DUEBOOK_PRINTER       a shell command that takes each print job on its standard input
+                        ("lp -o raw"); unset, print jobs are appended to LPT1.PRN
+  DUEBOOK_PRINT_TO=pdf  each print job becomes a PDF file in the data folder
+  DUEBOOK_PDF_COMMAND   a command that is handed each PDF file and prints it ("lp -d office")
+  DUEBOOK_CHECK_OFFSET  ACROSS,DOWN: moves the checks on the PDF sheet ("0.1in,-2mm")
+
+Exit status: 0 done; 1 a command failed or the data folder cannot be used; 2 a wrong word
+or a setting that cannot be used; 70 the system could not run; 75 another run works in the
+data folder; 128 + N ended by signal N.
+
+More in the manual page, duebook(1), and in share/doc/duebook/ of the installation: the
+README and the record formats.
+)";
+
+}  // namespace
+
+std::string UsageText() {
+  return "usage: duebook [--data DIR] [PROGRAM]\n"
+         "       duebook [--data DIR] COMMAND ARGUMENTS\n"
+         "       duebook help [PROGRAM | COMMAND]\n"
+         "       duebook --version\n";
+}
+
+std::string HelpText(const std::string& name) {
+  if (const SystemProgram* program = FindSystemProgram(name)) {
+    return OneHelp(name, name + ": " + std::string(program->summary));
+  }
+  if (const ShellCommand* command = FindShellCommand(name)) {
+    return OneHelp(name + " " + std::string(command->arguments),
+                   name + ": " + std::string(command->summary));
+  }
+  std::string text = UsageText() +
+                     "\nDuebook keeps the bills to pay, the vendors and the paid bills of a "
+                     "household or a small\nbusiness, and prints the checks. With no PROGRAM it "
+                     "starts the main menu.\n\nPrograms:\n";
+  for (const SystemProgram& program : kSystemPrograms) {
+    text += ListLine(program.name, program.summary);
+  }
+  text += "\nCommands:\n";
+  for (const ShellCommand& command : kShellCommands) {
+    text += ListLine(std::string(command.name) + " " + std::string(command.arguments),
+                     command.summary);
+  }
+  return text + "\n" + DataFolderSentence() + std::string(kDataFolderAndEnvironment);
+}
+
+std::string VersionText() {
+  return "duebook " DUEBOOK_VERSION "\n";
+}
+
+}  // namespace duebook
