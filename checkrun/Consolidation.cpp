@@ -218,11 +218,11 @@ void RunConsolidationMenu(CheckRunProgram& program) {
   DrawFramedScreen(console, kMenuScreenColours, colourOn, kTitle);
   ClearAndCentre(console, 7, program.versionText);
   CentreText(console, kMessageLine, "Choose from one of the above items");
-  program.menu.MenuItemCount = 2;
-  program.menu.MenuItems[1] = "Move paid checks to historical file";
-  program.menu.MenuItems[2] = "Exit to MAIN MENU";
+  program.menu.menuItemCount = 2;
+  program.menu.menuItems[1] = "Move paid checks to historical file";
+  program.menu.menuItems[2] = "Exit to MAIN MENU";
   RunOptionMenu(console, program.menu, colourOn);
-  if (program.menu.MenuChoice == 1) Consolidate(program);
+  if (program.menu.menuChoice == 1) Consolidate(program);
 }
 
 }  // namespace duebook

@@ -33,16 +33,16 @@ constexpr int kQuitItem = 9;
 void ShowMainMenu(MainMenuProgram& program) {
   Console& console = program.console;
   for (;;) {
-    program.menu.MenuItemCount = 9;
+    program.menu.menuItemCount = 9;
     for (int i = 1; i <= 9; ++i)
-      program.menu.MenuItems[static_cast<std::size_t>(i)] = kItems[i - 1].text;
+      program.menu.menuItems[static_cast<std::size_t>(i)] = kItems[i - 1].text;
     bool colourOn = program.ReadConfig().ColourOn();
     DrawFramedScreen(console, kMenuScreenColours, colourOn, "Duebook Vers. 5.04");
     CentreText(console, kMessageLine, "Choose from one of the above items");
     RunOptionMenu(console, program.menu, colourOn);
     ClearScreen(console);
 
-    const int choice = program.menu.MenuChoice;
+    const int choice = program.menu.menuChoice;
     const MainMenuItem& item = kItems[choice - 1];
     if (item.program != nullptr) {
       CentreText(console, 12, item.loadingMessage);

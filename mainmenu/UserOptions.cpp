@@ -119,9 +119,9 @@ void RunChangeLoop(MainMenuProgram& program, ConfigRecord config) {
 void RunUserOptions(MainMenuProgram& program) {
   Console& console = program.console;
   for (;;) {
-    program.menu.MenuItemCount = 4;
+    program.menu.menuItemCount = 4;
     for (int i = 1; i <= 4; ++i) {
-      program.menu.MenuItems[static_cast<std::size_t>(i)] = kOptionItems[i - 1];
+      program.menu.menuItems[static_cast<std::size_t>(i)] = kOptionItems[i - 1];
     }
     ConfigRecord config = program.ReadConfig();
     DrawFramedScreen(console, kOptionMenuColours, config.ColourOn(),
@@ -129,7 +129,7 @@ void RunUserOptions(MainMenuProgram& program) {
     CentreText(console, kMessageLine, "Choose from one of the above items");
     RunOptionMenu(console, program.menu, config.ColourOn());
 
-    switch (program.menu.MenuChoice) {
+    switch (program.menu.menuChoice) {
       case 1:
         ShowConfiguration(console, program.ReadConfig(), "Current User Configuration");
         CentreText(console, kMessageLine, "Press any key to continue -->");

@@ -111,14 +111,14 @@ void SelectPayables(PayEditProgram& program) {
     return;
   }
 
-  program.menu.MenuItemCount = 2;
-  program.menu.MenuItems[1] = "Select Payables";
-  program.menu.MenuItems[2] = "Exit to previous menu";
+  program.menu.menuItemCount = 2;
+  program.menu.menuItems[1] = "Select Payables";
+  program.menu.menuItems[2] = "Exit to previous menu";
   const bool colourOn = program.ReadConfig().ColourOn();
   DrawFramedScreen(console, kMenuScreenColours, colourOn, "Select Payables");
   CentreText(console, kMessageLine, "Choose from one of the above items");
   RunOptionMenu(console, program.menu, colourOn);
-  if (program.menu.MenuChoice == 1) {
+  if (program.menu.menuChoice == 1) {
     SelectionScreen(program);
     return;
   }

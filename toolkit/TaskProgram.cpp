@@ -37,15 +37,15 @@ int RunTaskMenu(TaskProgram& program, const TaskMenuSettings& settings,
                 std::initializer_list<std::string_view> items) {
   Console& console = program.console;
   OptionMenu& menu = program.menu;
-  menu.MenuItemCount = 0;
+  menu.menuItemCount = 0;
   for (std::string_view item : items)
-    menu.MenuItems.at(static_cast<std::size_t>(++menu.MenuItemCount)) = item;
+    menu.menuItems.at(static_cast<std::size_t>(++menu.menuItemCount)) = item;
   const bool colourOn = program.ReadConfig().ColourOn();
   DrawFramedScreen(console, settings.colours, colourOn, settings.title);
   CentreText(console, 7, settings.heading);
   CentreText(console, kMessageLine, "Choose from one of the above items");
   RunOptionMenu(console, menu, colourOn);
-  return menu.MenuChoice;
+  return menu.menuChoice;
 }
 
 int RunTaskMenu(TaskProgram& program, std::string_view heading,

@@ -29,11 +29,11 @@ void DrawMenuScreen(Console& console, bool colourOn, std::string_view title) {
 int ChooseFromMenu(VendorListingContext& context, std::initializer_list<std::string_view> items) {
   Console& console = context.console;
   OptionMenu menu;
-  for (std::string_view item : items) menu.MenuItems[++menu.MenuItemCount] = item;
+  for (std::string_view item : items) menu.menuItems[++menu.menuItemCount] = item;
   if (context.settings.returnItems)
-    menu.MenuItems[++menu.MenuItemCount] = "Return to Previous Menu";
+    menu.menuItems[++menu.menuItemCount] = "Return to Previous Menu";
   RunOptionMenu(console, menu, context.colourOn);
-  return menu.MenuChoice;
+  return menu.menuChoice;
 }
 
 const VendorListingSettings& SettingsOf(VendorListingProgram program) {
