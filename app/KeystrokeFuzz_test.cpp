@@ -147,10 +147,11 @@ std::vector<std::string> RunSession(const FuzzRun& run, long index, SessionTally
       machine.keyboard.Press(key.key);
     }
   }
-  const std::string first = std::uniform_int_distribution<int>(0, 1)(random) == 0
-                                ? "mainmenu"
-                                : kProgramNames[std::uniform_int_distribution<std::size_t>(
-                                      0, std::size(kProgramNames) - 1)(random)];
+  const std::string first(std::uniform_int_distribution<int>(0, 1)(random) == 0
+                              ? NameOf(Program::kMainMenu)
+                              : kProgramNames[std::uniform_int_distribution<std::size_t>(
+                                                  0, std::size(kProgramNames) - 1)(random)]
+                                    .name);
 
   long work = 0;
   bool escapePressed = false;

@@ -1,5 +1,7 @@
 #include "app/Programs.h"
 
+#include <string>
+
 #include "checkrun/CheckRunProgram.h"
 #include "guide/GuideProgram.h"
 #include "histfile/HistFileProgram.h"
@@ -7,20 +9,33 @@
 #include "payadd/PayAddProgram.h"
 #include "payedit/PayEditProgram.h"
 #include "paylist/PayListProgram.h"
+#include "toolkit/Program.h"
 #include "vendfile/VendFileProgram.h"
 
 namespace duebook {
+namespace {
+
+// Each program's first step.
+struct ProgramEntry {
+  Program program;
+  void (*run)(Platform&);
+};
+
+constexpr ProgramEntry kProgramEntries[] = {
+    {Program::kMainMenu, RunMainMenu}, {Program::kPayList, RunPayList},
+    {Program::kHistFile, RunHistFile}, {Program::kVendFile, RunVendFile},
+    {Program::kCheckRun, RunCheckRun}, {Program::kPayEdit, RunPayEdit},
+    {Program::kPayAdd, RunPayAdd},     {Program::kGuide1, RunGuide1},
+    {Program::kGuide2, RunGuide2},
+};
+static_assert(ListsEveryProgram(kProgramEntries));
+
+}  // namespace
 
 void RegisterPrograms(ProgramRegistry& registry) {
-  registry.Add("mainmenu", RunMainMenu);
-  registry.Add("checkrun", RunCheckRun);
-  registry.Add("payedit", RunPayEdit);
-  registry.Add("payadd", RunPayAdd);
-  registry.Add("paylist", RunPayList);
-  registry.Add("histfile", RunHistFile);
-  registry.Add("vendfile", RunVendFile);
-  registry.Add("guide1", RunGuide1);
-  registry.Add("guide2", RunGuide2);
+  for (const ProgramEntry& entry : kProgramEntries) {
+    registry.Add(std::string(NameOf(entry.program)), entry.run);
+  }
 }
 
 }  // namespace duebook

@@ -7,6 +7,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,33 +16,24 @@
 #include "datafiles/FileNames.h"
 #include "platform/Launcher.h"
 #include "platform/Platform.h"
-#include "platform/PlatformError.h"
 #include "platform/posix/DataFolderLock.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/RealOutputDevices.h"
 #include "platform/posix/SystemClock.h"
 #include "platform/terminal/Terminal.h"
 #include "platform/terminal/TerminalGuardian.h"
-#include "toolkit/Console.h"
-#include "toolkit/ErrorTrap.h"
+#include "toolkit/Program.h"
 
 namespace duebook {
 namespace {
 
 // The program named by the command line: the link's name, or the argument of "duebook".
-std::string ProgramName(int argc, char** argv) {
+std::string InvokedName(int argc, char** argv) {
   std::string invoked = argv[0];
   std::size_t slash = invoked.rfind('/');
   if (slash != std::string::npos) invoked.erase(0, slash + 1);
   if (invoked != "duebook") return invoked;
-  return argc > 1 ? argv[1] : "mainmenu";
-}
-
-bool IsSystemProgram(const std::string& name) {
-  for (const char* known : kProgramNames) {
-    if (name == known) return true;
-  }
-  return false;
+  return argc > 1 ? argv[1] : std::string(NameOf(Program::kMainMenu));
 }
 
 // The screen as the system left it, as lines of text without trailing blanks; empty when the
@@ -62,8 +54,8 @@ std::string LastScreenText(const ScreenModel& screen) {
   return text;
 }
 
-// Runs the system on the terminal, drawing into screen; returns the exit status.
-int RunOnTerminal(const std::string& first, ScreenModel& screen) {
+// Runs the system on the terminal from first, drawing into screen; returns the exit status.
+int RunOnTerminal(Program first, ScreenModel& screen) {
   ProgramRegistry registry;
   RegisterPrograms(registry);
 
@@ -78,13 +70,7 @@ int RunOnTerminal(const std::string& first, ScreenModel& screen) {
   Platform platform{screen, terminal, terminal, terminal, clock, devices, files, launcher};
 
   try {
-    if (launcher.IsProgram(first)) {
-      launcher.Run(platform, first);
-    } else {
-      // A program that is not there ends, as a missing program file did, in an error trap.
-      Console console(platform, ProgramSettingsFor(first));
-      ShowErrorTrap(console, PlatformError(ErrorCode::FileNotFound, "no program " + first));
-    }
+    launcher.Run(platform, std::string(NameOf(first)));
   } catch (const SystemEndRequested& end) {
     return 128 + end.signalNumber;
   }
@@ -96,15 +82,18 @@ int RunOnTerminal(const std::string& first, ScreenModel& screen) {
 }  // namespace duebook
 
 int main(int argc, char** argv) {
-  const std::string program = duebook::ProgramName(argc, argv);
+  const std::string program = duebook::InvokedName(argc, argv);
   // "duebook export bills" reads a data file for the shell and starts no program.
   if (program == "export") {
     return duebook::RunExportCommand(
         std::vector<std::string>(argv + std::min(argc, 2), argv + argc), ".", std::cout, std::cerr);
   }
-  if (!duebook::IsSystemProgram(program)) {
+  const std::optional<duebook::Program> first = duebook::ProgramNamed(program);
+  if (!first) {
     std::fprintf(stderr, "duebook: no program named '%s'; the programs are:", program.c_str());
-    for (const char* name : duebook::kProgramNames) std::fprintf(stderr, " %s", name);
+    for (const duebook::ProgramName& each : duebook::kProgramNames) {
+      std::fprintf(stderr, " %.*s", static_cast<int>(each.name.size()), each.name.data());
+    }
     std::fprintf(stderr, "\n");
     return 2;
   }
@@ -119,7 +108,7 @@ int main(int argc, char** argv) {
       return 75;
     }
     duebook::ScreenModel screen;
-    const int status = duebook::RunOnTerminal(program, screen);
+    const int status = duebook::RunOnTerminal(*first, screen);
     // As on the PC, what the system left on the screen (an error message that does not wait,
     // say) stays there once the shell is back.
     if (status == 0) std::fputs(duebook::LastScreenText(screen).c_str(), stdout);

@@ -27,7 +27,7 @@ void ShowCheckRunMenu(CheckRunProgram& program) {
         RunConsolidationMenu(program);
         break;
       default:
-        program.StartProgram("mainmenu");
+        program.StartProgram(Program::kMainMenu);
     }
   }
 }

@@ -18,7 +18,7 @@ void LoadPartTwo(GuideProgram& program) {
   program.CloseAllFiles();
   ClearScreen(program.console);
   WriteAt(program.console, 12, 12, "Loading Instructions, Part Two");
-  program.HandOver("guide2");
+  program.HandOver(Program::kGuide2);
 }
 
 // After the last listed line of part one: true for part two, false for the menu.
@@ -45,7 +45,7 @@ void ShowGuide1Menu(GuideProgram& program) {
       ClearScreen(console);
       CentreText(console, 12, "Loading Main Menu");
       Pause(console, 2000);
-      program.HandOver("mainmenu");
+      program.HandOver(Program::kMainMenu);
     } else if (choice == 1) {
       WritePrintSetting(program, "NO ");
       if (ListManual(program, kGuide1Listing) == ListingEnd::kEndOfText && ChoosePartTwo(program)) {
@@ -63,7 +63,7 @@ void ShowGuide1Menu(GuideProgram& program) {
 }  // namespace
 
 void RunGuide1OnText(Platform& platform, std::string_view manual) {
-  GuideProgram program(platform, "guide1", manual);
+  GuideProgram program(platform, Program::kGuide1, manual);
   RunTaskProgram(program, [&program] {
     program.OpenOptionFile();
     ShowGuide1Menu(program);

@@ -21,7 +21,7 @@ void ShowMenu(HistFileProgram& program) {
         break;
       default:
         CentreText(program.console, 12, "Loading Main Menu Module");
-        program.StartProgram("mainmenu");
+        program.StartProgram(Program::kMainMenu);
     }
   }
 }

@@ -18,7 +18,8 @@ void RunHistFile(Platform& platform);
 // Everything the history program holds while it runs. A return to its menu keeps it.
 struct HistFileProgram : TaskProgram {
   explicit HistFileProgram(Platform& platform)
-      : TaskProgram(platform, "histfile", {.vendors = true, .history = true, .config = true}) {}
+      : TaskProgram(platform, Program::kHistFile,
+                    {.vendors = true, .history = true, .config = true}) {}
 
   VendorLookupState lookup{kHistfileLookup};
   // The keys and record numbers of the last sort; they keep their contents until the next.

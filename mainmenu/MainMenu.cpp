@@ -1,3 +1,6 @@
+#include <optional>
+#include <string>
+
 #include "datafiles/ConsolidationJournal.h"
 #include "datafiles/LeftoverCopies.h"
 #include "datafiles/Records.h"
@@ -11,19 +14,19 @@ namespace {
 struct MainMenuItem {
   const char* text;
   const char* loadingMessage;  // for the items that start a program
-  const char* program;
+  std::optional<Program> program;
 };
 
 constexpr MainMenuItem kItems[] = {
-    {"List/Print Payables", "Loading Module One", "paylist"},
-    {"List/Print/Edit History Data", "Loading Module Two", "histfile"},
-    {"Edit/Add/List Vendor Data", "Loading Module Three", "vendfile"},
-    {"Print Checks/File Consolidation", "Loading Module Four", "checkrun"},
-    {"Edit/Select Payables", "Loading Module Five", "payedit"},
-    {"Add Payables to File", "Loading Module Six", "payadd"},
-    {"User Options", nullptr, nullptr},
-    {"List/Print Instructions", nullptr, nullptr},
-    {"QUIT - Exit to DOS", nullptr, nullptr},
+    {"List/Print Payables", "Loading Module One", Program::kPayList},
+    {"List/Print/Edit History Data", "Loading Module Two", Program::kHistFile},
+    {"Edit/Add/List Vendor Data", "Loading Module Three", Program::kVendFile},
+    {"Print Checks/File Consolidation", "Loading Module Four", Program::kCheckRun},
+    {"Edit/Select Payables", "Loading Module Five", Program::kPayEdit},
+    {"Add Payables to File", "Loading Module Six", Program::kPayAdd},
+    {"User Options", nullptr, std::nullopt},
+    {"List/Print Instructions", nullptr, std::nullopt},
+    {"QUIT - Exit to DOS", nullptr, std::nullopt},
 };
 
 constexpr int kUserOptionsItem = 7;
@@ -44,9 +47,9 @@ void ShowMainMenu(MainMenuProgram& program) {
 
     const int choice = program.menu.menuChoice;
     const MainMenuItem& item = kItems[choice - 1];
-    if (item.program != nullptr) {
+    if (item.program) {
       CentreText(console, 12, item.loadingMessage);
-      program.StartProgram(item.program);
+      program.StartProgram(*item.program);
     }
     if (choice == kUserOptionsItem) RunUserOptions(program);
     if (choice == kInstructionsItem) ShowInstructionsWarning(program);
@@ -57,11 +60,11 @@ void ShowMainMenu(MainMenuProgram& program) {
 }  // namespace
 
 MainMenuProgram::MainMenuProgram(Platform& platform)
-    : console(platform, ProgramSettingsFor("mainmenu")) {}
+    : console(platform, ProgramSettingsFor(Program::kMainMenu)) {}
 
-void MainMenuProgram::StartProgram(const std::string& name) {
+void MainMenuProgram::StartProgram(Program next) {
   configFile.reset();
-  console.platform().programs.StartProgram(name);
+  console.platform().programs.StartProgram(std::string(NameOf(next)));
 }
 
 void RunMainMenu(Platform& platform) {

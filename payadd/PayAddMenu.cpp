@@ -16,7 +16,7 @@ void ShowPayAddMenu(PayAddProgram& program) {
       continue;
     }
     CentreText(console, 12, "Loading Main Menu Module");
-    program.StartProgram("mainmenu");
+    program.StartProgram(Program::kMainMenu);
   }
 }
 

@@ -17,7 +17,7 @@ void ShowPayEditMenu(PayEditProgram& program) {
         SelectPayables(program);
         break;
       default:
-        program.StartProgram("mainmenu");
+        program.StartProgram(Program::kMainMenu);
     }
   }
 }

@@ -5,9 +5,9 @@ namespace duebook {
 namespace {
 
 // The screen is left as it stood: only the loading message is centred over it.
-void HandOver(PayListProgram& program, std::string_view loading, const std::string& name) {
+void HandOver(PayListProgram& program, std::string_view loading, Program next) {
   CentreText(program.console, 12, loading);
-  program.StartProgram(name);
+  program.StartProgram(next);
 }
 
 void ShowFirstMenu(PayListProgram& program) {
@@ -20,13 +20,13 @@ void ShowFirstMenu(PayListProgram& program) {
         RunListPrintMenu(program);
         break;
       case 2:
-        HandOver(program, "Loading Module Two", "histfile");
+        HandOver(program, "Loading Module Two", Program::kHistFile);
         break;
       case 3:
-        HandOver(program, "Loading Module Three", "vendfile");
+        HandOver(program, "Loading Module Three", Program::kVendFile);
         break;
       default:
-        HandOver(program, "Loading Main Menu Module", "mainmenu");
+        HandOver(program, "Loading Main Menu Module", Program::kMainMenu);
     }
   }
 }
@@ -40,7 +40,7 @@ void RunPayList(Platform& platform) {
 
 void RestartPayList(PayListProgram& program) {
   ClearScreen(program.console);
-  program.StartProgram("paylist");
+  program.StartProgram(Program::kPayList);
 }
 
 }  // namespace duebook

@@ -24,7 +24,7 @@ enum class Report {
 // with the others, as the program always has, and never read.
 struct PayListProgram : TaskProgram {
   explicit PayListProgram(Platform& platform)
-      : TaskProgram(platform, "paylist",
+      : TaskProgram(platform, Program::kPayList,
                     {.payables = true, .vendors = true, .history = true, .config = true}) {}
 
   // The due-date order of the last sort: entries 1 to sortedCount.

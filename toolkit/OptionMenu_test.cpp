@@ -40,7 +40,7 @@ class OptionMenuTest : public ::testing::Test {
   }
 
   HeadlessPlatform machine;
-  Console console{machine.platform, ProgramSettingsFor("payedit")};
+  Console console{machine.platform, ProgramSettingsFor(Program::kPayEdit)};
   OptionMenu menu;
 };
 
@@ -75,7 +75,7 @@ TEST_F(OptionMenuTest, DrawsTitlesItemsAndTheHighlight) {
 }
 
 TEST_F(OptionMenuTest, PayaddShowsItsOwnKeyHint) {
-  Console payadd(machine.platform, ProgramSettingsFor("payadd"));
+  Console payadd(machine.platform, ProgramSettingsFor(Program::kPayAdd));
   SetItems({"One"});
   try {
     RunOptionMenu(payadd, menu, 15, 0, 0);

@@ -1,5 +1,7 @@
 #include "toolkit/TaskProgram.h"
 
+#include <string>
+
 #include "datafiles/ConsolidationJournal.h"
 #include "datafiles/LeftoverCopies.h"
 #include "toolkit/ErrorTrap.h"
@@ -28,9 +30,9 @@ ConfigRecord TaskProgram::ReadConfig() {
   return config;
 }
 
-void TaskProgram::StartProgram(const std::string& name) {
+void TaskProgram::StartProgram(Program next) {
   CloseFiles();
-  console.platform().programs.StartProgram(name);
+  console.platform().programs.StartProgram(std::string(NameOf(next)));
 }
 
 int RunTaskMenu(TaskProgram& program, const TaskMenuSettings& settings,

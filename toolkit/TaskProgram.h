@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 #include "toolkit/Console.h"
 #include "toolkit/OptionMenu.h"
+#include "toolkit/Program.h"
 #include "toolkit/ScreenText.h"
 
 namespace duebook {
@@ -25,17 +26,17 @@ struct DataFileSet {
 // What every task program holds while it runs: its console, the data files it opened and its
 // menu. It dies with the program; a return to the program's menu keeps it.
 struct TaskProgram {
-  // name picks the program's settings (tones, pauses, error trap).
-  TaskProgram(Platform& platform, std::string_view name, DataFileSet files)
-      : console(platform, ProgramSettingsFor(name)), usedFiles(files) {}
+  // program picks the settings (tones, pauses, error trap).
+  TaskProgram(Platform& platform, Program program, DataFileSet files)
+      : console(platform, ProgramSettingsFor(program)), usedFiles(files) {}
 
   // Opens the program's data files, creating any that is missing.
   void OpenFiles();
   void CloseFiles();
   // Record 1 of CONFIG.DAT as it stands now; also sets the console's sound setting from it.
   ConfigRecord ReadConfig();
-  // Closes every open file, then starts name in place of this program.
-  void StartProgram(const std::string& name);
+  // Closes every open file, then starts next in place of this program.
+  void StartProgram(Program next);
 
   Console console;
   DataFileSet usedFiles;

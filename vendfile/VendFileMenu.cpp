@@ -12,7 +12,7 @@ void ListVendors(VendFileProgram& program) {
                                              {vendors, *program.configFile});
   if (end == VendorListingEnd::kRestartProgram) {
     ClearScreen(program.console);
-    program.StartProgram("vendfile");
+    program.StartProgram(Program::kVendFile);
   }
 }
 
@@ -38,7 +38,7 @@ void ShowProgramMenu(VendFileProgram& program) {
         break;
       default:
         CentreText(program.console, 12, "Loading Main Menu Module");
-        program.StartProgram("mainmenu");
+        program.StartProgram(Program::kMainMenu);
     }
   }
 }
