@@ -29,8 +29,8 @@ struct HistFileProgram : TaskProgram {
 // Where a listing goes.
 enum class ListingOutput { kScreen, kPaper };
 
-// The three sorted orders, numbered as the items of the sort menu.
-enum class HistorySort { kVendorDate = 1, kDateCheck = 2, kNameCheck = 3 };
+// The three sorted orders, in the order of the sort menu.
+enum class HistorySort { kVendorDate, kDateCheck, kNameCheck };
 
 // The vendor a payment history is restricted to, as the user named and confirmed it.
 struct VendorScope {

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace duebook {
 
 class Console;
 
+// The option menu shows 1 to this many items.
+inline constexpr std::size_t kMostMenuItems = 10;
+
 // The menu's state, shared between a program and the option menu. Entries 1 to menuItemCount
 // of menuItems are shown; entry 0 is never used.
 struct OptionMenu {
-  std::array<std::string, 11> menuItems;
+  std::array<std::string, kMostMenuItems + 1> menuItems;
   int menuItemCount = 0;
   int menuChoice = 0;  // on return, the chosen item
 };

@@ -5,7 +5,6 @@
 #include "datafiles/ConsolidationJournal.h"
 #include "datafiles/LeftoverCopies.h"
 #include "toolkit/ErrorTrap.h"
-#include "toolkit/ScreenText.h"
 
 namespace duebook {
 
@@ -33,26 +32,6 @@ ConfigRecord TaskProgram::ReadConfig() {
 void TaskProgram::StartProgram(Program next) {
   CloseFiles();
   console.platform().programs.StartProgram(std::string(NameOf(next)));
-}
-
-int RunTaskMenu(TaskProgram& program, const TaskMenuSettings& settings,
-                std::initializer_list<std::string_view> items) {
-  Console& console = program.console;
-  OptionMenu& menu = program.menu;
-  menu.menuItemCount = 0;
-  for (std::string_view item : items)
-    menu.menuItems.at(static_cast<std::size_t>(++menu.menuItemCount)) = item;
-  const bool colourOn = program.ReadConfig().ColourOn();
-  DrawFramedScreen(console, settings.colours, colourOn, settings.title);
-  CentreText(console, 7, settings.heading);
-  CentreText(console, kMessageLine, "Choose from one of the above items");
-  RunOptionMenu(console, menu, colourOn);
-  return menu.menuChoice;
-}
-
-int RunTaskMenu(TaskProgram& program, std::string_view heading,
-                std::initializer_list<std::string_view> items) {
-  return RunTaskMenu(program, {.title = program.versionText, .heading = heading}, items);
 }
 
 void RunTaskProgram(TaskProgram& program, const std::function<void()>& body) {

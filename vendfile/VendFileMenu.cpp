@@ -1,3 +1,4 @@
+#include "toolkit/LoadingThenStart.h"
 #include "toolkit/ScreenText.h"
 #include "toolkit/VendorListing.h"
 #include "vendfile/VendFileProgram.h"
@@ -17,30 +18,14 @@ void ListVendors(VendFileProgram& program) {
 }
 
 void ShowProgramMenu(VendFileProgram& program) {
-  for (;;) {
-    const int choice =
-        RunTaskMenu(program, "",
-                    {"Edit Vendor File Data", "Add to or Initialize Vendor File Data",
-                     "List/Print Vendor File Data", "Pack Vendor File (delete marked records)",
-                     "Exit to MAIN MENU"});
-    switch (choice) {
-      case 1:
-        EditVendors(program);
-        break;
-      case 2:
-        RunAddEraseMenu(program);
-        break;
-      case 3:
-        ListVendors(program);
-        break;
-      case 4:
-        RunPackMenu(program);
-        break;
-      default:
-        CentreText(program.console, 12, "Loading Main Menu Module");
-        program.StartProgram(Program::kMainMenu);
-    }
-  }
+  RunTaskMenuLoop(
+      program, kProgramMenuScreen,
+      {{"Edit Vendor File Data", [&program] { EditVendors(program); }},
+       {"Add to or Initialize Vendor File Data", [&program] { RunAddEraseMenu(program); }},
+       {"List/Print Vendor File Data", [&program] { ListVendors(program); }},
+       {"Pack Vendor File (delete marked records)", [&program] { RunPackMenu(program); }},
+       {"Exit to MAIN MENU",
+        LoadingThenStart(program, "Loading Main Menu Module", Program::kMainMenu)}});
 }
 
 }  // namespace
