@@ -1,6 +1,5 @@
 #include "histfile/HistFileProgram.h"
 #include "toolkit/LoadingThenStart.h"
-#include "toolkit/ScreenText.h"
 
 namespace duebook {
 namespace {

@@ -1,6 +1,5 @@
 #include "payadd/PayAddProgram.h"
 #include "toolkit/LoadingThenStart.h"
-#include "toolkit/ScreenText.h"
 
 namespace duebook {
 namespace {
