@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/ShellCommands.h"
-#include "app/SystemPrograms.h"
+#include "toolkit/Program.h"
 
 namespace duebook {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view kDataOption = "--data";
 
 bool NamesProgramOrCommand(const std::string& word) {
-  return FindSystemProgram(word) != nullptr || FindShellCommand(word) != nullptr;
+  return ProgramNamed(word).has_value() || FindShellCommand(word) != nullptr;
 }
 
 UsageError NoSuchName(const std::string& word) {
@@ -52,7 +52,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
   }
   if (words.empty()) {
     line.request = help ? Request::kShowHelp : Request::kRunProgram;
-    line.name = help ? "" : "mainmenu";
+    line.name = help ? "" : std::string(NameOf(Program::kMainMenu));
     return line;
   }
   if (words.front() == "help") {
@@ -66,7 +66,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
   if (help) {
     if (!NamesProgramOrCommand(line.name)) throw NoSuchName(line.name);
     line.request = Request::kShowHelp;
-  } else if (FindSystemProgram(line.name) != nullptr) {
+  } else if (ProgramNamed(line.name)) {
     if (words.size() > 1) throw UsageError("the program " + line.name + " takes no other word");
     line.request = Request::kRunProgram;
   } else if (FindShellCommand(line.name) != nullptr) {

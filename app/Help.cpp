@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/ShellCommands.h"
-#include "app/SystemPrograms.h"
+#include "app/Programs.h"
 
 namespace duebook {
 namespace {
@@ -61,8 +61,8 @@ std::string UsageText() {
 }
 
 std::string HelpText(const std::string& name) {
-  if (const SystemProgram* program = FindSystemProgram(name)) {
-    return OneHelp(name, name + ": " + std::string(program->summary));
+  if (const std::optional<Program> program = ProgramNamed(name)) {
+    return OneHelp(name, name + ": " + std::string(SummaryOf(*program)));
   }
   if (const ShellCommand* command = FindShellCommand(name)) {
     return OneHelp(name + " " + std::string(command->arguments),
@@ -72,8 +72,8 @@ std::string HelpText(const std::string& name) {
                      "\nDuebook keeps the bills to pay, the vendors and the paid bills of a "
                      "household or a small\nbusiness, and prints the checks. With no PROGRAM it "
                      "starts the main menu.\n\nPrograms:\n";
-  for (const SystemProgram& program : kSystemPrograms) {
-    text += ListLine(program.name, program.summary);
+  for (const ProgramName& program : kProgramNames) {
+    text += ListLine(program.name, SummaryOf(program.program));
   }
   text += "\nCommands:\n";
   for (const ShellCommand& command : kShellCommands) {

@@ -11,7 +11,8 @@ namespace {
 // Every program, started directly, first removes the 0-byte files that a kill during ERASE
 // Datafiles leaves, and keeps the data files and anyone else's files.
 TEST(LeftoversAtStartTest, EveryProgramRemovesTheCopiesCutShortAtItsStart) {
-  for (const char* program : kProgramNames) {
+  for (const ProgramName& each : kProgramNames) {
+    const std::string program(each.name);
     SCOPED_TRACE(program);
     HeadlessPlatform machine;
     RegisterPrograms(machine.registry);

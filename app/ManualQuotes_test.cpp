@@ -101,7 +101,8 @@ void Tour(ScreenTexts& texts, const std::string& keys, bool withTemplates = true
   ProgramRegistry programs;
   RegisterPrograms(programs);
   ScreenKeepingDevices devices(machine.devices, machine.screen, texts);
-  for (const char* name : kProgramNames) {
+  for (const ProgramName& each : kProgramNames) {
+    const std::string name(each.name);
     const ProgramMain* main = programs.Find(name);
     ASSERT_NE(main, nullptr) << name;
     machine.registry.Add(name, [main, &devices](Platform& platform) {

@@ -16,8 +16,6 @@
 #include "platform/posix/SystemClock.h"
 #include "platform/terminal/Terminal.h"
 #include "platform/terminal/TerminalGuardian.h"
-#include "toolkit/Console.h"
-#include "toolkit/ErrorTrap.h"
 
 namespace duebook {
 namespace {
@@ -41,7 +39,7 @@ std::string LastScreenText(const ScreenModel& screen) {
 }
 
 // Runs the system on the terminal, drawing into screen; returns the exit status.
-int RunOnTerminal(const std::string& first, const PdfSettings& pdf, ScreenModel& screen) {
+int RunOnTerminal(Program first, const PdfSettings& pdf, ScreenModel& screen) {
   ProgramRegistry registry;
   RegisterPrograms(registry);
 
@@ -56,13 +54,7 @@ int RunOnTerminal(const std::string& first, const PdfSettings& pdf, ScreenModel&
   Platform platform{screen, terminal, terminal, terminal, clock, devices, files, launcher};
 
   try {
-    if (launcher.IsProgram(first)) {
-      launcher.Run(platform, first);
-    } else {
-      // A program that is not there ends, as a missing program file did, in an error trap.
-      Console console(platform, ProgramSettingsFor(first));
-      ShowErrorTrap(console, PlatformError(ErrorCode::FileNotFound, "no program " + first));
-    }
+    launcher.Run(platform, std::string(NameOf(first)));
   } catch (const SystemEndRequested& end) {
     return 128 + end.signalNumber;
   }
@@ -72,7 +64,7 @@ int RunOnTerminal(const std::string& first, const PdfSettings& pdf, ScreenModel&
 
 }  // namespace
 
-int RunProgramInCurrentFolder(const std::string& program) {
+int RunProgramInCurrentFolder(Program program) {
   PdfSettings pdf;
   try {
     pdf = PdfSettingsFromEnvironment();

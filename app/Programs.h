@@ -1,12 +1,16 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/Launcher.h"
-#include "toolkit/ProgramSettings.h"
+#include "toolkit/Program.h"
 
 namespace duebook {
 
-// Registers every program that is built. A name that is not registered yet ends, like a
-// missing program file, in the error trap of the program that starts it.
+// Registers every program of the system under its name (NameOf), each with its first step.
 void RegisterPrograms(ProgramRegistry& registry);
+
+// What the program is for, in a few words, as the help lists it.
+std::string_view SummaryOf(Program program);
 
 }  // namespace duebook

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 #include "app/Help.h"
 #include "app/ProgramRun.h"
 #include "app/ShellCommands.h"
-#include "app/SystemPrograms.h"
+#include "toolkit/Program.h"
 
 namespace duebook {
 namespace {
@@ -53,7 +54,7 @@ int RunFrontDoor(const std::vector<std::string>& arguments) {
     std::cerr << "duebook: cannot work in the data folder: " << error.what() << "\n";
     return kExitFailed;
   }
-  return RunProgramInCurrentFolder(line.name);
+  return RunProgramInCurrentFolder(ProgramNamed(line.name).value());
 }
 
 }  // namespace
@@ -61,8 +62,8 @@ int RunFrontDoor(const std::vector<std::string>& arguments) {
 
 int main(int argc, char** argv) {
   const std::string invoked = std::filesystem::path(argc > 0 ? argv[0] : "").filename().string();
-  if (duebook::FindSystemProgram(invoked) != nullptr) {
-    return duebook::RunProgramInCurrentFolder(invoked);
+  if (const std::optional<duebook::Program> program = duebook::ProgramNamed(invoked)) {
+    return duebook::RunProgramInCurrentFolder(*program);
   }
   return duebook::RunFrontDoor(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -172,7 +172,7 @@ void RunChecks(CheckRunProgram& program, RunMode mode) {
   Console& console = program.console;
   const ConfigRecord payer = program.ReadConfig();
   DrawStandardFrame(console, true);
-  CentreText(console, 3, program.versionText);
+  CentreText(console, 3, kVersionText);
 
   if (mode == RunMode::kNormal) {
     if (!AskStartingNumber(program)) return;

@@ -5,31 +5,14 @@ namespace duebook {
 namespace {
 
 void ShowCheckRunMenu(CheckRunProgram& program) {
-  for (;;) {
-    const int choice =
-        RunTaskMenu(program, kPrintChecksHeading,
-                    {"Run (Print) Checks", "Print Alignment Check", "Print BLANK CHECKS",
-                     "Run Check Register", "Consolidate Payables File", "Exit to MAIN MENU"});
-    switch (choice) {
-      case 1:
-        RunChecks(program, RunMode::kNormal);
-        break;
-      case 2:
-        RunChecks(program, RunMode::kAlign);
-        break;
-      case 3:
-        RunChecks(program, RunMode::kBlank);
-        break;
-      case 4:
-        RunCheckRegister(program);
-        break;
-      case 5:
-        RunConsolidationMenu(program);
-        break;
-      default:
-        program.StartProgram("mainmenu");
-    }
-  }
+  RunTaskMenuLoop(
+      program, {.heading = kPrintChecksHeading},
+      {{"Run (Print) Checks", [&program] { RunChecks(program, RunMode::kNormal); }},
+       {"Print Alignment Check", [&program] { RunChecks(program, RunMode::kAlign); }},
+       {"Print BLANK CHECKS", [&program] { RunChecks(program, RunMode::kBlank); }},
+       {"Run Check Register", [&program] { RunCheckRegister(program); }},
+       {"Consolidate Payables File", [&program] { RunConsolidationMenu(program); }},
+       {"Exit to MAIN MENU", [&program] { program.StartProgram(Program::kMainMenu); }}});
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ inline constexpr std::string_view kPrintChecksHeading = "P R I N T   C H E C K S
 // others and never read: payees come from the bills themselves.
 struct CheckRunProgram : TaskProgram {
   explicit CheckRunProgram(Platform& platform)
-      : TaskProgram(platform, "checkrun",
+      : TaskProgram(platform, Program::kCheckRun,
                     {.payables = true, .vendors = true, .history = true, .config = true}) {}
 
   // The run state of the last check run.

@@ -213,16 +213,9 @@ void Consolidate(CheckRunProgram& program) {
 }  // namespace
 
 void RunConsolidationMenu(CheckRunProgram& program) {
-  Console& console = program.console;
-  const bool colourOn = program.ReadConfig().ColourOn();
-  DrawFramedScreen(console, kMenuScreenColours, colourOn, kTitle);
-  ClearAndCentre(console, 7, program.versionText);
-  CentreText(console, kMessageLine, "Choose from one of the above items");
-  program.menu.MenuItemCount = 2;
-  program.menu.MenuItems[1] = "Move paid checks to historical file";
-  program.menu.MenuItems[2] = "Exit to MAIN MENU";
-  RunOptionMenu(console, program.menu, colourOn);
-  if (program.menu.MenuChoice == 1) Consolidate(program);
+  RunTaskMenu(program, {.title = kTitle, .heading = kVersionText},
+              {{"Move paid checks to historical file", [&program] { Consolidate(program); }},
+               {"Exit to MAIN MENU", LeaveMenu}});
 }
 
 }  // namespace duebook

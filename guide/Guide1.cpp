@@ -18,7 +18,7 @@ void LoadPartTwo(GuideProgram& program) {
   program.CloseAllFiles();
   ClearScreen(program.console);
   WriteAt(program.console, 12, 12, "Loading Instructions, Part Two");
-  program.HandOver("guide2");
+  program.HandOver(Program::kGuide2);
 }
 
 // After the last listed line of part one: true for part two, false for the menu.
@@ -33,37 +33,48 @@ bool ChoosePartTwo(GuideProgram& program) {
   return WaitForKeyAmong(console, "LE") == "L";
 }
 
-void ShowGuide1Menu(GuideProgram& program) {
-  Console& console = program.console;
-  for (;;) {
-    const int choice = RunTaskMenu(
-        program, "", {"List Instructions", "Print Instructions", "QUIT - Return to Main Menu"});
-    DrawFramedScreen(console, kMenuScreenColours, program.ReadConfig().ColourOn(), "");
-    program.manual.Rewind();
-    if (choice == 3) {
-      program.CloseAllFiles();
-      ClearScreen(console);
-      CentreText(console, 12, "Loading Main Menu");
-      Pause(console, 2000);
-      program.HandOver("mainmenu");
-    } else if (choice == 1) {
-      WritePrintSetting(program, "NO ");
-      if (ListManual(program, kGuide1Listing) == ListingEnd::kEndOfText && ChoosePartTwo(program)) {
-        LoadPartTwo(program);
-      }
-    } else {
-      WritePrintSetting(program, "YES");
-      CentreText(console, 12, "Data now going to print device....");
-      PrintManual(program, kGuide1Printing);
-      LoadPartTwo(program);
-    }
+void ListPartOne(GuideProgram& program) {
+  WritePrintSetting(program, "NO ");
+  if (ListManual(program, kGuide1Listing) == ListingEnd::kEndOfText && ChoosePartTwo(program)) {
+    LoadPartTwo(program);
   }
+}
+
+void PrintPartOne(GuideProgram& program) {
+  WritePrintSetting(program, "YES");
+  CentreText(program.console, 12, "Data now going to print device....");
+  PrintManual(program, kGuide1Printing);
+  LoadPartTwo(program);
+}
+
+void ReturnToMainMenu(GuideProgram& program) {
+  Console& console = program.console;
+  program.CloseAllFiles();
+  ClearScreen(console);
+  CentreText(console, 12, "Loading Main Menu");
+  Pause(console, 2000);
+  program.HandOver(Program::kMainMenu);
+}
+
+void ShowGuide1Menu(GuideProgram& program) {
+  // Whatever is chosen starts on an untitled frame, the manual read from its start.
+  auto startingAfresh = [&program](void (*function)(GuideProgram&)) {
+    return [&program, function] {
+      DrawFramedScreen(program.console, kMenuScreenColours, program.ReadConfig().ColourOn(), "");
+      program.manual.Rewind();
+      function(program);
+    };
+  };
+  RunTaskMenuLoop(program, kProgramMenuScreen,
+                  {{"List Instructions", startingAfresh(ListPartOne)},
+                   {"Print Instructions", startingAfresh(PrintPartOne)},
+                   {"QUIT - Return to Main Menu", startingAfresh(ReturnToMainMenu)}});
 }
 
 }  // namespace
 
 void RunGuide1OnText(Platform& platform, std::string_view manual) {
-  GuideProgram program(platform, "guide1", manual);
+  GuideProgram program(platform, Program::kGuide1, manual);
   RunTaskProgram(program, [&program] {
     program.OpenOptionFile();
     ShowGuide1Menu(program);

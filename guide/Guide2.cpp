@@ -19,13 +19,13 @@ void EndPartTwo(GuideProgram& program) {
   if (WaitForKeyAmong(console, "EQ") == "Q") console.platform().programs.EndSystem();
   ClearScreen(console);
   CentreText(console, 12, "Loading Main Menu Module");
-  program.HandOver("mainmenu");
+  program.HandOver(Program::kMainMenu);
 }
 
 }  // namespace
 
 void RunGuide2OnText(Platform& platform, std::string_view manual) {
-  GuideProgram program(platform, "guide2", manual);
+  GuideProgram program(platform, Program::kGuide2, manual);
   RunTaskProgram(program, [&program] {
     program.OpenOptionFile();
     Console& console = program.console;

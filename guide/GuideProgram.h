@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "datafiles/Records.h"
@@ -24,8 +23,8 @@ void RunGuide2OnText(Platform& platform, std::string_view manual);
 // Everything an instructions program holds while it runs. CONFIG.DAT is opened like in every
 // task program, with its record's own length; OPTION.DAT is the programs' own file.
 struct GuideProgram : TaskProgram {
-  GuideProgram(Platform& platform, std::string_view name, std::string_view manualText)
-      : TaskProgram(platform, name, {.config = true}), manual(manualText) {}
+  GuideProgram(Platform& platform, Program program, std::string_view manualText)
+      : TaskProgram(platform, program, {.config = true}), manual(manualText) {}
 
   void OpenOptionFile() { optionFile.emplace(console.platform().files); }
   // Closes every open file, OPTION.DAT included.
@@ -33,10 +32,10 @@ struct GuideProgram : TaskProgram {
     optionFile.reset();
     CloseFiles();
   }
-  // Closes every open file, then starts name in place of this program.
-  void HandOver(const std::string& name) {
-    CloseAllFiles();
-    console.platform().programs.StartProgram(name);
+  // Closes every open file, then starts next in place of this program.
+  void HandOver(Program next) {
+    optionFile.reset();
+    StartProgram(next);
   }
 
   std::optional<OptionFile> optionFile;

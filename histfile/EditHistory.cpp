@@ -9,7 +9,7 @@
 namespace duebook {
 namespace {
 
-constexpr TaskMenuSettings kHistfileEditMenu{.title = "EDIT HISTORICAL CHECK FILE"};
+constexpr MenuScreenSettings kHistfileEditMenu{.title = "EDIT HISTORICAL CHECK FILE"};
 
 // The record number, asked until something is typed.
 std::string AskRecordNumber(Console& console) {
@@ -36,10 +36,9 @@ void EditOneRecord(HistFileProgram& program) {
 }  // namespace
 
 void EditHistory(HistFileProgram& program) {
-  while (RunTaskMenu(program, kHistfileEditMenu,
-                     {"Edit Historical File Data", "Exit to Previous Menu"}) == 1) {
-    EditOneRecord(program);
-  }
+  RunTaskMenuLoop(program, kHistfileEditMenu,
+                  {{"Edit Historical File Data", [&program] { EditOneRecord(program); }},
+                   {"Exit to Previous Menu", LeaveMenu}});
 }
 
 }  // namespace duebook

@@ -1,29 +1,17 @@
 #include "histfile/HistFileProgram.h"
-#include "toolkit/ScreenText.h"
+#include "toolkit/LoadingThenStart.h"
 
 namespace duebook {
 namespace {
 
 void ShowMenu(HistFileProgram& program) {
-  for (;;) {
-    const int choice = RunTaskMenu(program, "",
-                                   {"List/Print Historical Data", "List/Print Specific Vendor Data",
-                                    "Edit Historical File Data", "Exit to MAIN MENU"});
-    switch (choice) {
-      case 1:
-        ListPrintHistory(program, nullptr);
-        break;
-      case 2:
-        SelectVendor(program);
-        break;
-      case 3:
-        EditHistory(program);
-        break;
-      default:
-        CentreText(program.console, 12, "Loading Main Menu Module");
-        program.StartProgram("mainmenu");
-    }
-  }
+  RunTaskMenuLoop(
+      program, kProgramMenuScreen,
+      {{"List/Print Historical Data", [&program] { ListPrintHistory(program, nullptr); }},
+       {"List/Print Specific Vendor Data", [&program] { SelectVendor(program); }},
+       {"Edit Historical File Data", [&program] { EditHistory(program); }},
+       {"Exit to MAIN MENU",
+        LoadingThenStart(program, "Loading Main Menu Module", Program::kMainMenu)}});
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ void RunHistFile(Platform& platform);
 // Everything the history program holds while it runs. A return to its menu keeps it.
 struct HistFileProgram : TaskProgram {
   explicit HistFileProgram(Platform& platform)
-      : TaskProgram(platform, "histfile", {.vendors = true, .history = true, .config = true}) {}
+      : TaskProgram(platform, Program::kHistFile,
+                    {.vendors = true, .history = true, .config = true}) {}
 
   VendorLookupState lookup{kHistfileLookup};
   // The keys and record numbers of the last sort; they keep their contents until the next.
@@ -29,8 +30,8 @@ struct HistFileProgram : TaskProgram {
 // Where a listing goes.
 enum class ListingOutput { kScreen, kPaper };
 
-// The three sorted orders, numbered as the items of the sort menu.
-enum class HistorySort { kVendorDate = 1, kDateCheck = 2, kNameCheck = 3 };
+// The three sorted orders, in the order of the sort menu.
+enum class HistorySort { kVendorDate, kDateCheck, kNameCheck };
 
 // The vendor a payment history is restricted to, as the user named and confirmed it.
 struct VendorScope {

@@ -12,11 +12,14 @@ namespace duebook {
 namespace {
 
 HistorySort AskSortOrder(HistFileProgram& program) {
-  const int choice = RunTaskMenu(
-      program, {.title = "DATAFILE SORT"},
-      {NamesOf(HistorySort::kVendorDate).menuItem, NamesOf(HistorySort::kDateCheck).menuItem,
-       NamesOf(HistorySort::kNameCheck).menuItem});
-  return static_cast<HistorySort>(choice);
+  HistorySort chosen{};
+  auto item = [&chosen](HistorySort sort) {
+    return MenuItem{NamesOf(sort).menuItem, [&chosen, sort] { chosen = sort; }};
+  };
+  RunTaskMenu(program, {.title = "DATAFILE SORT"},
+              {item(HistorySort::kVendorDate), item(HistorySort::kDateCheck),
+               item(HistorySort::kNameCheck)});
+  return chosen;
 }
 
 }  // namespace

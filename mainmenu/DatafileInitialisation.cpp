@@ -102,7 +102,7 @@ void RunDatafileInitialisation(MainMenuProgram& program) {
     CentreText(console, kMessageLine, "Not all files were deleted; press any key -->");
     WaitAnyKey(console);
   }
-  program.StartProgram("mainmenu");
+  program.StartProgram(Program::kMainMenu);
 }
 
 }  // namespace duebook

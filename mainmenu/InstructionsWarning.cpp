@@ -37,7 +37,7 @@ void ShowInstructionsWarning(MainMenuProgram& program) {
   WaitAnyKey(console);
   ClearScreen(console);
   CentreText(console, 12, "Loading Instructions Part One");
-  program.StartProgram("guide1");
+  program.StartProgram(Program::kGuide1);
 }
 
 }  // namespace duebook

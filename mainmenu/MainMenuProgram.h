@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "toolkit/Console.h"
 #include "toolkit/OptionMenu.h"
+#include "toolkit/Program.h"
 
 namespace duebook {
 
@@ -19,8 +20,8 @@ struct MainMenuProgram {
 
   // Record 1 of CONFIG.DAT as it stands now.
   ConfigRecord ReadConfig() { return ReadConfiguration(*configFile); }
-  // Closes every open file, then starts name in place of this program.
-  void StartProgram(const std::string& name);
+  // Closes every open file, then starts next in place of this program.
+  void StartProgram(Program next);
 
   Console console;
   std::optional<ConfigFile> configFile;

@@ -1,18 +1,12 @@
 #include "datafiles/TextFields.h"
 #include "mainmenu/MainMenuProgram.h"
 #include "toolkit/Cues.h"
+#include "toolkit/MenuScreen.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/ScreenText.h"
 
 namespace duebook {
 namespace {
-
-constexpr const char* kOptionItems[] = {
-    "Display Current Configuration",
-    "Change Current Configuration",
-    "ERASE Datafiles (Create new ones)",
-    "RETURN to Main Menu",
-};
 
 // The configuration display that every screen of the user options is built on: the colours
 // of the record in memory (the screen is not cleared), the frame, the title and the six fields
@@ -118,32 +112,25 @@ void RunChangeLoop(MainMenuProgram& program, ConfigRecord config) {
 
 void RunUserOptions(MainMenuProgram& program) {
   Console& console = program.console;
-  for (;;) {
-    program.menu.MenuItemCount = 4;
-    for (int i = 1; i <= 4; ++i) {
-      program.menu.MenuItems[static_cast<std::size_t>(i)] = kOptionItems[i - 1];
-    }
-    ConfigRecord config = program.ReadConfig();
-    DrawFramedScreen(console, kOptionMenuColours, config.ColourOn(),
-                     "USER CONFIGURATION EDIT/DISPLAY MENU");
-    CentreText(console, kMessageLine, "Choose from one of the above items");
-    RunOptionMenu(console, program.menu, config.ColourOn());
-
-    switch (program.menu.MenuChoice) {
-      case 1:
-        ShowConfiguration(console, program.ReadConfig(), "Current User Configuration");
-        CentreText(console, kMessageLine, "Press any key to continue -->");
-        WaitAnyKey(console);
-        break;
-      case 2:
-        RunChangeLoop(program, config);
-        break;
-      case 3:
-        RunDatafileInitialisation(program);
-        return;
-      default:
-        return;
-    }
+  MenuNext next = MenuNext::kShowAgain;
+  while (next == MenuNext::kShowAgain) {
+    const ConfigRecord config = program.ReadConfig();
+    next = RunMenuScreen(
+        console, program.menu, config.ColourOn(),
+        {.colours = kOptionMenuColours, .title = "USER CONFIGURATION EDIT/DISPLAY MENU"},
+        {{"Display Current Configuration",
+          [&] {
+            ShowConfiguration(console, program.ReadConfig(), "Current User Configuration");
+            CentreText(console, kMessageLine, "Press any key to continue -->");
+            WaitAnyKey(console);
+          }},
+         {"Change Current Configuration", [&] { RunChangeLoop(program, config); }},
+         {"ERASE Datafiles (Create new ones)",
+          [&program] {
+            RunDatafileInitialisation(program);
+            return MenuNext::kLeave;
+          }},
+         {"RETURN to Main Menu", LeaveMenu}});
   }
 }
 

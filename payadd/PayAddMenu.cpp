@@ -1,23 +1,14 @@
 #include "payadd/PayAddProgram.h"
-#include "toolkit/ScreenText.h"
+#include "toolkit/LoadingThenStart.h"
 
 namespace duebook {
 namespace {
 
-constexpr int kAddItem = 1;
-
 void ShowPayAddMenu(PayAddProgram& program) {
-  Console& console = program.console;
-  for (;;) {
-    const int choice = RunTaskMenu(program, "A D D   T O   D A T A F I L E",
-                                   {"Add Data to Existing Datafile", "Exit TO MAIN MENU"});
-    if (choice == kAddItem) {
-      RunAddCycles(program);
-      continue;
-    }
-    CentreText(console, 12, "Loading Main Menu Module");
-    program.StartProgram("mainmenu");
-  }
+  RunTaskMenuLoop(program, {.heading = "A D D   T O   D A T A F I L E"},
+                  {{"Add Data to Existing Datafile", [&program] { RunAddCycles(program); }},
+                   {"Exit TO MAIN MENU",
+                    LoadingThenStart(program, "Loading Main Menu Module", Program::kMainMenu)}});
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ enum class VendorState {
 // Everything the entry program holds while it runs. A return to its menu keeps it.
 struct PayAddProgram : TaskProgram {
   explicit PayAddProgram(Platform& platform)
-      : TaskProgram(platform, "payadd",
+      : TaskProgram(platform, Program::kPayAdd,
                     {.payables = true, .vendors = true, .history = true, .config = true}) {}
 
   // The bill of the current cycle and the new vendor's telephone number.

@@ -16,7 +16,7 @@ namespace {
 class BillSummaryLineTest : public ::testing::Test {
  protected:
   HeadlessPlatform machine;
-  Console console{machine.platform, ProgramSettingsFor("payedit")};
+  Console console{machine.platform, ProgramSettingsFor(Program::kPayEdit)};
 };
 
 TEST_F(BillSummaryLineTest, HeadingsAndRuleAtEachCallersColumns) {

@@ -14,7 +14,7 @@ void RunPayEdit(Platform& platform);
 // are opened, since a bill is changed from what it holds itself.
 struct PayEditProgram : TaskProgram {
   explicit PayEditProgram(Platform& platform)
-      : TaskProgram(platform, "payedit", {.payables = true, .config = true}) {}
+      : TaskProgram(platform, Program::kPayEdit, {.payables = true, .config = true}) {}
 };
 
 // The program's functions; each returns to the program's menu when it is done.

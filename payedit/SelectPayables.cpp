@@ -116,19 +116,12 @@ void SelectPayables(PayEditProgram& program) {
     return;
   }
 
-  program.menu.MenuItemCount = 2;
-  program.menu.MenuItems[1] = "Select Payables";
-  program.menu.MenuItems[2] = "Exit to previous menu";
-  const bool colourOn = program.ReadConfig().ColourOn();
-  DrawFramedScreen(console, kMenuScreenColours, colourOn, "Select Payables");
-  CentreText(console, kMessageLine, "Choose from one of the above items");
-  RunOptionMenu(console, program.menu, colourOn);
-  if (program.menu.MenuChoice == 1) {
-    SelectionScreen(program);
-    return;
-  }
-  ClearScreen(console);
-  PlayCue(console, Cue::kHighBeep);
+  RunTaskMenu(program, {.title = "Select Payables"},
+              {{"Select Payables", [&program] { SelectionScreen(program); }},
+               {"Exit to previous menu", [&console] {
+                  ClearScreen(console);
+                  PlayCue(console, Cue::kHighBeep);
+                }}});
 }
 
 }  // namespace duebook

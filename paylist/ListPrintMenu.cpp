@@ -4,25 +4,22 @@
 namespace duebook {
 namespace {
 
-constexpr TaskMenuSettings kPaylistListPrintMenu{.colours = kPaylistReportColours,
-                                                 .title = "DATAFILE LIST/PRINT MENU"};
+constexpr MenuScreenSettings kPaylistListPrintMenu{.colours = kPaylistReportColours,
+                                                   .title = "DATAFILE LIST/PRINT MENU"};
 
 }  // namespace
 
 void RunListPrintMenu(PayListProgram& program) {
-  for (;;) {
-    const int choice = RunTaskMenu(
-        program, kPaylistListPrintMenu,
-        {"DISPLAY a Datafile Entry", "List/Print all SELECTED Payables", "List/Print ALL Payables",
-         "List/Print ALL Payables by Due Date", "List/Print All File Data", "RETURN to Main Menu"});
-    if (choice == 1) {
-      DisplayEntry(program);
-    } else if (choice >= 2 && choice <= 5) {
-      RunReport(program, static_cast<Report>(choice));
-    } else {
-      return;
-    }
-  }
+  auto report = [&program](Report which) {
+    return [&program, which] { RunReport(program, which); };
+  };
+  RunTaskMenuLoop(program, kPaylistListPrintMenu,
+                  {{"DISPLAY a Datafile Entry", [&program] { DisplayEntry(program); }},
+                   {"List/Print all SELECTED Payables", report(Report::kSelected)},
+                   {"List/Print ALL Payables", report(Report::kAll)},
+                   {"List/Print ALL Payables by Due Date", report(Report::kByDueDate)},
+                   {"List/Print All File Data", report(Report::kAllFileData)},
+                   {"RETURN to Main Menu", LeaveMenu}});
 }
 
 }  // namespace duebook

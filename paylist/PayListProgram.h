@@ -12,19 +12,19 @@ namespace duebook {
 // in due-date order, and one bill shown. It reads PAY.DAT and CONFIG.DAT and writes nothing.
 void RunPayList(Platform& platform);
 
-// The four reports, numbered as the items of the list/print menu that start them.
+// The four reports.
 enum class Report {
-  kSelected = 2,    // bills coded "P"
-  kAll = 3,         // every open bill
-  kByDueDate = 4,   // every open bill in due-date order
-  kAllFileData = 5  // every record, whatever its code
+  kSelected,    // bills coded "P"
+  kAll,         // every open bill
+  kByDueDate,   // every open bill in due-date order
+  kAllFileData  // every record, whatever its code
 };
 
 // Everything the listing program holds while it runs. The vendor and history files are opened
 // with the others, as the program always has, and never read.
 struct PayListProgram : TaskProgram {
   explicit PayListProgram(Platform& platform)
-      : TaskProgram(platform, "paylist",
+      : TaskProgram(platform, Program::kPayList,
                     {.payables = true, .vendors = true, .history = true, .config = true}) {}
 
   // The due-date order of the last sort: entries 1 to sortedCount.

@@ -13,41 +13,44 @@ using Events = std::vector<std::string>;
 
 TEST(CuesTest, EachProgramPlaysItsOwnDurations) {
   struct Case {
-    const char* program;
+    Program program;
     Cue cue;
     Events events;
   };
   const std::vector<Case> cases = {
-      {"checkrun", Cue::kErrorTone, {"tone 200 100", "tone 100 300", "pause 1000"}},
-      {"vendfile", Cue::kErrorTone, {"tone 200 10", "tone 100 20", "pause 2000"}},
-      {"payedit", Cue::kHighBeep, {"tone 200 5"}},
-      {"paylist", Cue::kHighBeep, {"tone 500 5"}},
-      {"paylist", Cue::kLowBeep, {"tone 100 12"}},
-      {"checkrun", Cue::kLowBeep, {"tone 100 300"}},
-      {"histfile", Cue::kRisingChime, {"tone 132 10", "tone 165 10", "tone 198 10", "tone 264 10"}},
-      {"histfile",
+      {Program::kCheckRun, Cue::kErrorTone, {"tone 200 100", "tone 100 300", "pause 1000"}},
+      {Program::kVendFile, Cue::kErrorTone, {"tone 200 10", "tone 100 20", "pause 2000"}},
+      {Program::kPayEdit, Cue::kHighBeep, {"tone 200 5"}},
+      {Program::kPayList, Cue::kHighBeep, {"tone 500 5"}},
+      {Program::kPayList, Cue::kLowBeep, {"tone 100 12"}},
+      {Program::kCheckRun, Cue::kLowBeep, {"tone 100 300"}},
+      {Program::kHistFile,
+       Cue::kRisingChime,
+       {"tone 132 10", "tone 165 10", "tone 198 10", "tone 264 10"}},
+      {Program::kHistFile,
        Cue::kFallingChime,
        {"tone 264 10", "tone 198 10", "tone 165 10", "tone 132 10"}},
-      {"payadd", Cue::kFallingChime, {}},
-      {"payadd", Cue::kBackUpTone, {"tone 800 5"}},
-      {"mainmenu", Cue::kAlertBeep, {"tone 1200 2"}},
-      {"vendfile", Cue::kAlertBeep, {"tone 1200 2"}},
-      {"mainmenu", Cue::kErrorTone, {}},
+      {Program::kPayAdd, Cue::kFallingChime, {}},
+      {Program::kPayAdd, Cue::kBackUpTone, {"tone 800 5"}},
+      {Program::kMainMenu, Cue::kAlertBeep, {"tone 1200 2"}},
+      {Program::kVendFile, Cue::kAlertBeep, {"tone 1200 2"}},
+      {Program::kMainMenu, Cue::kErrorTone, {}},
   };
   for (const Case& c : cases) {
     HeadlessPlatform machine;
     Console console(machine.platform, ProgramSettingsFor(c.program));
     console.soundOn = true;
     PlayCue(console, c.cue);
-    EXPECT_EQ(machine.events.Events(), c.events) << c.program << " cue " << static_cast<int>(c.cue);
+    EXPECT_EQ(machine.events.Events(), c.events)
+        << NameOf(c.program) << " cue " << static_cast<int>(c.cue);
   }
 }
 
 TEST(CuesTest, SoundOffSilencesCuesButNotTheWarningsThatAlwaysSound) {
   HeadlessPlatform machine;
-  Console console(machine.platform, ProgramSettingsFor("mainmenu"));
+  Console console(machine.platform, ProgramSettingsFor(Program::kMainMenu));
   PlayCue(console, Cue::kAlertBeep);
-  Console checkrun(machine.platform, ProgramSettingsFor("checkrun"));
+  Console checkrun(machine.platform, ProgramSettingsFor(Program::kCheckRun));
   PlayCue(checkrun, Cue::kErrorTone);
   EXPECT_TRUE(machine.events.Events().empty());
   PlayCueRegardless(console, Cue::kAlertBeep);
@@ -61,7 +64,7 @@ TEST(CuesTest, OnTheTerminalBellTheCheckProgramsErrorToneWaitsHalfASecondAtMost)
   BellSpeaker bell([&] { ++rings; }, [&](double seconds) { waited += seconds; });
   Platform onBell{machine.screen, machine.keyboard, bell,          machine.idle,
                   machine.clock,  machine.devices,  machine.files, machine.launcher};
-  Console console(onBell, ProgramSettingsFor("checkrun"));
+  Console console(onBell, ProgramSettingsFor(Program::kCheckRun));
   console.soundOn = true;
   PlayCue(console, Cue::kErrorTone);  // tones of 100 and 300 ticks: 22 seconds on a PC
   EXPECT_EQ(rings, 2);

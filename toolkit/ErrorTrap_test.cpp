@@ -10,8 +10,8 @@
 namespace duebook {
 namespace {
 
-// Runs a program with the settings of the named program whose body draws a line and then fails with code.
-void RunFailingProgram(HeadlessPlatform& machine, const char* profile, ErrorCode code) {
+// Runs a program with the settings of profile whose body draws a line and then fails with code.
+void RunFailingProgram(HeadlessPlatform& machine, Program profile, ErrorCode code) {
   machine.registry.Add("failing", [profile, code](Platform& platform) {
     Console console(platform, ProgramSettingsFor(profile));
     RunWithErrorTrap(console, [&console, code] {
@@ -25,7 +25,7 @@ void RunFailingProgram(HeadlessPlatform& machine, const char* profile, ErrorCode
 TEST(ErrorTrapTest, PlainFormClearsTheScreenAndWaitsForATypedLine) {
   HeadlessPlatform machine;
   machine.keyboard.Type("abc\r");
-  RunFailingProgram(machine, "mainmenu", ErrorCode::FileNotFound);
+  RunFailingProgram(machine, Program::kMainMenu, ErrorCode::FileNotFound);
   const ScreenModel& screen = machine.screen;
   EXPECT_EQ(TextAt(screen, 1, 1, 46), "An error has occurred.  It is error number  53");
   EXPECT_EQ(TextAt(screen, 1, 47, 34), std::string(34, ' '));
@@ -39,13 +39,13 @@ TEST(ErrorTrapTest, PlainFormClearsTheScreenAndWaitsForATypedLine) {
 TEST(ErrorTrapTest, PlainFormNeedsEnter) {
   HeadlessPlatform machine;
   machine.keyboard.Type("x");
-  EXPECT_THROW(RunFailingProgram(machine, "payedit", ErrorCode::DiskFull), ScriptExhausted);
+  EXPECT_THROW(RunFailingProgram(machine, Program::kPayEdit, ErrorCode::DiskFull), ScriptExhausted);
 }
 
 TEST(ErrorTrapTest, VendorFormFramesTheMessageOverTheScreenAndTakesAnyKey) {
   HeadlessPlatform machine;
   machine.keyboard.Press(keys::Down);
-  RunFailingProgram(machine, "vendfile", ErrorCode::DiskFull);
+  RunFailingProgram(machine, Program::kVendFile, ErrorCode::DiskFull);
   const ScreenModel& screen = machine.screen;
   EXPECT_EQ(TextAt(screen, 10, 30, 12), "drawn before");
   EXPECT_EQ(TextAt(screen, 1, 1, 1), "╔");
@@ -57,7 +57,7 @@ TEST(ErrorTrapTest, VendorFormFramesTheMessageOverTheScreenAndTakesAnyKey) {
 
 TEST(ErrorTrapTest, CheckFormShowsCodeAndLocationAndEndsWithoutWaiting) {
   HeadlessPlatform machine;
-  RunFailingProgram(machine, "checkrun", ErrorCode::DeviceIoError);
+  RunFailingProgram(machine, Program::kCheckRun, ErrorCode::DeviceIoError);
   const ScreenModel& screen = machine.screen;
   EXPECT_EQ(TextAt(screen, 10, 30, 12), "drawn before");
   EXPECT_EQ(TextAt(screen, 12, 27, 25), "An Error Has Occurred....");
@@ -69,7 +69,7 @@ TEST(ErrorTrapTest, StartingAnotherProgramPassesThroughTheTrap) {
   HeadlessPlatform machine;
   machine.registry.Add("second", [](Platform&) {});
   machine.registry.Add("first", [](Platform& platform) {
-    Console console(platform, ProgramSettingsFor("mainmenu"));
+    Console console(platform, ProgramSettingsFor(Program::kMainMenu));
     RunWithErrorTrap(console, [&platform] { platform.programs.StartProgram("second"); });
   });
   machine.Run("first");

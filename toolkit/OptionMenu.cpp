@@ -15,7 +15,7 @@ namespace {
 std::string ItemLine(const OptionMenu& menu, int item, std::size_t width) {
   char number[8];
   std::snprintf(number, sizeof number, "%2d", item);
-  std::string text = menu.MenuItems[static_cast<std::size_t>(item)];
+  std::string text = menu.menuItems[static_cast<std::size_t>(item)];
   text.resize(std::max(text.size(), width), ' ');
   return std::string(number) + "  " + text;
 }
@@ -63,30 +63,30 @@ enum class MenuStep { kMoved, kChosen };
 // Reads keys until one moves the highlight to another item or chooses one. A move that stays on
 // the same item (in a menu of one) waits on without a sound.
 MenuStep AwaitMoveOrChoice(Console& console, OptionMenu& menu) {
-  const int count = menu.MenuItemCount;
-  const int old = menu.MenuChoice;
+  const int count = menu.menuItemCount;
+  const int old = menu.menuChoice;
   for (;;) {
     const Key key = console.keyboard().WaitKey();
     switch (ActionOf(key, count)) {
       case MenuKeyAction::kMoveUp:
-        menu.MenuChoice = menu.MenuChoice - 1 < 1 ? count : menu.MenuChoice - 1;
+        menu.menuChoice = menu.menuChoice - 1 < 1 ? count : menu.menuChoice - 1;
         break;
       case MenuKeyAction::kMoveDown:
-        menu.MenuChoice = menu.MenuChoice + 1 > count ? 1 : menu.MenuChoice + 1;
+        menu.menuChoice = menu.menuChoice + 1 > count ? 1 : menu.menuChoice + 1;
         break;
       case MenuKeyAction::kChooseDigitItem:
-        menu.MenuChoice = DigitItem(key);
+        menu.menuChoice = DigitItem(key);
         return MenuStep::kChosen;
       case MenuKeyAction::kChooseHighlighted:
         return MenuStep::kChosen;
       case MenuKeyAction::kHighlightDigitItem:
-        menu.MenuChoice = DigitItem(key);
+        menu.menuChoice = DigitItem(key);
         break;
       case MenuKeyAction::kRingBell:
         console.platform().speaker.Bell();
         break;
     }
-    if (menu.MenuChoice != old) return MenuStep::kMoved;
+    if (menu.menuChoice != old) return MenuStep::kMoved;
   }
 }
 
@@ -99,11 +99,11 @@ void RunOptionMenu(Console& console, OptionMenu& menu, int foreground, int backg
   CentreText(console, 9, console.settings().menuKeyHint);
   for (int i = 0; i < 16; ++i) console.keyboard().ReadKeyNoWait();
 
-  const int count = menu.MenuItemCount;
-  menu.MenuChoice = 1;
+  const int count = menu.menuItemCount;
+  menu.menuChoice = 1;
   std::size_t maxLength = 2;
   for (int i = 1; i <= count; ++i) {
-    maxLength = std::max(maxLength, menu.MenuItems[static_cast<std::size_t>(i)].size());
+    maxLength = std::max(maxLength, menu.menuItems[static_cast<std::size_t>(i)].size());
   }
   // The line is maxLength + 5 long; its column is 38 - length / 2, halves to the even side.
   const float lineLength = static_cast<float>(maxLength + 5);
@@ -115,9 +115,9 @@ void RunOptionMenu(Console& console, OptionMenu& menu, int foreground, int backg
 
   for (;;) {
     SetColours(console, background, foreground);
-    writeItem(menu.MenuChoice);
+    writeItem(menu.menuChoice);
     SetColours(console, foreground, background);
-    const int old = menu.MenuChoice;
+    const int old = menu.menuChoice;
     if (AwaitMoveOrChoice(console, menu) == MenuStep::kChosen) {
       ClearScreen(console);
       return;

@@ -14,8 +14,8 @@ namespace {
 class OptionMenuTest : public ::testing::Test {
  protected:
   void SetItems(std::initializer_list<std::string> items) {
-    menu.MenuItemCount = 0;
-    for (const std::string& item : items) menu.MenuItems[++menu.MenuItemCount] = item;
+    menu.menuItemCount = 0;
+    for (const std::string& item : items) menu.menuItems[++menu.menuItemCount] = item;
   }
   // Runs the menu on the scripted keys; when the script runs out first, the screen is left as
   // the menu showed it while waiting.
@@ -40,7 +40,7 @@ class OptionMenuTest : public ::testing::Test {
   }
 
   HeadlessPlatform machine;
-  Console console{machine.platform, ProgramSettingsFor("payedit")};
+  Console console{machine.platform, ProgramSettingsFor(Program::kPayEdit)};
   OptionMenu menu;
 };
 
@@ -75,7 +75,7 @@ TEST_F(OptionMenuTest, DrawsTitlesItemsAndTheHighlight) {
 }
 
 TEST_F(OptionMenuTest, PayaddShowsItsOwnKeyHint) {
-  Console payadd(machine.platform, ProgramSettingsFor("payadd"));
+  Console payadd(machine.platform, ProgramSettingsFor(Program::kPayAdd));
   SetItems({"One"});
   try {
     RunOptionMenu(payadd, menu, 15, 0, 0);
@@ -123,7 +123,7 @@ TEST_F(OptionMenuTest, EnterChoosesTheHighlightedItemAndClearsTheScreen) {
   machine.keyboard.Press(keys::Down);
   machine.keyboard.Press(keys::Enter);
   ASSERT_TRUE(RunUntilKeysRunOut());
-  EXPECT_EQ(menu.MenuChoice, 3);
+  EXPECT_EQ(menu.menuChoice, 3);
   EXPECT_TRUE(ScreenIsBlank(machine.screen));
   EXPECT_EQ(ColoursAt(machine.screen, 1, 1), std::make_pair(4, 7));
 }
@@ -132,7 +132,7 @@ TEST_F(OptionMenuTest, DigitOfAnItemChoosesItAtOnce) {
   SetItems({"a", "b", "c", "d"});
   machine.keyboard.Type("3");
   ASSERT_TRUE(RunUntilKeysRunOut());
-  EXPECT_EQ(menu.MenuChoice, 3);
+  EXPECT_EQ(menu.menuChoice, 3);
   EXPECT_EQ(Bells(), 0);
 }
 
@@ -143,7 +143,7 @@ TEST_F(OptionMenuTest, KeysOutsideTheItemsRingTheBellAndChangeNothing) {
   machine.keyboard.Press(keys::Enter);
   ASSERT_TRUE(RunUntilKeysRunOut());
   EXPECT_EQ(Bells(), 5);
-  EXPECT_EQ(menu.MenuChoice, 1);
+  EXPECT_EQ(menu.menuChoice, 1);
 }
 
 TEST_F(OptionMenuTest, ColonMovesToItemTenWhichOnlyEnterChooses) {
@@ -152,11 +152,11 @@ TEST_F(OptionMenuTest, ColonMovesToItemTenWhichOnlyEnterChooses) {
   ASSERT_FALSE(RunUntilKeysRunOut());
   EXPECT_EQ(HighlightedRow(34), 20);
   machine.screen.Clear();
-  menu.MenuChoice = 0;
+  menu.menuChoice = 0;
   machine.keyboard.Type(":");
   machine.keyboard.Press(keys::Enter);
   ASSERT_TRUE(RunUntilKeysRunOut());
-  EXPECT_EQ(menu.MenuChoice, 10);
+  EXPECT_EQ(menu.menuChoice, 10);
 }
 
 // An extended key is read by its scan code: one whose code is a digit's moves the highlight
@@ -172,7 +172,7 @@ TEST_F(OptionMenuTest, ExtendedKeysWithDigitOrEnterCodes) {
   machine.keyboard.Press(keys::Extended('2'));
   machine.keyboard.Press(keys::Extended('\r'));
   ASSERT_TRUE(RunUntilKeysRunOut());
-  EXPECT_EQ(menu.MenuChoice, 2);
+  EXPECT_EQ(menu.menuChoice, 2);
   EXPECT_TRUE(ScreenIsBlank(machine.screen));
 }
 
@@ -189,12 +189,12 @@ TEST_F(OptionMenuTest, SixteenKeysTypedAheadAreDiscarded) {
   for (int i = 0; i < 16; ++i) machine.keyboard.TypeAhead("4");
   machine.keyboard.Type("2");
   ASSERT_TRUE(RunUntilKeysRunOut());
-  EXPECT_EQ(menu.MenuChoice, 2);
+  EXPECT_EQ(menu.menuChoice, 2);
 
   // A seventeenth key typed ahead survives the flush and reaches the menu.
   for (int i = 0; i < 17; ++i) machine.keyboard.TypeAhead("4");
   ASSERT_TRUE(RunUntilKeysRunOut());
-  EXPECT_EQ(menu.MenuChoice, 4);
+  EXPECT_EQ(menu.menuChoice, 4);
 }
 
 TEST_F(OptionMenuTest, MonochromeCallersGetReversedBrightWhite) {

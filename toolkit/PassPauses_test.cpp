@@ -14,7 +14,7 @@ namespace duebook {
 namespace {
 
 // The pauses of one pass of records, as the headless pause log gives them.
-std::vector<std::string> PausesOfAPass(const char* program, long records) {
+std::vector<std::string> PausesOfAPass(Program program, long records) {
   HeadlessPlatform machine;
   Console console(machine.platform, ProgramSettingsFor(program));
   PassPauses pauses(console);
@@ -32,22 +32,22 @@ long CountsOf(const std::vector<std::string>& pauses) {
 // budget of about 2 seconds is spent, each pause taken whole.
 TEST(PassPausesTest, ShortPassesPauseInFullAndLongOnesKeepToTheBudget) {
   struct Case {
-    const char* program;
+    Program program;
     long records;
     std::vector<std::string> pauses;
   };
   const std::vector<std::string> sixShort(6, "pause 1000");
   const Case cases[] = {
-      {"checkrun", 0, {}},
-      {"checkrun", 3, {"pause 1000", "pause 1000", "pause 1000"}},
-      {"vendfile", 3, {"pause 2000", "pause 2000", "pause 2000"}},
-      {"checkrun", 6, sixShort},
-      {"checkrun", 7, sixShort},
-      {"checkrun", 10'000, sixShort},
-      {"vendfile", 10'000, {"pause 2000", "pause 2000", "pause 2000"}},
+      {Program::kCheckRun, 0, {}},
+      {Program::kCheckRun, 3, {"pause 1000", "pause 1000", "pause 1000"}},
+      {Program::kVendFile, 3, {"pause 2000", "pause 2000", "pause 2000"}},
+      {Program::kCheckRun, 6, sixShort},
+      {Program::kCheckRun, 7, sixShort},
+      {Program::kCheckRun, 10'000, sixShort},
+      {Program::kVendFile, 10'000, {"pause 2000", "pause 2000", "pause 2000"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.program) + ", " + std::to_string(c.records) + " records");
+    SCOPED_TRACE(std::string(NameOf(c.program)) + ", " + std::to_string(c.records) + " records");
     const std::vector<std::string> pauses = PausesOfAPass(c.program, c.records);
     EXPECT_EQ(pauses, c.pauses);
     EXPECT_LE(CountsOf(pauses), PassPauses::kBudgetCounts);
@@ -56,7 +56,7 @@ TEST(PassPausesTest, ShortPassesPauseInFullAndLongOnesKeepToTheBudget) {
 
 TEST(PassPausesTest, EachPassHasABudgetOfItsOwn) {
   HeadlessPlatform machine;
-  Console console(machine.platform, ProgramSettingsFor("checkrun"));
+  Console console(machine.platform, ProgramSettingsFor(Program::kCheckRun));
   for (int pass = 0; pass < 2; ++pass) {
     PassPauses pauses(console, 3000);
     for (int n = 0; n < 100; ++n) pauses.AfterRecord();

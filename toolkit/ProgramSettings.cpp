@@ -1,6 +1,8 @@
 #include "toolkit/ProgramSettings.h"
 
-#include <stdexcept>
+#include <array>
+#include <iterator>
+#include <vector>
 
 namespace duebook {
 namespace {
@@ -26,51 +28,56 @@ std::array<std::vector<Tone>, 7> CuesOf(const CueDurations& d) {
   return cues;
 }
 
-std::vector<ProgramSettings> BuildSettings() {
-  std::vector<ProgramSettings> settings;
-  auto add = [&settings](std::string name) -> ProgramSettings& {
-    settings.push_back(ProgramSettings{});
-    settings.back().name = std::move(name);
-    return settings.back();
-  };
-
-  ProgramSettings& mainmenu = add("mainmenu");
-  mainmenu.cues[static_cast<std::size_t>(Cue::kAlertBeep)] = {{1200, 2}};
-
-  add("histfile").cues = CuesOf({10, 10, {200, 10}, 10, 10});
-
-  ProgramSettings& vendfile = add("vendfile");
-  vendfile.cues = CuesOf({10, 20, {200, 10}, 10, 10});
-  vendfile.shortPauseCount = 2000;
-  vendfile.errorTrap = ErrorTrapForm::kFramedWithKeyWait;
-  // The erase's last warning, only with sound on.
-  vendfile.cues[static_cast<std::size_t>(Cue::kAlertBeep)] = {{1200, 2}};
-
-  add("paylist").cues = CuesOf({10, 10, {500, 5}, 12, 10});
-
-  ProgramSettings& payadd = add("payadd");
-  payadd.cues = CuesOf({10, 10, {200, 10}, 10, 10, false});
-  payadd.cues[static_cast<std::size_t>(Cue::kBackUpTone)] = {{800, 5}};
-  payadd.menuKeyHint = "Use <ARROWS> TO select <ENTER> TO Choose";
-
-  ProgramSettings& checkrun = add("checkrun");
-  checkrun.cues = CuesOf({100, 300, {200, 200}, 300, 100});
-  checkrun.errorTrap = ErrorTrapForm::kFramedWithLocation;
-
-  add("payedit").cues = CuesOf({5, 5, {200, 5}, 5, 5});
-  add("guide1");
-  add("guide2");
+// One program's settings, each made whole before it takes its place in the table.
+ProgramSettings BuiltSettings(Program program) {
+  ProgramSettings settings;
+  switch (program) {
+    case Program::kMainMenu:
+      settings.cues[static_cast<std::size_t>(Cue::kAlertBeep)] = {{1200, 2}};
+      break;
+    case Program::kHistFile:
+      settings.cues = CuesOf({10, 10, {200, 10}, 10, 10});
+      break;
+    case Program::kVendFile:
+      settings.cues = CuesOf({10, 20, {200, 10}, 10, 10});
+      settings.shortPauseCount = 2000;
+      settings.errorTrap = ErrorTrapForm::kFramedWithKeyWait;
+      // The erase's last warning, only with sound on.
+      settings.cues[static_cast<std::size_t>(Cue::kAlertBeep)] = {{1200, 2}};
+      break;
+    case Program::kPayList:
+      settings.cues = CuesOf({10, 10, {500, 5}, 12, 10});
+      break;
+    case Program::kPayAdd:
+      settings.cues = CuesOf({10, 10, {200, 10}, 10, 10, false});
+      settings.cues[static_cast<std::size_t>(Cue::kBackUpTone)] = {{800, 5}};
+      settings.menuKeyHint = "Use <ARROWS> TO select <ENTER> TO Choose";
+      break;
+    case Program::kCheckRun:
+      settings.cues = CuesOf({100, 300, {200, 200}, 300, 100});
+      settings.errorTrap = ErrorTrapForm::kFramedWithLocation;
+      break;
+    case Program::kPayEdit:
+      settings.cues = CuesOf({5, 5, {200, 5}, 5, 5});
+      break;
+    case Program::kGuide1:
+    case Program::kGuide2:
+      break;
+  }
   return settings;
 }
 
 }  // namespace
 
-const ProgramSettings& ProgramSettingsFor(std::string_view program) {
-  static const std::vector<ProgramSettings> settings = BuildSettings();
-  for (const ProgramSettings& one : settings) {
-    if (one.name == program) return one;
-  }
-  throw std::out_of_range("no program " + std::string(program));
+const ProgramSettings& ProgramSettingsFor(Program program) {
+  static const std::array<ProgramSettings, std::size(kProgramNames)> settings = [] {
+    std::array<ProgramSettings, std::size(kProgramNames)> all;
+    for (const ProgramName& each : kProgramNames) {
+      all[IndexOf(each.program)] = BuiltSettings(each.program);
+    }
+    return all;
+  }();
+  return settings[IndexOf(program)];
 }
 
 }  // namespace duebook

@@ -2,10 +2,10 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "toolkit/Cues.h"
+#include "toolkit/Program.h"
 
 namespace duebook {
 
@@ -18,7 +18,6 @@ enum class ErrorTrapForm {
 
 // The details in which the programs' copies of the toolkit differ, as data.
 struct ProgramSettings {
-  std::string name;
   // Tones of each cue, indexed by Cue; empty when the program has no such cue.
   std::array<std::vector<Tone>, 7> cues;
   long shortPauseCount = 1000;
@@ -28,12 +27,7 @@ struct ProgramSettings {
   const std::vector<Tone>& TonesOf(Cue cue) const { return cues[static_cast<std::size_t>(cue)]; }
 };
 
-// The names of the nine programs of the system.
-inline constexpr const char* kProgramNames[] = {"mainmenu", "paylist",  "histfile",
-                                                "vendfile", "checkrun", "payedit",
-                                                "payadd",   "guide1",   "guide2"};
-
-// The settings of one of the nine programs; throws std::out_of_range for another name.
-const ProgramSettings& ProgramSettingsFor(std::string_view program);
+// The settings of one of the nine programs.
+const ProgramSettings& ProgramSettingsFor(Program program);
 
 }  // namespace duebook

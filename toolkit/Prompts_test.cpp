@@ -13,7 +13,7 @@ namespace {
 class PromptsTest : public ::testing::Test {
  protected:
   HeadlessPlatform machine;
-  Console console{machine.platform, ProgramSettingsFor("payedit")};
+  Console console{machine.platform, ProgramSettingsFor(Program::kPayEdit)};
 };
 
 TEST_F(PromptsTest, WaitYesNoIgnoresEveryOtherKey) {
@@ -100,13 +100,13 @@ TEST_F(PromptsTest, LongLineTakesNoMoreThanFitsBeforeTheFrame) {
 
 TEST_F(PromptsTest, ShortPauseIsTheProgramsOwnCount) {
   ShortPause(console);
-  Console vendfile(machine.platform, ProgramSettingsFor("vendfile"));
+  Console vendfile(machine.platform, ProgramSettingsFor(Program::kVendFile));
   ShortPause(vendfile);
   EXPECT_EQ(machine.events.Events(), (std::vector<std::string>{"pause 1000", "pause 2000"}));
 }
 
 TEST_F(PromptsTest, IncorrectKeyEntryInColourWithSound) {
-  Console vendfile(machine.platform, ProgramSettingsFor("vendfile"));
+  Console vendfile(machine.platform, ProgramSettingsFor(Program::kVendFile));
   vendfile.soundOn = true;
   ShowIncorrectKeyEntry(vendfile, true);
   EXPECT_EQ(TextAt(machine.screen, 12, 20, 19), "Incorrect Key Entry");
@@ -116,7 +116,7 @@ TEST_F(PromptsTest, IncorrectKeyEntryInColourWithSound) {
 }
 
 TEST_F(PromptsTest, IncorrectKeyEntryWithoutColourOrSound) {
-  Console vendfile(machine.platform, ProgramSettingsFor("vendfile"));
+  Console vendfile(machine.platform, ProgramSettingsFor(Program::kVendFile));
   SetColours(vendfile, 4, 7);
   ShowIncorrectKeyEntry(vendfile, false);
   EXPECT_EQ(TextAt(machine.screen, 12, 20, 19), "Incorrect Key Entry");

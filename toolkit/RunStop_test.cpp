@@ -12,7 +12,7 @@ namespace {
 class RunStopTest : public ::testing::Test {
  protected:
   HeadlessPlatform machine;
-  Console console{machine.platform, ProgramSettingsFor("checkrun")};
+  Console console{machine.platform, ProgramSettingsFor(Program::kCheckRun)};
 };
 
 TEST_F(RunStopTest, OnlyEscapeAndQStopARun) {

@@ -14,7 +14,7 @@ namespace {
 class ScreenTextTest : public ::testing::Test {
  protected:
   HeadlessPlatform machine;
-  Console console{machine.platform, ProgramSettingsFor("payedit")};
+  Console console{machine.platform, ProgramSettingsFor(Program::kPayEdit)};
   ScreenModel& screen = machine.screen;
 };
 

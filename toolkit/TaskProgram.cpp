@@ -1,9 +1,10 @@
 #include "toolkit/TaskProgram.h"
 
+#include <string>
+
 #include "datafiles/ConsolidationJournal.h"
 #include "datafiles/LeftoverCopies.h"
 #include "toolkit/ErrorTrap.h"
-#include "toolkit/ScreenText.h"
 
 namespace duebook {
 
@@ -28,29 +29,9 @@ ConfigRecord TaskProgram::ReadConfig() {
   return config;
 }
 
-void TaskProgram::StartProgram(const std::string& name) {
+void TaskProgram::StartProgram(Program next) {
   CloseFiles();
-  console.platform().programs.StartProgram(name);
-}
-
-int RunTaskMenu(TaskProgram& program, const TaskMenuSettings& settings,
-                std::initializer_list<std::string_view> items) {
-  Console& console = program.console;
-  OptionMenu& menu = program.menu;
-  menu.MenuItemCount = 0;
-  for (std::string_view item : items)
-    menu.MenuItems.at(static_cast<std::size_t>(++menu.MenuItemCount)) = item;
-  const bool colourOn = program.ReadConfig().ColourOn();
-  DrawFramedScreen(console, settings.colours, colourOn, settings.title);
-  CentreText(console, 7, settings.heading);
-  CentreText(console, kMessageLine, "Choose from one of the above items");
-  RunOptionMenu(console, menu, colourOn);
-  return menu.MenuChoice;
-}
-
-int RunTaskMenu(TaskProgram& program, std::string_view heading,
-                std::initializer_list<std::string_view> items) {
-  return RunTaskMenu(program, {.title = program.versionText, .heading = heading}, items);
+  console.platform().programs.StartProgram(std::string(NameOf(next)));
 }
 
 void RunTaskProgram(TaskProgram& program, const std::function<void()>& body) {

@@ -1,15 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
-#include <initializer_list>
 #include <optional>
-#include <string>
-#include <string_view>
 
 #include "datafiles/Records.h"
 #include "platform/Platform.h"
 #include "toolkit/Console.h"
+#include "toolkit/MenuItems.h"
+#include "toolkit/MenuScreen.h"
 #include "toolkit/OptionMenu.h"
+#include "toolkit/Program.h"
 #include "toolkit/ScreenText.h"
 
 namespace duebook {
@@ -25,17 +26,17 @@ struct DataFileSet {
 // What every task program holds while it runs: its console, the data files it opened and its
 // menu. It dies with the program; a return to the program's menu keeps it.
 struct TaskProgram {
-  // name picks the program's settings (tones, pauses, error trap).
-  TaskProgram(Platform& platform, std::string_view name, DataFileSet files)
-      : console(platform, ProgramSettingsFor(name)), usedFiles(files) {}
+  // program picks the settings (tones, pauses, error trap).
+  TaskProgram(Platform& platform, Program program, DataFileSet files)
+      : console(platform, ProgramSettingsFor(program)), usedFiles(files) {}
 
   // Opens the program's data files, creating any that is missing.
   void OpenFiles();
   void CloseFiles();
   // Record 1 of CONFIG.DAT as it stands now; also sets the console's sound setting from it.
   ConfigRecord ReadConfig();
-  // Closes every open file, then starts name in place of this program.
-  void StartProgram(const std::string& name);
+  // Closes every open file, then starts next in place of this program.
+  void StartProgram(Program next);
 
   Console console;
   DataFileSet usedFiles;
@@ -44,29 +45,24 @@ struct TaskProgram {
   std::optional<HistoryFile> historyFile;
   std::optional<ConfigFile> configFile;
   OptionMenu menu;
-  // The product version text, the title of every task program's menu.
-  std::string versionText = "Duebook Vers. 5.04";
 };
 
-// How a task program's menu screen looks: its colours, the title on row 3 and the heading on
-// row 7 (none when empty).
-struct TaskMenuSettings {
-  ColourScheme colours = kMenuScreenColours;
-  std::string_view title{};
-  std::string_view heading{};
-};
+// A task program's menu: the screen drawn as the settings say, in the colours of the
+// configuration as it stands now, then the option menu over the items (RunMenu).
+template <std::size_t N>
+MenuNext RunTaskMenu(TaskProgram& program, const MenuScreenSettings& settings,
+                     const MenuItem (&items)[N]) requires MenuLength<N> {
+  const bool colourOn = program.ReadConfig().ColourOn();
+  return RunMenuScreen(program.console, program.menu, colourOn, settings, items);
+}
 
-// A menu of a task program: the items set, the screen framed as the settings say,
-// "Choose from one of the above items" on row 24, then the option menu. Returns the chosen
-// item, counting from 1.
-int RunTaskMenu(TaskProgram& program, const TaskMenuSettings& settings,
-                std::initializer_list<std::string_view> items);
-
-// A task program's menu: the items set, the screen framed in the menu colours with the
-// version text on row 3, heading on row 7 and "Choose from one of the above items" on row 24,
-// then the option menu. Returns the chosen item, counting from 1.
-int RunTaskMenu(TaskProgram& program, std::string_view heading,
-                std::initializer_list<std::string_view> items);
+// The task menu again and again until an item's action leaves it.
+template <std::size_t N>
+void RunTaskMenuLoop(TaskProgram& program, const MenuScreenSettings& settings,
+                     const MenuItem (&items)[N]) requires MenuLength<N> {
+  while (RunTaskMenu(program, settings, items) == MenuNext::kShowAgain) {
+  }
+}
 
 // A task program's start: under its error trap, the leftovers of copies cut short are removed
 // and a file consolidation cut short is finished or undone before anything else, the

@@ -1,11 +1,12 @@
 #include "toolkit/VendorListing.h"
 
-#include <initializer_list>
 #include <optional>
 #include <string_view>
 
 #include "toolkit/Console.h"
 #include "toolkit/Cues.h"
+#include "toolkit/MenuItems.h"
+#include "toolkit/MenuScreen.h"
 #include "toolkit/OptionMenu.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/ScreenText.h"
@@ -17,23 +18,53 @@ namespace duebook {
 namespace {
 
 constexpr std::string_view kListingTitle = "LIST/PRINT VENDOR FILE";
-// Both menus hold two choices; the vendor file program's have "Return to Previous Menu" third.
-constexpr int kReturnItem = 3;
 
-void DrawMenuScreen(Console& console, bool colourOn, std::string_view title) {
-  DrawFramedScreen(console, kMenuScreenColours, colourOn, title);
-  CentreText(console, kMessageLine, "Choose from one of the above items");
+// The option menu with the two items given, and the return item where the program has it,
+// which does nothing.
+void ChooseFromMenu(VendorListingContext& context, const MenuItem& first, const MenuItem& second) {
+  OptionMenu menu;
+  if (context.settings.returnItems) {
+    RunMenu(context.console, menu, context.colourOn,
+            {first, second, {"Return to Previous Menu", LeaveMenu}});
+  } else {
+    RunMenu(context.console, menu, context.colourOn, {first, second});
+  }
 }
 
-// The option menu with the two choices given, and the return item where the program has it.
-int ChooseFromMenu(VendorListingContext& context, std::initializer_list<std::string_view> items) {
-  Console& console = context.console;
-  OptionMenu menu;
-  for (std::string_view item : items) menu.MenuItems[++menu.MenuItemCount] = item;
-  if (context.settings.returnItems)
-    menu.MenuItems[++menu.MenuItemCount] = "Return to Previous Menu";
-  RunOptionMenu(console, menu, context.colourOn);
-  return menu.MenuChoice;
+// Whether the listing goes to the screen (L) rather than to the printer (P).
+bool AsksForScreen(VendorListingContext& context) {
+  context.NewScreen(kListingTitle);
+  CentreText(context.console, kMessageLine, "(L)ist OR (P)rint (L/P) --> ");
+  return WaitForKeyAmong(context.console, "LP") == "L";
+}
+
+// The vendors in sequence on screen or on paper; what follows, or nothing for the listing's
+// first menu again.
+std::optional<VendorListingEnd> ListOrPrint(VendorListingContext& context, bool onScreen,
+                                            const VendorSequence& sequence) {
+  if (onScreen) {
+    ListVendorsOnScreen(context, sequence);
+    return context.settings.restartsAfterScreenList ? VendorListingEnd::kRestartProgram
+                                                    : VendorListingEnd::kBackToMenu;
+  }
+  PrintVendorList(context, sequence);
+  if (!context.settings.menuAfterPrinting) return VendorListingEnd::kBackToMenu;
+  return std::nullopt;
+}
+
+// The sort menu, then the vendors in the order chosen; what follows, or nothing for the
+// listing's first menu again (the return item included).
+std::optional<VendorListingEnd> ListSorted(VendorListingContext& context, bool onScreen) {
+  DrawMenuScreen(context.console, context.colourOn, {.title = "DATAFILE SORT"});
+  std::optional<VendorListingEnd> end;
+  auto sorted = [&context, &end, onScreen](VendorSort sort) {
+    return [&context, &end, onScreen, sort] {
+      end = ListOrPrint(context, onScreen, SortVendors(context, sort));
+    };
+  };
+  ChooseFromMenu(context, {"Alpha Sorted", sorted(VendorSort::kAlpha)},
+                 {"Numeric Sorted", sorted(VendorSort::kNumeric)});
+  return end;
 }
 
 }  // namespace
@@ -43,7 +74,7 @@ VendorListingEnd VendorListing(Console& console, const VendorListingSettings& se
   for (;;) {
     const ConfigRecord config = ReadConfiguration(files.config);
     console.soundOn = config.SoundOn();
-    DrawMenuScreen(console, config.ColourOn(), kListingTitle);
+    DrawMenuScreen(console, config.ColourOn(), {.title = kListingTitle});
     if (files.vendors == nullptr) {
       CentreText(console, 12, "The Vendor File is Empty!!");
       PlayCue(console, Cue::kErrorTone);
@@ -51,31 +82,16 @@ VendorListingEnd VendorListing(Console& console, const VendorListingSettings& se
       return VendorListingEnd::kBackToMenu;
     }
     VendorListingContext context{console, settings, *files.vendors, config.ColourOn()};
-    const int listChoice = ChooseFromMenu(
-        context, {"List/Print Vendor File (unsorted)", "List/Print Vendor File (sorted)"});
-    if (listChoice == kReturnItem) return VendorListingEnd::kBackToMenu;
-
-    context.NewScreen(kListingTitle);
-    CentreText(console, kMessageLine, "(L)ist OR (P)rint (L/P) --> ");
-    const bool onScreen = WaitForKeyAmong(console, "LP") == "L";
-
-    std::optional<VendorSequence> sequence;
-    if (listChoice == 1) {
-      sequence = FileOrder(files.vendors->Count());
-    } else {
-      DrawMenuScreen(console, context.colourOn, "DATAFILE SORT");
-      const int sortChoice = ChooseFromMenu(context, {"Alpha Sorted", "Numeric Sorted"});
-      if (sortChoice == kReturnItem) continue;
-      sequence = SortVendors(context, sortChoice == 1 ? VendorSort::kAlpha : VendorSort::kNumeric);
-    }
-
-    if (onScreen) {
-      ListVendorsOnScreen(context, *sequence);
-      return settings.restartsAfterScreenList ? VendorListingEnd::kRestartProgram
-                                              : VendorListingEnd::kBackToMenu;
-    }
-    PrintVendorList(context, *sequence);
-    if (!settings.menuAfterPrinting) return VendorListingEnd::kBackToMenu;
+    std::optional<VendorListingEnd> end = VendorListingEnd::kBackToMenu;  // the return item
+    ChooseFromMenu(context,
+                   {"List/Print Vendor File (unsorted)",
+                    [&context, &end] {
+                      const bool onScreen = AsksForScreen(context);
+                      end = ListOrPrint(context, onScreen, FileOrder(context.vendors.Count()));
+                    }},
+                   {"List/Print Vendor File (sorted)",
+                    [&context, &end] { end = ListSorted(context, AsksForScreen(context)); }});
+    if (end) return *end;
   }
 }
 

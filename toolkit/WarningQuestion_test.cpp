@@ -24,7 +24,7 @@ struct QuestionBench {
   }
 
   HeadlessPlatform machine;
-  Console console{machine.platform, ProgramSettingsFor("mainmenu")};
+  Console console{machine.platform, ProgramSettingsFor(Program::kMainMenu)};
 };
 
 TEST(WarningQuestionTest, TheScreenAndTheBoxInEachMode) {

@@ -15,7 +15,7 @@ namespace duebook {
 namespace {
 
 // What the user's answer to the vendor prompt led to.
-enum class ChoiceOutcome { kChosen, kAskAgain, kProgramMenu };
+enum class VendorPromptOutcome { kChosen, kAskAgain, kProgramMenu };
 
 // Returns the colour setting the screen was drawn with.
 bool DrawEditScreen(VendFileProgram& program) {
@@ -28,18 +28,18 @@ bool DrawEditScreen(VendFileProgram& program) {
   return colourOn;
 }
 
-ChoiceOutcome ChooseByVendorNumber(VendFileProgram& program, std::string_view typed,
-                                   bool colourOn) {
+VendorPromptOutcome ChooseByVendorNumber(VendFileProgram& program, std::string_view typed,
+                                         bool colourOn) {
   Console& console = program.console;
   VendorLookupState& lookup = program.lookup;
   lookup.targetNumber = NumericValue(typed.substr(1));
   lookup.typedCode = std::string(typed);
   const VendorLookupResult result = VendorLookup(console, *program.vendorFile, colourOn, lookup);
-  if (result == VendorLookupResult::kFound) return ChoiceOutcome::kChosen;
+  if (result == VendorLookupResult::kFound) return VendorPromptOutcome::kChosen;
   CentreText(console, 12, "Specified Vendor Data Not Found");
   ShortPause(console);
   PlayCue(console, Cue::kErrorTone);
-  return ChoiceOutcome::kAskAgain;
+  return VendorPromptOutcome::kAskAgain;
 }
 
 void RefuseFileNumber(Console& console, std::string_view label, long number) {
@@ -52,27 +52,28 @@ void RefuseFileNumber(Console& console, std::string_view label, long number) {
 
 // Only 1 to the count taken when the function started names a record: an empty number, 0,
 // "-3" or ".5" would read below the first one.
-ChoiceOutcome ChooseByFileNumber(VendFileProgram& program, std::string_view typed, long count) {
+VendorPromptOutcome ChooseByFileNumber(VendFileProgram& program, std::string_view typed,
+                                       long count) {
   Console& console = program.console;
   const CheckedRecordNumber n =
       CheckRecordNumber(typed.substr(1), count, RecordNumberRounding::kAfterCheck);
   switch (n.check) {
     case RecordNumberCheck::kPastLast:
       RefuseFileNumber(console, "Highest File#: ", count);
-      return ChoiceOutcome::kAskAgain;
+      return VendorPromptOutcome::kAskAgain;
     case RecordNumberCheck::kBelowFirst:
       RefuseFileNumber(console, "Lowest File#: ", 1);
-      return ChoiceOutcome::kAskAgain;
+      return VendorPromptOutcome::kAskAgain;
     case RecordNumberCheck::kInFile:
       break;
   }
   program.lookup.foundRecord = n.number;
   program.lookup.vendor = program.vendorFile->Read(program.lookup.foundRecord);
-  return ChoiceOutcome::kChosen;
+  return VendorPromptOutcome::kChosen;
 }
 
 // Steps 1 to 3: the edit screen, and a vendor chosen by its vendor number or its file number.
-ChoiceOutcome ChooseVendor(VendFileProgram& program) {
+VendorPromptOutcome ChooseVendor(VendFileProgram& program) {
   Console& console = program.console;
   const bool colourOn = DrawEditScreen(program);
   program.lookup.quietLookup = true;
@@ -83,18 +84,18 @@ ChoiceOutcome ChooseVendor(VendFileProgram& program) {
     CentreText(console, 12, "The Vendor File is Empty!");
     PlayCue(console, Cue::kErrorTone);
     ShortPause(console);
-    return ChoiceOutcome::kProgramMenu;
+    return VendorPromptOutcome::kProgramMenu;
   }
 
   WriteAt(console, kMessageLine, 3, "Enter Vendor# (Vnnn) / File# (Fnnn) or 'Q' to EXIT:");
   const std::string typed = ReadLine(console);
   ClearMessageLine(console);
   const std::string first = UpperCase(std::string_view(typed).substr(0, 1));
-  if (first == "Q") return ChoiceOutcome::kProgramMenu;
+  if (first == "Q") return VendorPromptOutcome::kProgramMenu;
   if (first == "V") return ChooseByVendorNumber(program, typed, colourOn);
   if (first == "F") return ChooseByFileNumber(program, typed, count);
   ShowIncorrectKeyEntry(console, colourOn);
-  return ChoiceOutcome::kProgramMenu;
+  return VendorPromptOutcome::kProgramMenu;
 }
 
 }  // namespace
@@ -102,11 +103,11 @@ ChoiceOutcome ChooseVendor(VendFileProgram& program) {
 void EditVendors(VendFileProgram& program) {
   for (;;) {
     switch (ChooseVendor(program)) {
-      case ChoiceOutcome::kProgramMenu:
+      case VendorPromptOutcome::kProgramMenu:
         return;
-      case ChoiceOutcome::kAskAgain:
+      case VendorPromptOutcome::kAskAgain:
         continue;
-      case ChoiceOutcome::kChosen:
+      case VendorPromptOutcome::kChosen:
         break;
     }
     if (RunVendorChoices(program) != ChoicesOutcome::kNextVendor) return;

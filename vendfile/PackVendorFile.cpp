@@ -101,10 +101,10 @@ void PackVendorFile(VendFileProgram& program) {
 
 // Its second item leads back to the program's own menu, not out of the program.
 void RunPackMenu(VendFileProgram& program) {
-  const int choice =
-      RunTaskMenu(program, {.title = "PACK VENDOR FILE"},
-                  {"Pack Vendor File Data (delete marked records)", "Exit to MAIN MENU"});
-  if (choice == 1) PackVendorFile(program);
+  RunTaskMenu(
+      program, {.title = "PACK VENDOR FILE"},
+      {{"Pack Vendor File Data (delete marked records)", [&program] { PackVendorFile(program); }},
+       {"Exit to MAIN MENU", LeaveMenu}});
 }
 
 }  // namespace duebook

@@ -1,3 +1,4 @@
+#include "toolkit/LoadingThenStart.h"
 #include "toolkit/ScreenText.h"
 #include "toolkit/VendorListing.h"
 #include "vendfile/VendFileProgram.h"
@@ -12,35 +13,19 @@ void ListVendors(VendFileProgram& program) {
       VendorListing(program.console, kVendfileListing, {vendors, *program.configFile});
   if (end == VendorListingEnd::kRestartProgram) {
     ClearScreen(program.console);
-    program.StartProgram("vendfile");
+    program.StartProgram(Program::kVendFile);
   }
 }
 
 void ShowProgramMenu(VendFileProgram& program) {
-  for (;;) {
-    const int choice =
-        RunTaskMenu(program, "",
-                    {"Edit Vendor File Data", "Add to or Initialize Vendor File Data",
-                     "List/Print Vendor File Data", "Pack Vendor File (delete marked records)",
-                     "Exit to MAIN MENU"});
-    switch (choice) {
-      case 1:
-        EditVendors(program);
-        break;
-      case 2:
-        RunAddEraseMenu(program);
-        break;
-      case 3:
-        ListVendors(program);
-        break;
-      case 4:
-        RunPackMenu(program);
-        break;
-      default:
-        CentreText(program.console, 12, "Loading Main Menu Module");
-        program.StartProgram("mainmenu");
-    }
-  }
+  RunTaskMenuLoop(
+      program, kProgramMenuScreen,
+      {{"Edit Vendor File Data", [&program] { EditVendors(program); }},
+       {"Add to or Initialize Vendor File Data", [&program] { RunAddEraseMenu(program); }},
+       {"List/Print Vendor File Data", [&program] { ListVendors(program); }},
+       {"Pack Vendor File (delete marked records)", [&program] { RunPackMenu(program); }},
+       {"Exit to MAIN MENU",
+        LoadingThenStart(program, "Loading Main Menu Module", Program::kMainMenu)}});
 }
 
 }  // namespace

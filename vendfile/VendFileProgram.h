@@ -31,7 +31,7 @@ enum class PendingAction {
 // each pack makes its own.
 struct VendFileProgram : TaskProgram {
   explicit VendFileProgram(Platform& platform)
-      : TaskProgram(platform, "vendfile", {.vendors = true, .config = true}) {}
+      : TaskProgram(platform, Program::kVendFile, {.vendors = true, .config = true}) {}
 
   // From an erase until the add function reopens it, the vendor file stays closed and every
   // function treats it as empty.

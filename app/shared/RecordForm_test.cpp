@@ -35,19 +35,19 @@ RecordFormSettings StartingIn(RecordFormSettings settings, FormPass pass) {
 const RecordFormSettings kPayeditInput = StartingIn(kPayeditForm, FormPass::kAdd);
 const RecordFormSettings kHistfileInput = StartingIn(kHistfileForm, FormPass::kAdd);
 
-struct Program {
+struct FormCaller {
   const char* name;
   const RecordFormSettings* settings;
 };
-const Program kPayadd{"payadd", &kPayaddForm};
-const Program kPayedit{"payedit", &kPayeditForm};
-const Program kHistfile{"histfile", &kHistfileForm};
-const Program kPayeditInputPass{"payedit", &kPayeditInput};
-const Program kHistfileInputPass{"histfile", &kHistfileInput};
+const FormCaller kPayadd{"payadd", &kPayaddForm};
+const FormCaller kPayedit{"payedit", &kPayeditForm};
+const FormCaller kHistfile{"histfile", &kHistfileForm};
+const FormCaller kPayeditInputPass{"payedit", &kPayeditInput};
+const FormCaller kHistfileInputPass{"histfile", &kHistfileInput};
 
 // One program's form over a field table.
 struct Session : FormSession {
-  explicit Session(const Program& program, std::vector<FormField> table = SmallTable(),
+  explicit Session(const FormCaller& program, std::vector<FormField> table = SmallTable(),
                    bool sound = false)
       : FormSession(program.name, *program.settings, std::move(table), 7, sound) {}
 };
@@ -58,7 +58,7 @@ std::string Blanks(int count) {
 
 TEST(RecordFormDrawing, LabelsHintsFrameAndTitle) {
   struct Case {
-    Program program;
+    FormCaller program;
     std::string title;
     std::string noChangesHint;
   };
@@ -80,7 +80,7 @@ TEST(RecordFormDrawing, LabelsHintsFrameAndTitle) {
 
 TEST(RecordFormField, EnterKeepsTheValue) {
   struct Case {
-    Program program;
+    FormCaller program;
     std::size_t index;
     std::string status;  // the keystroke style shows a text field as one to be entered
     std::string shown;
@@ -110,7 +110,7 @@ TEST(RecordFormField, EnterKeepsTheValue) {
 TEST(RecordFormField, TypingANewValue) {
   struct Case {
     const char* name;
-    Program program;
+    FormCaller program;
     std::size_t index;
     std::string keys;
     std::string value;
@@ -143,7 +143,7 @@ TEST(RecordFormField, TypingANewValue) {
 }
 
 TEST(RecordFormField, ExtendedKeysAreNotFieldText) {
-  for (const Program& program : {kPayadd, kPayeditInputPass}) {
+  for (const FormCaller& program : {kPayadd, kPayeditInputPass}) {
     SCOPED_TRACE(program.name);
     // An arrow as the first key starts nothing: Enter still keeps the value.
     Session first(program);
@@ -181,7 +181,7 @@ TEST(RecordFormField, DateHintOnEveryFieldOfWidthEight) {
 
 TEST(RecordFormField, LineTooLongKeepsTheOldValue) {
   struct Case {
-    Program program;
+    FormCaller program;
     int messageColumn;
     std::string message;
     std::string keepHint;  // row 24 from column 3 while the message shows
@@ -276,7 +276,7 @@ TEST(RecordFormKeyField, CaretAsFirstKeyBacksOut) {
 TEST(RecordFormKeyField, OnlyTheEntryFormRedrawsWhenTheKeyIsRefused) {
   // A modify pass whose key field is refused: the other rows still show the first pass.
   struct Case {
-    Program program;
+    FormCaller program;
     std::string firstPass;
     std::string invoiceRow;
   };
@@ -299,7 +299,7 @@ TEST(RecordFormKeyField, OnlyTheEntryFormRedrawsWhenTheKeyIsRefused) {
 
 TEST(RecordFormBackUp, ScreenWorkAndToneOfEachProgram) {
   struct Case {
-    Program program;
+    FormCaller program;
     std::vector<std::string> events;
     std::string reEnterOnRow23;  // at the back-up; the next field's first key clears it
     std::string hint;
@@ -337,7 +337,7 @@ TEST(RecordFormBackUp, ScreenWorkAndToneOfEachProgram) {
 
 TEST(RecordFormBackUp, CaretOnTheSecondFieldAsksTheKeyFieldAgain) {
   struct Case {
-    Program program;
+    FormCaller program;
     std::string keysToSecondField;
     std::string marker;
   };
@@ -415,7 +415,7 @@ TEST(RecordFormPasses, ConfirmationAnswers) {
   const std::string again = "Modify This Record? (y/n)->";
   struct Case {
     const char* name;
-    Program program;
+    FormCaller program;
     std::string keys;
     FormOutcome outcome;
     bool modifyPassMade;

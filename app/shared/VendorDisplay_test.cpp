@@ -39,7 +39,7 @@ std::vector<FieldLine> ExpectedFields(const VendorRecord& v) {
 class VendorDisplayTest : public ::testing::Test {
  protected:
   HeadlessPlatform machine;
-  Console console{machine.platform, ProgramSettingsFor("vendfile")};
+  Console console{machine.platform, ProgramSettingsFor(Program::kVendFile)};
   const ScreenModel& screen = machine.screen;
 
   void ExpectFieldsFrom(int firstRow, const VendorRecord& vendor) {

@@ -28,7 +28,8 @@ const LookupCaller kPayaddCaller{"payadd", &kPayaddLookup};
 // One program run with VEND.DAT holding records, and its lookup state.
 struct LookupSession {
   LookupSession(const LookupCaller& program, const std::vector<VendorRecord>& records)
-      : console(machine.platform, ProgramSettingsFor(program.name)), state(*program.version) {
+      : console(machine.platform, ProgramSettingsFor(ProgramNamed(program.name).value())),
+        state(*program.version) {
     for (const VendorRecord& record : records) vendors.Append(record);
   }
 

@@ -31,9 +31,10 @@ FuzzSession RunFuzzSession(std::uint32_t seed, long index) {
     }
   }
   session.first = std::uniform_int_distribution<int>(0, 1)(random) == 0
-                      ? "mainmenu"
+                      ? NameOf(Program::kMainMenu)
                       : kProgramNames[std::uniform_int_distribution<std::size_t>(
-                            0, std::size(kProgramNames) - 1)(random)];
+                                          0, std::size(kProgramNames) - 1)(random)]
+                            .name;
 
   long work = 0;
   bool escapePressed = false;

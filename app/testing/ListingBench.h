@@ -120,9 +120,9 @@ class ListingBench {
   ConfigFile config{machine.files};
 
  private:
-  Console vendfile_{machine.platform, ProgramSettingsFor("vendfile")};
-  Console histfile_{machine.platform, ProgramSettingsFor("histfile")};
-  Console payadd_{machine.platform, ProgramSettingsFor("payadd")};
+  Console vendfile_{machine.platform, ProgramSettingsFor(Program::kVendFile)};
+  Console histfile_{machine.platform, ProgramSettingsFor(Program::kHistFile)};
+  Console payadd_{machine.platform, ProgramSettingsFor(Program::kPayAdd)};
 };
 
 }  // namespace duebook

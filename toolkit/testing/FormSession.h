@@ -18,7 +18,7 @@ namespace duebook {
 struct FormSession {
   FormSession(const char* program, const RecordFormSettings& settings, std::vector<FormField> table,
               int recordNumber, bool sound = false)
-      : console(machine.platform, ProgramSettingsFor(program)),
+      : console(machine.platform, ProgramSettingsFor(ProgramNamed(program).value())),
         fields(std::move(table)),
         form(console, settings, fields, recordNumber) {
     console.soundOn = sound;

@@ -14,6 +14,7 @@
 #include "datafiles/testing/SampleRecords.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/ScreenReading.h"
+#include "toolkit/Program.h"
 #include "toolkit/ProgramSettings.h"
 
 namespace duebook {
@@ -25,8 +26,9 @@ namespace duebook {
 class ProgramSession {
  public:
   ProgramSession(std::string program, ProgramMain main) : program_(std::move(program)) {
-    for (const char* name : kProgramNames) {
-      machine.registry.Add(name, [](Platform& platform) { platform.programs.EndSystem(); });
+    for (const ProgramName& each : kProgramNames) {
+      machine.registry.Add(std::string(each.name),
+                           [](Platform& platform) { platform.programs.EndSystem(); });
     }
     machine.registry.Add(program_, std::move(main));
     machine.events.observer = [this](const std::string& event) {
