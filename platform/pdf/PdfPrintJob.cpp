@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "platform/PlatformError.h"
-#include "platform/posix/ChildProcess.h"
+#include "platform/process/ChildProcess.h"
 
 namespace duebook {
 namespace {
