@@ -1,6 +1,7 @@
 #include "platform/posix/PosixFileSystem.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 
 #include "platform/PlatformError.h"
 #include "platform/headless/Failures.h"
+#include "platform/headless/NoNewThreads.h"
 #include "platform/headless/TempDir.h"
 
 namespace duebook {
@@ -33,6 +35,11 @@ class PosixFileSystemTest : public ::testing::Test {
     }
     std::sort(names.begin(), names.end());
     return names;
+  }
+
+  static long OpenDescriptors() {
+    const std::filesystem::directory_iterator listing("/proc/self/fd");
+    return std::distance(begin(listing), end(listing));
   }
 
   TempDir directory;
@@ -110,20 +117,39 @@ TEST_F(PosixFileSystemTest, RenameReplacesTheTarget) {
 // The file a rename replaces is let go of by a thread of its own: no descriptor of it stays
 // open, however many files are replaced.
 TEST_F(PosixFileSystemTest, ARenameLetsGoOfTheFileItReplaces) {
-  const auto openDescriptors = [] {
-    const std::filesystem::directory_iterator listing("/proc/self/fd");
-    return std::distance(begin(listing), end(listing));
-  };
-  const auto before = openDescriptors();
+  const long before = OpenDescriptors();
   for (int n = 0; n < 50; ++n) {
     directory.WriteFile("PAY1.DAT", std::string(4096, 'n'));
     files.Rename("PAY1.DAT", "PAY.DAT");
   }
-  for (int tries = 0; openDescriptors() != before; ++tries) {
-    ASSERT_LT(tries, 500) << openDescriptors() - before << " descriptors still open";
+  for (int tries = 0; OpenDescriptors() != before; ++tries) {
+    ASSERT_LT(tries, 500) << OpenDescriptors() - before << " descriptors still open";
     ::usleep(10'000);
   }
   EXPECT_EQ(Listing(), (std::vector<std::string>{"PAY.DAT"}));
+}
+
+// With no thread to be had the rename still goes to its end (the replaced file let go of here,
+// the directory synced), and the signals stay as they were.
+TEST_F(PosixFileSystemTest, ARenameWithoutAThreadToSpareStillCompletes) {
+  directory.WriteFile("PAY.DAT", "old");
+  directory.WriteFile("PAY1.DAT", "new");
+  sigset_t before;
+  ::pthread_sigmask(SIG_BLOCK, nullptr, &before);
+  const long descriptors = OpenDescriptors();
+  {
+    NoNewThreads noThreads;
+    EXPECT_NO_THROW(files.Rename("PAY1.DAT", "PAY.DAT"));
+  }
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"PAY.DAT"}));
+  EXPECT_EQ(directory.ReadFile("PAY.DAT"), "new");
+  EXPECT_EQ(OpenDescriptors(), descriptors);
+  sigset_t after;
+  ::pthread_sigmask(SIG_BLOCK, nullptr, &after);
+  for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {
+    EXPECT_EQ(sigismember(&after, signalNumber), sigismember(&before, signalNumber))
+        << "signal " << signalNumber;
+  }
 }
 
 TEST_F(PosixFileSystemTest, RemoveDeletesAndReportsAMissingFile) {
