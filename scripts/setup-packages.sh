@@ -2,8 +2,8 @@
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libbenchmark-dev libvterm-dev
-  libcairo2-dev fonts-dejavu-core poppler-utils)
+packages=(cmake ninja-build g++ clang pkg-config libncurses-dev libgtest-dev libbenchmark-dev
+  libvterm-dev libcairo2-dev fonts-dejavu-core poppler-utils)
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the tests once, with AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize),
 # and runs them all there: the unit tests, the end-to-end tests of that build's binary in a
-# pseudo-terminal, and the layer check. Then builds the release binary that run.sh starts
+# pseudo-terminal, the layer check and Clang's check of the thread-safety marks. Then builds the release binary that run.sh starts
 # (build-release, warnings as errors at full optimisation) and runs each benchmark once at a
 # small size, so that they keep working; scripts/bench.sh runs them at full size.
 set -euo pipefail

@@ -6,8 +6,9 @@
 
 #include "platform/ScreenDevice.h"
 #include "platform/pdf/PdfPrintJob.h"
-#include "platform/posix/PrinterCommandJob.h"
-#include "platform/posix/SpoolFileJob.h"
+#include "platform/posix/BufferedJob.h"
+#include "platform/posix/PrinterCommand.h"
+#include "platform/posix/SpoolFile.h"
 
 namespace duebook {
 
@@ -32,9 +33,10 @@ std::unique_ptr<OutputChannel> RealOutputDevices::OpenPrintJob(PrintJobKind kind
     return std::make_unique<PdfPrintJob>(dataDirectory_, kind, pdf_, std::time(nullptr));
   }
   if (printerCommand_.empty()) {
-    return std::make_unique<SpoolFileJob>(dataDirectory_ + "/" + kSpoolFileName);
+    return std::make_unique<BufferedJob>(
+        std::make_unique<SpoolFile>(dataDirectory_ + "/" + kSpoolFileName));
   }
-  return std::make_unique<PrinterCommandJob>(printerCommand_);
+  return std::make_unique<BufferedJob>(std::make_unique<PrinterCommand>(printerCommand_));
 }
 
 std::unique_ptr<OutputChannel> RealOutputDevices::OpenScreen() {
