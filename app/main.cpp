@@ -71,7 +71,7 @@ int RunOnTerminal(const std::string& first, ScreenModel& screen) {
   Terminal terminal(screen);
   SystemClock clock;
   PosixFileSystem files(".");
-  RealOutputDevices devices(".", screen);
+  RealOutputDevices devices(".", screen, clock);
   Launcher launcher(registry);
   // Show the loading message of a program start for the moment it stands.
   launcher.onStart = [&terminal](const std::string&) { terminal.Present(); };

@@ -26,14 +26,6 @@ std::optional<std::pair<std::string, int>> BackupAge(const std::string& folder,
   return std::make_pair(folder.substr(0, at), std::stoi(rest.substr(1)));
 }
 
-// "2026-12-23_151204" from the clock's "12-23-2026" and "15:12:04".
-std::string ClockStamp(Clock& clock) {
-  const std::string date = clock.Date();
-  const std::string time = clock.Time();
-  return date.substr(6, 4) + "-" + date.substr(0, 2) + "-" + date.substr(3, 2) + "_" +
-         time.substr(0, 2) + time.substr(3, 2) + time.substr(6, 2);
-}
-
 std::string NewFolderName(const std::vector<std::string>& existing, const std::string& base) {
   std::string name = base;
   for (int n = 2; std::find(existing.begin(), existing.end(), name) != existing.end(); ++n) {

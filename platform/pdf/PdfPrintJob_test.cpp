@@ -5,22 +5,20 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/PlatformError.h"
 #include "platform/headless/Failures.h"
-#include "platform/headless/ScopedVariable.h"
 #include "platform/headless/TempDir.h"
 #include "platform/pdf/testing/PdfText.h"
 
 namespace duebook {
 namespace {
 
-// 2026-12-23 15:12:04 UTC.
-constexpr std::time_t kOpenedAt = 1798038724;
+// The clock's stamp at 12-23-2026 15:12:04.
+constexpr const char* kOpenedAt = "2026-12-23_151204";
 
 PdfSettings PdfOn(SheetOffset checkOffset = {}, std::vector<std::string> command = {}) {
   return {.enabled = true, .checkOffset = checkOffset, .command = std::move(command)};
@@ -28,8 +26,6 @@ PdfSettings PdfOn(SheetOffset checkOffset = {}, std::vector<std::string> command
 
 class PdfPrintJobTest : public ::testing::Test {
  protected:
-  PdfPrintJobTest() { ::tzset(); }
-
   // The job printed whole and closed; the path of its file.
   std::string Print(const std::string& bytes, PrintJobKind kind = PrintJobKind::kReport,
                     PdfSettings settings = PdfOn()) {
@@ -57,11 +53,6 @@ class PdfPrintJobTest : public ::testing::Test {
     return {};
   }
 
-  // The files are named in UTC; the zone is read again once TZ is back as it was.
-  struct ReadZoneAtExit {
-    ~ReadZoneAtExit() { ::tzset(); }
-  } readZoneAtExit;
-  ScopedVariable timeZone{"TZ", "UTC"};
   TempDir directory;
 };
 

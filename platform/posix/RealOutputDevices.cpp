@@ -1,7 +1,6 @@
 #include "platform/posix/RealOutputDevices.h"
 
 #include <cstdlib>
-#include <ctime>
 #include <utility>
 
 #include "platform/ScreenDevice.h"
@@ -17,10 +16,11 @@ std::string PrinterCommandFromEnvironment() {
   return command == nullptr ? "" : command;
 }
 
-RealOutputDevices::RealOutputDevices(std::string dataDirectory, ScreenModel& screen,
+RealOutputDevices::RealOutputDevices(std::string dataDirectory, ScreenModel& screen, Clock& clock,
                                      std::string printerCommand, PdfSettings pdf)
     : dataDirectory_(std::move(dataDirectory)),
       screen_(screen),
+      clock_(clock),
       printerCommand_(std::move(printerCommand)),
       pdf_(std::move(pdf)) {}
 
@@ -30,7 +30,7 @@ std::unique_ptr<OutputChannel> RealOutputDevices::OpenPrinter() {
 
 std::unique_ptr<OutputChannel> RealOutputDevices::OpenPrintJob(PrintJobKind kind) {
   if (pdf_.enabled) {
-    return std::make_unique<PdfPrintJob>(dataDirectory_, kind, pdf_, std::time(nullptr));
+    return std::make_unique<PdfPrintJob>(dataDirectory_, kind, pdf_, ClockStamp(clock_));
   }
   if (printerCommand_.empty()) {
     return std::make_unique<BufferedJob>(
