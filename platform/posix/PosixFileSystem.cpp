@@ -210,11 +210,17 @@ std::vector<std::string> PosixFileSystem::ListFolder(const std::string& name) {
     ThrowFromErrno(errno, "list folder " + name);
   }
   std::vector<std::string> entries;
-  while (const dirent* entry = ::readdir(folder.get())) {
+  for (;;) {
+    // readdir tells its end from a failure only by errno.
+    errno = 0;
+    const dirent* entry = ::readdir(folder.get());
+    if (entry == nullptr) {
+      if (errno != 0) ThrowFromErrno(errno, "list folder " + name);
+      return entries;
+    }
     const std::string entryName = entry->d_name;
     if (entryName != "." && entryName != "..") entries.push_back(entryName);
   }
-  return entries;
 }
 
 void PosixFileSystem::RemoveFolder(const std::string& name) {

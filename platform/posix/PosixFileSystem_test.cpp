@@ -1,13 +1,21 @@
 #include "platform/posix/PosixFileSystem.h"
 
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstddef>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +26,21 @@
 
 namespace duebook {
 namespace {
+
+// From now on every read of a folder's entries in this process fails with EIO, as on a disk
+// that has gone bad; false when the system refuses such a filter. For a child process only:
+// it cannot be undone.
+bool FailEveryFolderRead() {
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_getdents64, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
 
 class PosixFileSystemTest : public ::testing::Test {
  protected:
@@ -206,6 +229,31 @@ TEST_F(PosixFileSystemTest, FoldersHoldFilesNamedThroughThem) {
   EXPECT_EQ(files.ListFolder("backups"), std::vector<std::string>{});
   EXPECT_EQ(FailureOf([&] { files.RemoveFolder("backups/one"); }), ErrorCode::FileNotFound);
   EXPECT_EQ(Listing(), (std::vector<std::string>{"VEND.DAT", "backups"}));
+}
+
+// A folder whose entries cannot be read fails with the error instead of listing as if it held
+// nothing.
+TEST_F(PosixFileSystemTest, AFolderThatCannotBeReadFailsInsteadOfListingAsEmpty) {
+  files.CreateFolder("backups");
+  directory.WriteFile("backups/VEND.DAT", "vendors");
+  enum Outcome { kFailed = 10, kListedAsEmpty, kOtherwise, kNoFilter };
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (!FailEveryFolderRead()) ::_exit(kNoFilter);
+    std::optional<ErrorCode> failure;
+    try {
+      failure = FailureOf([&] { files.ListFolder("backups"); });
+    } catch (...) {
+      ::_exit(kOtherwise);
+    }
+    ::_exit(failure == ErrorCode::DeviceIoError ? kFailed : failure ? kOtherwise : kListedAsEmpty);
+  }
+  ASSERT_GT(child, 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
+  if (WEXITSTATUS(status) == kNoFilter) GTEST_SKIP() << "this system refuses a seccomp filter";
+  EXPECT_EQ(WEXITSTATUS(status), kFailed);
 }
 
 }  // namespace
