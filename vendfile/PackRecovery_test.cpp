@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "datafiles/LeftoverCopies.h"
 #include "platform/headless/DirectoryContents.h"
 #include "platform/headless/Failures.h"
 #include "platform/headless/Interruptions.h"
@@ -74,7 +75,8 @@ class PackRecoveryTest : public ::testing::Test {
   long operations = 0;
 };
 
-// Whatever stops a pack, VEND.DAT is whole, old or packed, and the next pack finishes the job.
+// Whatever stops a pack, VEND.DAT is whole, old or packed; the next program start leaves no
+// VEND1.DAT behind, and the next pack finishes the job.
 TEST_F(PackRecoveryTest, EveryInterruptionLeavesTheOldFileOrThePackedOne) {
   ASSERT_EQ(after.at("VEND.DAT"), packedVendors);
   ASSERT_NE(after, before);
@@ -94,6 +96,13 @@ TEST_F(PackRecoveryTest, EveryInterruptionLeavesTheOldFileOrThePackedOne) {
           << "stopped at operation " << k << ": " << Describe(FilesOf(*fresh));
       old += vendors == before.at("VEND.DAT");
       packed += vendors == packedVendors;
+
+      DirectoryContents left = FilesOf(*fresh);
+      HeadlessPlatform restarted;
+      PutFiles(restarted, left);
+      RemoveLeftoverCopies(restarted.files);
+      left.erase("VEND1.DAT");
+      EXPECT_EQ(FilesOf(restarted), left) << "a start after operation " << k;
 
       Pack(*fresh);
       EXPECT_EQ(FilesOf(*fresh), after) << "next pack after operation " << k;

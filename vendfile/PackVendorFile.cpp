@@ -5,12 +5,12 @@
 #include "datafiles/AsideFile.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/NumberFormat.h"
+#include "datafiles/ScratchLeftover.h"
 #include "platform/PlatformError.h"
 #include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/RunStop.h"
 #include "toolkit/ScreenText.h"
-#include "vendfile/ScratchLeftover.h"
 #include "vendfile/VendFileProgram.h"
 
 namespace duebook {
