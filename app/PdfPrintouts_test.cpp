@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <regex>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "datafiles/Records.h"
 #include "datafiles/testing/RecordFiles.h"
 #include "datafiles/testing/SampleRecords.h"
+#include "platform/Clock.h"
 #include "platform/Cp437.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/pdf/PdfPrintJob.h"
@@ -103,7 +103,7 @@ class PdfPrintoutsTest : public ::testing::Test {
   // The job made into a PDF the way the PDF destination makes it; the file's path.
   std::string Render(const std::string& job, PrintJobKind kind) {
     PdfPrintJob pdf(machine.directory.Path(), kind,
-                    {.enabled = true, .checkOffset = {}, .command = {}}, std::time(nullptr));
+                    {.enabled = true, .checkOffset = {}, .command = {}}, ClockStamp(machine.clock));
     pdf.Write(job);
     pdf.Close();
     return pdf.Path();

@@ -47,7 +47,7 @@ int RunOnTerminal(Program first, const PdfSettings& pdf, ScreenModel& screen) {
   Terminal terminal(screen);
   SystemClock clock;
   PosixFileSystem files(".");
-  RealOutputDevices devices(".", screen, PrinterCommandFromEnvironment(), pdf);
+  RealOutputDevices devices(".", screen, clock, PrinterCommandFromEnvironment(), pdf);
   Launcher launcher(registry);
   // Show the loading message of a program start for the moment it stands.
   launcher.onStart = [&terminal](const std::string&) { terminal.Present(); };

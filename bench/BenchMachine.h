@@ -43,7 +43,7 @@ struct BenchMachine {
   SilentSpeaker speaker;
   SilentIdleLoop idle;
   FixedClock clock;
-  RealOutputDevices devices{directory.Path(), screen, ""};
+  RealOutputDevices devices{directory.Path(), screen, clock, ""};
   ProgramRegistry registry;
   Launcher launcher{registry};
   Platform platform{screen, keyboard, speaker, idle, clock, devices, files, launcher};

@@ -82,8 +82,9 @@ class CheckRun {
 void BM_PrintCheckRunToSpoolFile(benchmark::State& state) {
   TempDir directory;
   ScreenModel screen;
+  FixedClock clock;
   // No printer command: every job goes to the spool file of the directory.
-  RealOutputDevices devices(directory.Path(), screen, "");
+  RealOutputDevices devices(directory.Path(), screen, clock, "");
   const std::string spool = directory.PathOf(RealOutputDevices::kSpoolFileName);
   CheckRun run;
   for (auto _ : state) {
@@ -127,7 +128,8 @@ std::string FileBytes(const std::string& path) {
 void CheckRunAgainstOneWrite(benchmark::State& state, CheckSending sending, double goal) {
   TempDir directory;
   ScreenModel screen;
-  RealOutputDevices devices(directory.Path(), screen, "");
+  FixedClock clock;
+  RealOutputDevices devices(directory.Path(), screen, clock, "");
   const std::string spool = directory.PathOf(RealOutputDevices::kSpoolFileName);
   const std::string copy = directory.PathOf("ONEWRITE.PRN");
   CheckRun run;

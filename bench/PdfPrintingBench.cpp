@@ -59,9 +59,10 @@ void BM_CheckRunToPdfBesideSpoolFile(benchmark::State& state) {
   TempDir pdfDirectory;
   TempDir spoolDirectory;
   ScreenModel screen;
-  RealOutputDevices pdf(pdfDirectory.Path(), screen, "",
+  FixedClock clock;
+  RealOutputDevices pdf(pdfDirectory.Path(), screen, clock, "",
                         PdfSettings{.enabled = true, .checkOffset = {}, .command = {}});
-  RealOutputDevices spool(spoolDirectory.Path(), screen, "", PdfSettings{});
+  RealOutputDevices spool(spoolDirectory.Path(), screen, clock, "", PdfSettings{});
   const std::string job = CheckRunJob();
   RatioToAnchor ratio;
   for (auto _ : state) {

@@ -1,6 +1,7 @@
 #include "datafiles/EraseBackup.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <utility>
 
@@ -19,19 +20,16 @@ std::optional<std::pair<std::string, int>> BackupAge(const std::string& folder,
   if (at == std::string::npos) return std::nullopt;
   const std::string rest = folder.substr(at + marker.size());
   if (rest.empty()) return std::make_pair(folder.substr(0, at), 1);
+  // A number too large for one of ours is someone else's folder, as any other ending is.
+  int number = 0;
+  const char* digits = rest.data() + 1;
+  const char* end = rest.data() + rest.size();
   if (rest.size() < 2 || rest[0] != '-' ||
-      !std::all_of(rest.begin() + 1, rest.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      !std::all_of(digits, end, [](char c) { return c >= '0' && c <= '9'; }) ||
+      std::from_chars(digits, end, number).ec != std::errc()) {
     return std::nullopt;
   }
-  return std::make_pair(folder.substr(0, at), std::stoi(rest.substr(1)));
-}
-
-// "2026-12-23_151204" from the clock's "12-23-2026" and "15:12:04".
-std::string ClockStamp(Clock& clock) {
-  const std::string date = clock.Date();
-  const std::string time = clock.Time();
-  return date.substr(6, 4) + "-" + date.substr(0, 2) + "-" + date.substr(3, 2) + "_" +
-         time.substr(0, 2) + time.substr(3, 2) + time.substr(6, 2);
+  return std::make_pair(folder.substr(0, at), number);
 }
 
 std::string NewFolderName(const std::vector<std::string>& existing, const std::string& base) {

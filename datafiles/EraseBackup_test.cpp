@@ -77,6 +77,27 @@ TEST_F(EraseBackupTest, TheNewestTenOfEachOperationStay) {
   EXPECT_EQ(Backups(), expected);
 }
 
+// Folders in backups/ that the system did not make, named like its own but for their ending,
+// are never counted among the ten, and so stay: a number too large to be one of ours too.
+TEST_F(EraseBackupTest, FoldersOfAnotherMakeAreLeftAlone) {
+  const std::vector<std::string> foreign = {
+      "2026-12-23_151204_erase-datafiles-99999999999", "2026-12-23_151204_erase-datafiles-",
+      "2026-12-23_151204_erase-datafiles-2a", "2026-12-23_151204_erase-datafiles--2",
+      "2026-12-23_151204_erase-datafiles.old"};
+  for (const std::string& folder : foreign) {
+    std::filesystem::create_directories(directory.PathOf("backups/" + folder));
+  }
+  std::vector<std::string> made;
+  for (int i = 0; i < 11; ++i) made.push_back(BackUp());
+  EXPECT_EQ(made.back(), "backups/2026-12-23_151204_erase-datafiles-11");
+  std::vector<std::string> expected = foreign;
+  for (int n = 2; n <= 11; ++n) {
+    expected.push_back("2026-12-23_151204_erase-datafiles-" + std::to_string(n));
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Backups(), expected);
+}
+
 // Every operation of a backup failing in turn, as on a full disk: the failure reaches the
 // caller, and backups/ never holds a folder that is not a whole copy.
 TEST_F(EraseBackupTest, AFailureAnywhereLeavesNoHalfMadeBackup) {

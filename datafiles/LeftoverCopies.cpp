@@ -3,6 +3,8 @@
 #include <string>
 
 #include "datafiles/FileNames.h"
+#include "datafiles/Records.h"
+#include "datafiles/ScratchLeftover.h"
 
 namespace duebook {
 
@@ -11,6 +13,10 @@ void RemoveLeftoverCopies(FileSystem& files) {
     const std::string leftover = name + std::string(kCopyingSuffix);
     if (files.Exists(leftover)) files.Remove(leftover);
   }
+  // Without VEND.DAT nothing tells what VEND1.DAT repeats, and none is made for the asking.
+  if (!files.Exists(filenames::kVendorsScratch) || !files.Exists(filenames::kVendors)) return;
+  VendorFile vendors(files);
+  if (ScratchFileMayBeRemade(files, vendors)) files.Remove(filenames::kVendorsScratch);
 }
 
 }  // namespace duebook

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/Records.h"
+#include "datafiles/testing/RecordFiles.h"
+#include "datafiles/testing/SampleRecords.h"
 #include "platform/headless/TempDir.h"
 #include "platform/posix/PosixFileSystem.h"
 
@@ -38,6 +41,46 @@ TEST(LeftoverCopiesTest, OnlyTheTemporaryFilesOfTheSystemsOwnCopiesGo) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(remaining, expected);
   EXPECT_TRUE(directory.Exists("backups/one/VEND.DAT.copying")) << "a backup's file went";
+}
+
+// A VEND1.DAT that only repeats the start of the vendors a pack keeps, torn or not, is what a
+// pack cut short leaves, and goes. Any other may be the only copy of some vendors and stays, as
+// does one beside no VEND.DAT, which is not made for the asking.
+TEST(LeftoverCopiesTest, APacksScratchFileGoesOnlyWhenItRepeatsTheKeptVendors) {
+  const std::vector<VendorRecord> vendors = {NumberedVendor(1), NamedVendor("V0002", "DELETED"),
+                                             NumberedVendor(3)};
+  const std::string kept = NumberedVendor(1).Pack() + NumberedVendor(3).Pack();
+  struct Case {
+    const char* name;
+    bool vendorFile;
+    std::string scratch;
+    bool removed;
+  };
+  const Case cases[] = {
+      {"empty", true, "", true},
+      {"the first kept vendor, torn", true, kept.substr(0, 100), true},
+      {"all kept vendors", true, kept, true},
+      {"another vendor", true, NumberedVendor(9).Pack(), false},
+      {"the deleted vendor too", true, PackedRecords(vendors), false},
+      {"more than the kept vendors", true, kept + "x", false},
+      {"no VEND.DAT beside it", false, kept, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir directory;
+    if (c.vendorFile) WriteRecords(directory, vendors);
+    directory.WriteFile("VEND1.DAT", c.scratch);
+    PosixFileSystem files{directory.Path()};
+    RemoveLeftoverCopies(files);
+    EXPECT_EQ(directory.Exists("VEND1.DAT"), !c.removed);
+    if (!c.removed) {
+      EXPECT_EQ(directory.ReadFile("VEND1.DAT"), c.scratch);
+    }
+    EXPECT_EQ(directory.Exists("VEND.DAT"), c.vendorFile);
+    if (c.vendorFile) {
+      EXPECT_EQ(directory.ReadFile("VEND.DAT"), PackedRecords(vendors));
+    }
+  }
 }
 
 }  // namespace

@@ -16,4 +16,8 @@ class Clock {
   virtual std::string Time() = 0;
 };
 
+// The clock's date and time as the data folder's dated names begin, in an order that sorts by
+// time: "2026-12-23_151204" for 12-23-2026 at 15:12:04.
+std::string ClockStamp(Clock& clock);
+
 }  // namespace duebook

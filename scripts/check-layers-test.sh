@@ -13,9 +13,11 @@ for folder in platform datafiles toolkit mainmenu payadd paylist app e2e bench; 
   touch "$folder/CMakeLists.txt"
 done
 # Folders that are no program, with a CMakeLists.txt or without one.
-mkdir -p platform/headless platform/terminal/testing datafiles/testing docs notes
+mkdir -p platform/headless platform/terminal/testing platform/process platform/pdf platform/posix \
+  datafiles/testing docs notes
 touch docs/CMakeLists.txt
 touch platform/Screen.h platform/headless/Fake.h platform/terminal/testing/Pty.h \
+  platform/process/Child.h platform/pdf/Document.h platform/posix/Job.h \
   datafiles/Records.h datafiles/testing/Sample.h toolkit/Menu.h mainmenu/MainMenu.h \
   mainmenu/MainMenuTestSupport.h payadd/PayAdd.h app/Programs.h bench/Bench.h
 
@@ -46,6 +48,11 @@ cases=(
   'datafiles/testing/Files.h|#include "platform/headless/Fake.h"|ok'
   'e2e/Harness.cpp|#include "platform/terminal/testing/Pty.h"|ok'
   'bench/Bench.cpp|#include "mainmenu/MainMenu.h"|ok'
+  'platform/posix/Job.cpp|#include "platform/pdf/Document.h"|ok'
+  'platform/pdf/Document.cpp|#include "platform/process/Child.h"|ok'
+  'platform/pdf/Document.cpp|#include "platform/Screen.h"|ok'
+  'platform/pdf/Document.cpp|#include "platform/posix/Job.h"|platform/pdf/ is below platform/posix/'
+  'platform/process/Child.cpp|#include "platform/pdf/Document.h"|platform/process/ is below platform/pdf/'
   'docs/Example.cpp|#include "payadd/PayAdd.h"|ok'
   'notes/Example.cpp|#include "payadd/PayAdd.h"|ok'
 )

@@ -4,7 +4,8 @@
 # file and line, and fails when there is one:
 #   a. no program folder includes a header of another program's folder, tests included;
 #   b. no folder includes one of a higher layer (e2e/ and bench/ stand above them all);
-#   c. only tests and their support include the headless stand-ins or a testing/ folder.
+#   c. only tests and their support include the headless stand-ins or a testing/ folder;
+#   d. within platform/, the printer's folders too: process/ below pdf/ below posix/.
 # A program folder is any top-level folder with a CMakeLists.txt that is none of the others.
 # Usage: check-layers.sh [source root]; the root defaults to this script's checkout.
 set -euo pipefail
@@ -13,6 +14,7 @@ root=${1:-"$(dirname "$0")/.."}
 cd "$root"
 
 declare -A rank=([platform]=0 [datafiles]=1 [toolkit]=2 [app]=4 [e2e]=5 [bench]=5)
+declare -A platformRank=([process]=0 [pdf]=1 [posix]=2)
 not_programs=" platform datafiles toolkit app e2e bench scripts docs templates "
 programs=()
 for folder in */; do
@@ -71,6 +73,16 @@ while IFS= read -r -d '' file; do
       report "$file" "$line" "$include" "program $from includes a header of program $to"
     elif [ "${rank[$to]}" -gt "${rank[$from]}" ]; then
       report "$file" "$line" "$include" "$from/ is below $to/ and may not include it"
+    elif [ "$from" = platform ] && [ "$to" = platform ]; then
+      fromPart=${file#platform/}
+      fromPart=${fromPart%%/*}
+      toPart=${target#platform/}
+      toPart=${toPart%%/*}
+      if [ -n "${platformRank[$fromPart]+set}" ] && [ -n "${platformRank[$toPart]+set}" ] &&
+         [ "${platformRank[$toPart]}" -gt "${platformRank[$fromPart]}" ]; then
+        report "$file" "$line" "$include" \
+          "platform/$fromPart/ is below platform/$toPart/ and may not include it"
+      fi
     fi
     case "/$target" in
       */headless/* | */testing/*)

@@ -5,8 +5,8 @@
 # Usage: setup-packages.sh [more packages]
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libbenchmark-dev libvterm-dev
-  libcairo2-dev fonts-dejavu-core poppler-utils scdoc man-db "$@")
+packages=(cmake ninja-build g++ clang pkg-config libncurses-dev libgtest-dev libbenchmark-dev
+  libvterm-dev libcairo2-dev fonts-dejavu-core poppler-utils scdoc man-db "$@")
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")

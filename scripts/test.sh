@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the tests once, with AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize),
 # and runs them all there: the unit tests, the end-to-end tests of that build's binary in a
-# pseudo-terminal, the install into a prefix of its own, and the layer check. Then builds the
-# release binary that run.sh starts (build-release, warnings as errors at full optimisation)
-# and runs each benchmark once at a small size, so that they keep working; scripts/bench.sh
-# runs them at full size. The count of the tests comes last, below the benchmark tables.
+# pseudo-terminal, the install into a prefix of its own, the layer check and Clang's check of
+# the thread-safety marks. Then builds the release binary that run.sh starts (build-release,
+# warnings as errors at full optimisation) and runs each benchmark once at a small size, so
+# that they keep working; scripts/bench.sh runs them at full size. The count of the tests
+# comes last, below the benchmark tables.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)

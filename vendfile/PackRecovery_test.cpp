@@ -1,9 +1,14 @@
+#include <cstdint>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "datafiles/LeftoverCopies.h"
 #include "platform/headless/DirectoryContents.h"
+#include "platform/headless/Failures.h"
 #include "platform/headless/Interruptions.h"
 #include "vendfile/VendFileTestSupport.h"
 
@@ -70,7 +75,8 @@ class PackRecoveryTest : public ::testing::Test {
   long operations = 0;
 };
 
-// Whatever stops a pack, VEND.DAT is whole, old or packed, and the next pack finishes the job.
+// Whatever stops a pack, VEND.DAT is whole, old or packed; the next program start leaves no
+// VEND1.DAT behind, and the next pack finishes the job.
 TEST_F(PackRecoveryTest, EveryInterruptionLeavesTheOldFileOrThePackedOne) {
   ASSERT_EQ(after.at("VEND.DAT"), packedVendors);
   ASSERT_NE(after, before);
@@ -91,6 +97,13 @@ TEST_F(PackRecoveryTest, EveryInterruptionLeavesTheOldFileOrThePackedOne) {
       old += vendors == before.at("VEND.DAT");
       packed += vendors == packedVendors;
 
+      DirectoryContents left = FilesOf(*fresh);
+      HeadlessPlatform restarted;
+      PutFiles(restarted, left);
+      RemoveLeftoverCopies(restarted.files);
+      left.erase("VEND1.DAT");
+      EXPECT_EQ(FilesOf(restarted), left) << "a start after operation " << k;
+
       Pack(*fresh);
       EXPECT_EQ(FilesOf(*fresh), after) << "next pack after operation " << k;
     }
@@ -98,6 +111,82 @@ TEST_F(PackRecoveryTest, EveryInterruptionLeavesTheOldFileOrThePackedOne) {
     EXPECT_GT(old, 0);
     EXPECT_GT(packed, 0);
   }
+}
+
+// VEND.DAT as a run that takes no lock might change it under the pack: once the scratch file is
+// synced, every vendor in it reads as deleted, and so does every record past its end, as if
+// deleted vendors kept being appended. A reader that goes on past the end for long would never
+// stop: it fails the test instead.
+class VendorsDeletedUnderThePack : public FileSystem {
+ public:
+  explicit VendorsDeletedUnderThePack(FileSystem& base) : base_(base) {}
+
+  std::unique_ptr<RandomAccessFile> Open(const std::string& name) override {
+    return std::make_unique<Watched>(base_.Open(name), name, deleted_);
+  }
+  bool Exists(const std::string& name) override { return base_.Exists(name); }
+  void Rename(const std::string& from, const std::string& to) override { base_.Rename(from, to); }
+  void Remove(const std::string& name) override { base_.Remove(name); }
+  void Copy(const std::string& from, const std::string& to) override { base_.Copy(from, to); }
+  void CreateFolder(const std::string& name) override { base_.CreateFolder(name); }
+  std::vector<std::string> ListFolder(const std::string& name) override {
+    return base_.ListFolder(name);
+  }
+  void RemoveFolder(const std::string& name) override { base_.RemoveFolder(name); }
+
+ private:
+  class Watched : public RandomAccessFile {
+   public:
+    Watched(std::unique_ptr<RandomAccessFile> file, std::string name, bool& deleted)
+        : file_(std::move(file)), name_(std::move(name)), deleted_(deleted) {}
+
+    std::uint64_t Length() override { return file_->Length(); }
+    std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size) override {
+      if (name_ != "VEND.DAT" || !deleted_) return file_->ReadAt(offset, buffer, size);
+      constexpr std::uint64_t kMostRecordsPastTheEnd = 1000;
+      if (offset >= file_->Length() + kMostRecordsPastTheEnd * VendorRecord::kLength) {
+        throw std::logic_error("VEND.DAT read on and on past its end");
+      }
+      const std::string deletedVendor = NamedVendor("V0001", "DELETED").Pack();
+      for (std::size_t at = 0; at < size; ++at) {
+        buffer[at] = deletedVendor[(offset + at) % VendorRecord::kLength];
+      }
+      return size;
+    }
+    void WriteAt(std::uint64_t offset, std::string_view data) override {
+      file_->WriteAt(offset, data);
+    }
+    void Truncate(std::uint64_t length) override { file_->Truncate(length); }
+    void Sync() override {
+      file_->Sync();
+      if (name_ == "VEND1.DAT") deleted_ = true;
+    }
+
+   private:
+    std::unique_ptr<RandomAccessFile> file_;
+    std::string name_;
+    bool& deleted_;
+  };
+
+  FileSystem& base_;
+  bool deleted_ = false;
+};
+
+// The read-back of a pack ends at the end of VEND.DAT: a file that no longer holds the vendors
+// copied is refused, and stays as it is.
+TEST(PackUnderAnotherRunTest, AVendorFileChangedDuringThePackIsRefused) {
+  HeadlessPlatform machine;
+  WriteRecords(machine.directory, std::vector<ConfigRecord>{SampleConfig()});
+  const std::vector<VendorRecord> vendors = {FilledVendor(1), FilledVendor(2)};
+  WriteRecords(machine.directory, vendors);
+  VendorsDeletedUnderThePack files(machine.files);
+  Platform platform{machine.screen, machine.keyboard, machine.speaker, machine.idle,
+                    machine.clock,  machine.devices,  files,           machine.launcher};
+  VendFileProgram program(platform);
+  program.OpenFiles();
+  machine.keyboard.Type("1");
+  EXPECT_EQ(FailureOf([&] { RunPackMenu(program); }), ErrorCode::DeviceIoError);
+  EXPECT_EQ(machine.directory.ReadFile("VEND.DAT"), PackedRecords(vendors));
 }
 
 }  // namespace

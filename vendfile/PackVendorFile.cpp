@@ -1,15 +1,16 @@
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "datafiles/AsideFile.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/NumberFormat.h"
+#include "datafiles/ScratchLeftover.h"
 #include "platform/PlatformError.h"
 #include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/RunStop.h"
 #include "toolkit/ScreenText.h"
-#include "vendfile/ScratchLeftover.h"
 #include "vendfile/VendFileProgram.h"
 
 namespace duebook {
@@ -41,6 +42,16 @@ bool CopyKeptVendors(VendFileProgram& program, AsideFile& scratch, long count) {
   return true;
 }
 
+// The first vendor after record old that is not marked deleted, old moved to it; nothing when
+// VEND.DAT has none.
+std::optional<VendorRecord> NextKeptVendor(RecordPassReader<VendorRecord>& vendors, long& old) {
+  while (old < vendors.Count()) {
+    VendorRecord vendor = vendors.Read(++old);
+    if (!vendor.IsDeleted()) return vendor;
+  }
+  return std::nullopt;
+}
+
 // Second pass: the synced scratch file is read back and checked against the vendors kept
 // before it takes the place of VEND.DAT in one step, so that VEND.DAT is at every instant
 // either the old file or the packed one. False when the pack was stopped before that step.
@@ -53,11 +64,8 @@ bool PutScratchInPlace(VendFileProgram& program, AsideFile& scratch) {
     if (StopRequested(console)) return false;
     ShowRecordNumber(console, 12, "Reading Record#: ", n);
     const std::string copied = scratch.Read(n);
-    VendorRecord vendor;
-    do {
-      vendor = vendors.Read(++old);
-    } while (vendor.IsDeleted());
-    if (copied != vendor.Pack()) {
+    const std::optional<VendorRecord> vendor = NextKeptVendor(vendors, old);
+    if (!vendor || copied != vendor->Pack()) {
       throw PlatformError(ErrorCode::DeviceIoError, "VEND1.DAT does not read back as written");
     }
     ShowRecordNumber(console, 14, "Writing Record#: ", n);

@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <memory>
+
 namespace duebook {
 
 // DejaVu Sans Mono (Debian's fonts-dejavu-core), regular and bold, found through fontconfig. It
@@ -12,17 +14,25 @@ class MonospacedFont {
   static constexpr const char* kFamily = "DejaVu Sans Mono";
 
   // PlatformError(DeviceUnavailable) when the font is not installed: fontconfig would otherwise
-  // hand over another font, whose glyphs may be missing or of another width.
+  // hand over another font, whose glyphs may be missing or of another width. The same when its
+  // glyphs cannot be read (a font file gone since fontconfig listed it): a face without an
+  // advance of its own cannot be given the width of a character.
   MonospacedFont();
-  ~MonospacedFont();
-  MonospacedFont(const MonospacedFont&) = delete;
-  MonospacedFont& operator=(const MonospacedFont&) = delete;
 
-  cairo_font_face_t* Face(bool bold) const { return bold ? bold_ : regular_; }
+  // The face in that weight scaled to characters width points across and height points tall,
+  // every advance exactly width; the caller destroys it.
+  cairo_scaled_font_t* Scaled(bool bold, double width, double height) const;
 
  private:
-  cairo_font_face_t* regular_ = nullptr;
-  cairo_font_face_t* bold_ = nullptr;
+  struct Weight {
+    std::unique_ptr<cairo_font_face_t, void (*)(cairo_font_face_t*)> face;
+    // The advance of a character at size 1.
+    double advance;
+  };
+  static Weight Load(int weight);
+
+  Weight regular_;
+  Weight bold_;
 };
 
 }  // namespace duebook

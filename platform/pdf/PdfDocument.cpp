@@ -22,27 +22,6 @@ int FontIndex(bool bold, bool condensed) {
   return (bold ? 2 : 0) + (condensed ? 1 : 0);
 }
 
-// A face scaled to characters of width points across and kEmHeight tall.
-cairo_scaled_font_t* ScaledFace(cairo_font_face_t* face, double width) {
-  cairo_font_options_t* options = cairo_font_options_create();
-  // Unhinted metrics keep every advance at exactly one character of the pitch.
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_matrix_t unit;
-  cairo_matrix_t identity;
-  cairo_matrix_init_identity(&unit);
-  cairo_matrix_init_identity(&identity);
-  cairo_scaled_font_t* probe = cairo_scaled_font_create(face, &unit, &identity, options);
-  cairo_text_extents_t extents;
-  cairo_scaled_font_text_extents(probe, "0", &extents);
-  cairo_scaled_font_destroy(probe);
-  cairo_matrix_t size;
-  cairo_matrix_init_scale(&size, width / extents.x_advance, kEmHeight);
-  cairo_scaled_font_t* scaled = cairo_scaled_font_create(face, &size, &identity, options);
-  cairo_font_options_destroy(options);
-  return scaled;
-}
-
 }  // namespace
 
 PdfDocument::PdfDocument(std::FILE* file, std::string path, const MonospacedFont& font,
@@ -57,7 +36,7 @@ PdfDocument::PdfDocument(std::FILE* file, std::string path, const MonospacedFont
     for (bool condensed : {false, true}) {
       const double width = kPointsPerInch * (condensed ? kCondensedWidth : kNormalWidth) /
                            static_cast<double>(kPositionsPerInch);
-      scaledFonts_[FontIndex(bold, condensed)] = ScaledFace(font.Face(bold), width);
+      scaledFonts_[FontIndex(bold, condensed)] = font.Scaled(bold, width, kEmHeight);
     }
   }
 }

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "platform/PlatformError.h"
-#include "platform/posix/ChildProcess.h"
+#include "platform/process/ChildProcess.h"
 
 namespace duebook {
 namespace {
@@ -32,23 +32,14 @@ const char* KindWord(PrintJobKind kind) {
   return "printout";
 }
 
-// "2026-12-23_151204_checks", the form of the data folder's other dated names.
-std::string BaseName(std::time_t openedAt, PrintJobKind kind) {
-  std::tm local{};
-  ::localtime_r(&openedAt, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H%M%S", &local);
-  return std::string(stamp) + "_" + KindWord(kind);
-}
-
 }  // namespace
 
 PdfPrintJob::PdfPrintJob(std::string directory, PrintJobKind kind, PdfSettings settings,
-                         std::time_t openedAt)
+                         std::string openedAt)
     : directory_(std::move(directory)),
       kind_(kind),
       settings_(std::move(settings)),
-      openedAt_(openedAt),
+      openedAt_(std::move(openedAt)),
       sheet_(kind == PrintJobKind::kChecks ? SheetKind::kCheckStock : SheetKind::kPlainPaper),
       reader_(FormSizeOf(sheet_), [this](const PrintedForm& form) { AddPage(form); }) {}
 
@@ -65,7 +56,7 @@ void PdfPrintJob::AddPage(const PrintedForm& form) {
 
 // The file is made new, never over another: two jobs in one second get names of their own.
 void PdfPrintJob::StartFile() {
-  const std::string base = BaseName(openedAt_, kind_);
+  const std::string base = openedAt_ + "_" + KindWord(kind_);
   for (int attempt = 1;; ++attempt) {
     const std::string name = base + (attempt == 1 ? "" : "-" + std::to_string(attempt)) + ".pdf";
     const std::string path = directory_ + "/" + name;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ctime>
 #include <memory>
 #include <string>
 
@@ -12,14 +11,15 @@
 
 namespace duebook {
 
-// A print job made into a PDF file of the data directory, named by the time the job was opened
-// and its kind: 2026-12-23_151204_checks.pdf (with -2, -3, ... when that name is taken). A job
+// A print job made into a PDF file of the data directory, named by the clock's stamp when the job
+// was opened (ClockStamp) and its kind: 2026-12-23_151204_checks.pdf (with -2, -3, ... when that
+// name is taken). A job
 // of checks is laid out one check a sheet on check stock, moved by the settings' check offset;
 // every other job on plain paper. A job that prints nothing makes no file.
 class PdfPrintJob : public OutputChannel {
  public:
   // PlatformError(DeviceUnavailable) when the font is missing.
-  PdfPrintJob(std::string directory, PrintJobKind kind, PdfSettings settings, std::time_t openedAt);
+  PdfPrintJob(std::string directory, PrintJobKind kind, PdfSettings settings, std::string openedAt);
   // A job given up without Close (the program unwinding after an error) still finishes its
   // file with the pages it has, and keeps it; nothing is thrown.
   ~PdfPrintJob() override;
@@ -42,7 +42,7 @@ class PdfPrintJob : public OutputChannel {
   std::string directory_;
   PrintJobKind kind_;
   PdfSettings settings_;
-  std::time_t openedAt_;
+  std::string openedAt_;
   SheetKind sheet_;
   MonospacedFont font_;
   std::string path_;

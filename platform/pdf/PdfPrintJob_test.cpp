@@ -1,26 +1,25 @@
 #include "platform/pdf/PdfPrintJob.h"
 
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/PlatformError.h"
 #include "platform/headless/Failures.h"
-#include "platform/headless/ScopedVariable.h"
 #include "platform/headless/TempDir.h"
 #include "platform/pdf/testing/PdfText.h"
 
 namespace duebook {
 namespace {
 
-// 2026-12-23 15:12:04 UTC.
-constexpr std::time_t kOpenedAt = 1798038724;
+// The clock's stamp at 12-23-2026 15:12:04.
+constexpr const char* kOpenedAt = "2026-12-23_151204";
 
 PdfSettings PdfOn(SheetOffset checkOffset = {}, std::vector<std::string> command = {}) {
   return {.enabled = true, .checkOffset = checkOffset, .command = std::move(command)};
@@ -28,8 +27,6 @@ PdfSettings PdfOn(SheetOffset checkOffset = {}, std::vector<std::string> command
 
 class PdfPrintJobTest : public ::testing::Test {
  protected:
-  PdfPrintJobTest() { ::tzset(); }
-
   // The job printed whole and closed; the path of its file.
   std::string Print(const std::string& bytes, PrintJobKind kind = PrintJobKind::kReport,
                     PdfSettings settings = PdfOn()) {
@@ -57,11 +54,6 @@ class PdfPrintJobTest : public ::testing::Test {
     return {};
   }
 
-  // The files are named in UTC; the zone is read again once TZ is back as it was.
-  struct ReadZoneAtExit {
-    ~ReadZoneAtExit() { ::tzset(); }
-  } readZoneAtExit;
-  ScopedVariable timeZone{"TZ", "UTC"};
   TempDir directory;
 };
 
@@ -157,6 +149,60 @@ TEST_F(PdfPrintJobTest, AJobGivenUpWithoutCloseKeepsTheFinishedPages) {
   ASSERT_FALSE(path.empty());
   EXPECT_EQ(PdfPageCount(path), 1);
   EXPECT_EQ(PdfPageLines(path, 1, 7.2), (std::vector<std::string>{"FIRST"}));
+}
+
+// For its life, fontconfig's list of fonts is one made of copies of DejaVu Sans Mono in a folder
+// of its own, whose files are then taken away: as a system upgrade may take them from under a
+// program that has read the list.
+class FontFilesGoneAfterListing {
+ public:
+  FontFilesGoneAfterListing() {
+    std::vector<std::string> copies;
+    for (const int weight : {FC_WEIGHT_REGULAR, FC_WEIGHT_BOLD}) {
+      FcPattern* wanted = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, MonospacedFont::kFamily,
+                                         FC_WEIGHT, FcTypeInteger, weight, nullptr);
+      FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+      FcDefaultSubstitute(wanted);
+      FcResult result = FcResultNoMatch;
+      FcPattern* found = FcFontMatch(nullptr, wanted, &result);
+      FcChar8* file = nullptr;
+      if (found != nullptr && FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch) {
+        const std::filesystem::path original(reinterpret_cast<const char*>(file));
+        copies.push_back(fonts_.PathOf(original.filename().string()));
+        std::filesystem::copy_file(original, copies.back());
+      }
+      if (found != nullptr) FcPatternDestroy(found);
+      FcPatternDestroy(wanted);
+    }
+    fonts_.WriteFile("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig><dir>" + fonts_.Path() +
+                                       "</dir><cachedir>" + fonts_.PathOf("cache") +
+                                       "</cachedir></fontconfig>\n");
+    FcConfigParseAndLoad(
+        listing_, reinterpret_cast<const FcChar8*>(fonts_.PathOf("fonts.conf").c_str()), FcTrue);
+    FcConfigBuildFonts(listing_);
+    FcConfigSetCurrent(listing_);
+    for (const std::string& copy : copies) std::filesystem::remove(copy);
+  }
+  ~FontFilesGoneAfterListing() {
+    FcConfigSetCurrent(previous_);
+    FcConfigDestroy(previous_);
+    FcConfigDestroy(listing_);
+  }
+  FontFilesGoneAfterListing(const FontFilesGoneAfterListing&) = delete;
+  FontFilesGoneAfterListing& operator=(const FontFilesGoneAfterListing&) = delete;
+
+ private:
+  TempDir fonts_;
+  FcConfig* previous_ = FcConfigReference(nullptr);
+  FcConfig* listing_ = FcConfigCreate();
+};
+
+// A font that fontconfig still lists but whose glyphs cannot be read makes no blank PDF: the job
+// finds the printer unavailable, as without the font, and makes no file.
+TEST_F(PdfPrintJobTest, AFontWhoseFilesAreGoneLeavesThePrinterUnavailable) {
+  FontFilesGoneAfterListing gone;
+  EXPECT_EQ(FailureOf([&] { Print("TEXT\r\n"); }), ErrorCode::DeviceUnavailable);
+  EXPECT_EQ(Files(), std::vector<std::string>{});
 }
 
 // A print command that keeps its arguments, one a line, and a copy of the file it was given.

@@ -1,11 +1,26 @@
 #include "platform/posix/BufferedJob.h"
 
+#include <cassert>
+#include <system_error>
+#include <utility>
+
+#include "platform/PlatformError.h"
 #include "platform/posix/QuietThread.h"
 
 namespace duebook {
 
+BufferedJob::BufferedJob(std::unique_ptr<PrintDevice> device) : device_(std::move(device)) {}
+
 BufferedJob::~BufferedJob() {
-  StopThread();
+  if (!finished_) {
+    try {
+      Finish();
+    } catch (const PlatformError&) {
+      // The job was given up already; its error, if any, is the one that ended it.
+    }
+  }
+  // The device goes with the job: no thread may be writing to it any more.
+  assert(!thread_.joinable());
 }
 
 void BufferedJob::Write(std::string_view bytes) {
@@ -17,7 +32,13 @@ void BufferedJob::Write(std::string_view bytes) {
   }
 }
 
+void BufferedJob::Close() {
+  Finish();
+  device_->Close();
+}
+
 void BufferedJob::Finish() {
+  finished_ = true;
   try {
     SendHeld();
   } catch (...) {
@@ -30,12 +51,12 @@ void BufferedJob::Finish() {
 void BufferedJob::SendHeld() {
   started_ = true;
   {
-    std::unique_lock lock(mutex_);
+    MutexLock lock(mutex_);
     WaitForPieceOnItsWay(lock);
   }
   if (held_.empty()) return;
   try {
-    WriteWhole(held_);
+    device_->WriteWhole(held_);
   } catch (...) {
     held_.clear();
     throw;
@@ -44,19 +65,29 @@ void BufferedJob::SendHeld() {
 }
 
 void BufferedJob::HandOver() {
-  std::unique_lock lock(mutex_);
+  MutexLock lock(mutex_);
   WaitForPieceOnItsWay(lock);
-  if (!thread_.joinable()) thread_ = StartQuietThread([this] { Run(); });
-  // The thread left its piece empty: the two swap their room, and neither grows again.
+  if (!thread_.joinable()) {
+    try {
+      thread_ = StartQuietThread([this] { Run(); });
+    } catch (const std::system_error&) {
+      // No thread to be had: the piece goes from the program's thread, as a page does.
+      lock.Unlock();
+      SendHeld();
+      return;
+    }
+  }
+  // The thread gave its piece's room back empty: the two swap their room, and neither grows
+  // again.
   piece_.swap(held_);
   pieceOnItsWay_ = true;
-  lock.unlock();
+  lock.Unlock();
   changed_.notify_all();
 }
 
 // Throws the failure of the piece before, if it failed; what is held then goes with the job.
-void BufferedJob::WaitForPieceOnItsWay(std::unique_lock<std::mutex>& lock) {
-  changed_.wait(lock, [&] { return !pieceOnItsWay_; });
+void BufferedJob::WaitForPieceOnItsWay(MutexLock& lock) {
+  while (pieceOnItsWay_) lock.Wait(changed_);
   if (failure_) {
     held_.clear();
     std::rethrow_exception(failure_);
@@ -64,19 +95,21 @@ void BufferedJob::WaitForPieceOnItsWay(std::unique_lock<std::mutex>& lock) {
 }
 
 void BufferedJob::Run() {
-  std::unique_lock lock(mutex_);
+  MutexLock lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [&] { return pieceOnItsWay_ || ending_; });
+    while (!pieceOnItsWay_ && !ending_) lock.Wait(changed_);
     if (!pieceOnItsWay_) return;
-    lock.unlock();
+    std::string piece = std::move(piece_);
+    lock.Unlock();
     std::exception_ptr failure;
     try {
-      WriteWhole(piece_);
+      device_->WriteWhole(piece);
     } catch (...) {
       failure = std::current_exception();
     }
-    piece_.clear();
-    lock.lock();
+    piece.clear();
+    lock.Lock();
+    piece_ = std::move(piece);
     if (failure) failure_ = failure;
     pieceOnItsWay_ = false;
     changed_.notify_all();
@@ -86,7 +119,7 @@ void BufferedJob::Run() {
 void BufferedJob::StopThread() {
   if (!thread_.joinable()) return;
   {
-    std::lock_guard lock(mutex_);
+    MutexLock lock(mutex_);
     ending_ = true;
   }
   changed_.notify_all();

@@ -3,12 +3,15 @@
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
-#include <mutex>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include "platform/Mutex.h"
 #include "platform/OutputDevices.h"
+#include "platform/ThreadSafety.h"
+#include "platform/posix/PrintDevice.h"
 
 namespace duebook {
 
@@ -19,52 +22,58 @@ namespace duebook {
 //   (before it records a check as paid), written before the call returns, so a job cut short
 //   by a crash loses at most what followed the last page or recorded check;
 // - whenever a quarter of a megabyte is held, written by a thread of the job's own while the
-//   program goes on printing, so that a long run of checks never waits for the device.
+//   program goes on printing, so that a long run of checks never waits for the device (or by
+//   the program's thread, when no thread can be started).
 // The first bytes of a job go at once, so a device that takes nothing fails at the first write,
 // as it always did. A piece that fails on its way is thrown by the next call that sends,
 // hands over or waits.
-class BufferedJob : public OutputChannel {
+class BufferedJob final : public OutputChannel {
  public:
   static constexpr std::size_t kPieceBytes = std::size_t{256} << 10;
 
-  BufferedJob() = default;
-  // Stops the thread; a job must have called Finish before its device goes away.
+  explicit BufferedJob(std::unique_ptr<PrintDevice> device);
+  // A job given up without Close (the program unwinding after an error) still writes what it
+  // held, then lets its device go; nothing is thrown.
   ~BufferedJob() override;
   BufferedJob(const BufferedJob&) = delete;
   BufferedJob& operator=(const BufferedJob&) = delete;
 
-  void Write(std::string_view bytes) final;
-  void WaitUntilSent() final { SendHeld(); }
-
- protected:
-  // Writes everything held and stops the thread; throws the PlatformError of any piece that
-  // failed. A job calls it at its end, in Close or, never throwing, in its destructor.
-  void Finish();
+  void Write(std::string_view bytes) override;
+  void WaitUntilSent() override { SendHeld(); }
+  // Writes what is held, stops the thread and closes the device; throws the PlatformError of
+  // any piece that failed, or of the device's Close.
+  void Close() override;
 
  private:
-  // Writes bytes to the device whole, or throws PlatformError. Called for one piece at a time,
-  // from the program's thread or the job's.
-  virtual void WriteWhole(std::string_view bytes) = 0;
-
+  // Writes everything held and stops the thread; throws the PlatformError of any piece that
+  // failed.
+  void Finish();
   // Waits for a piece on its way, then writes what is held; what is held is gone afterwards
   // even when the write fails.
-  void SendHeld();
+  void SendHeld() EXCLUDES(mutex_);
   // Gives what is held to the job's thread once the piece before it has gone.
-  void HandOver();
-  void WaitForPieceOnItsWay(std::unique_lock<std::mutex>& lock);
-  void Run();
-  void StopThread();
+  void HandOver() EXCLUDES(mutex_);
+  void WaitForPieceOnItsWay(MutexLock& lock) REQUIRES(mutex_);
+  void Run() EXCLUDES(mutex_);
+  void StopThread() EXCLUDES(mutex_);
 
+  // Written to by one thread at a time: by the job's while a piece is on its way, else by the
+  // program's.
+  const std::unique_ptr<PrintDevice> device_;
+
+  // The program's thread alone touches these.
   std::string held_;
   bool started_ = false;
-
+  bool finished_ = false;
   std::thread thread_;
-  std::mutex mutex_;
+
+  Mutex mutex_;
   std::condition_variable changed_;
-  std::string piece_;  // the piece on its way, touched only by the thread meanwhile
-  bool pieceOnItsWay_ = false;
-  bool ending_ = false;
-  std::exception_ptr failure_;
+  // The thread takes the piece out while it writes it, and gives its room back empty.
+  std::string piece_ GUARDED_BY(mutex_);
+  bool pieceOnItsWay_ GUARDED_BY(mutex_) = false;
+  bool ending_ GUARDED_BY(mutex_) = false;
+  std::exception_ptr failure_ GUARDED_BY(mutex_);
 };
 
 }  // namespace duebook

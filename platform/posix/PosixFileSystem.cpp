@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <system_error>
 
 #include "platform/PlatformError.h"
 #include "platform/posix/QuietThread.h"
@@ -78,6 +79,15 @@ class PosixFile : public RandomAccessFile {
   bool writable_;
 };
 
+// Closes fd from a thread of its own, or here when no thread can be started.
+void LetGo(int fd) {
+  try {
+    StartQuietThread([fd] { ::close(fd); }).detach();
+  } catch (const std::system_error&) {
+    ::close(fd);
+  }
+}
+
 // Closes a descriptor on every way out of a scope.
 struct FdCloser {
   int fd;
@@ -138,7 +148,7 @@ void PosixFileSystem::Rename(const std::string& from, const std::string& to) {
     if (replaced >= 0) ::close(replaced);
     ThrowFromErrno(error, "rename " + from + " to " + to);
   }
-  if (replaced >= 0) StartQuietThread([replaced] { ::close(replaced); }).detach();
+  if (replaced >= 0) LetGo(replaced);
   SyncDirectoryOf(to);
   if (from.substr(0, from.rfind('/') + 1) != to.substr(0, to.rfind('/') + 1)) SyncDirectoryOf(from);
 }
@@ -200,11 +210,17 @@ std::vector<std::string> PosixFileSystem::ListFolder(const std::string& name) {
     ThrowFromErrno(errno, "list folder " + name);
   }
   std::vector<std::string> entries;
-  while (const dirent* entry = ::readdir(folder.get())) {
+  for (;;) {
+    // readdir tells its end from a failure only by errno.
+    errno = 0;
+    const dirent* entry = ::readdir(folder.get());
+    if (entry == nullptr) {
+      if (errno != 0) ThrowFromErrno(errno, "list folder " + name);
+      return entries;
+    }
     const std::string entryName = entry->d_name;
     if (entryName != "." && entryName != "..") entries.push_back(entryName);
   }
-  return entries;
 }
 
 void PosixFileSystem::RemoveFolder(const std::string& name) {

@@ -1,21 +1,46 @@
 #include "platform/posix/PosixFileSystem.h"
 
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstddef>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/PlatformError.h"
 #include "platform/headless/Failures.h"
+#include "platform/headless/NoNewThreads.h"
 #include "platform/headless/TempDir.h"
 
 namespace duebook {
 namespace {
+
+// From now on every read of a folder's entries in this process fails with EIO, as on a disk
+// that has gone bad; false when the system refuses such a filter. For a child process only:
+// it cannot be undone.
+bool FailEveryFolderRead() {
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_getdents64, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
 
 class PosixFileSystemTest : public ::testing::Test {
  protected:
@@ -33,6 +58,11 @@ class PosixFileSystemTest : public ::testing::Test {
     }
     std::sort(names.begin(), names.end());
     return names;
+  }
+
+  static long OpenDescriptors() {
+    const std::filesystem::directory_iterator listing("/proc/self/fd");
+    return std::distance(begin(listing), end(listing));
   }
 
   TempDir directory;
@@ -110,20 +140,39 @@ TEST_F(PosixFileSystemTest, RenameReplacesTheTarget) {
 // The file a rename replaces is let go of by a thread of its own: no descriptor of it stays
 // open, however many files are replaced.
 TEST_F(PosixFileSystemTest, ARenameLetsGoOfTheFileItReplaces) {
-  const auto openDescriptors = [] {
-    const std::filesystem::directory_iterator listing("/proc/self/fd");
-    return std::distance(begin(listing), end(listing));
-  };
-  const auto before = openDescriptors();
+  const long before = OpenDescriptors();
   for (int n = 0; n < 50; ++n) {
     directory.WriteFile("PAY1.DAT", std::string(4096, 'n'));
     files.Rename("PAY1.DAT", "PAY.DAT");
   }
-  for (int tries = 0; openDescriptors() != before; ++tries) {
-    ASSERT_LT(tries, 500) << openDescriptors() - before << " descriptors still open";
+  for (int tries = 0; OpenDescriptors() != before; ++tries) {
+    ASSERT_LT(tries, 500) << OpenDescriptors() - before << " descriptors still open";
     ::usleep(10'000);
   }
   EXPECT_EQ(Listing(), (std::vector<std::string>{"PAY.DAT"}));
+}
+
+// With no thread to be had the rename still goes to its end (the replaced file let go of here,
+// the directory synced), and the signals stay as they were.
+TEST_F(PosixFileSystemTest, ARenameWithoutAThreadToSpareStillCompletes) {
+  directory.WriteFile("PAY.DAT", "old");
+  directory.WriteFile("PAY1.DAT", "new");
+  sigset_t before;
+  ::pthread_sigmask(SIG_BLOCK, nullptr, &before);
+  const long descriptors = OpenDescriptors();
+  {
+    NoNewThreads noThreads;
+    EXPECT_NO_THROW(files.Rename("PAY1.DAT", "PAY.DAT"));
+  }
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"PAY.DAT"}));
+  EXPECT_EQ(directory.ReadFile("PAY.DAT"), "new");
+  EXPECT_EQ(OpenDescriptors(), descriptors);
+  sigset_t after;
+  ::pthread_sigmask(SIG_BLOCK, nullptr, &after);
+  for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {
+    EXPECT_EQ(sigismember(&after, signalNumber), sigismember(&before, signalNumber))
+        << "signal " << signalNumber;
+  }
 }
 
 TEST_F(PosixFileSystemTest, RemoveDeletesAndReportsAMissingFile) {
@@ -180,6 +229,31 @@ TEST_F(PosixFileSystemTest, FoldersHoldFilesNamedThroughThem) {
   EXPECT_EQ(files.ListFolder("backups"), std::vector<std::string>{});
   EXPECT_EQ(FailureOf([&] { files.RemoveFolder("backups/one"); }), ErrorCode::FileNotFound);
   EXPECT_EQ(Listing(), (std::vector<std::string>{"VEND.DAT", "backups"}));
+}
+
+// A folder whose entries cannot be read fails with the error instead of listing as if it held
+// nothing.
+TEST_F(PosixFileSystemTest, AFolderThatCannotBeReadFailsInsteadOfListingAsEmpty) {
+  files.CreateFolder("backups");
+  directory.WriteFile("backups/VEND.DAT", "vendors");
+  enum Outcome { kFailed = 10, kListedAsEmpty, kOtherwise, kNoFilter };
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (!FailEveryFolderRead()) ::_exit(kNoFilter);
+    std::optional<ErrorCode> failure;
+    try {
+      failure = FailureOf([&] { files.ListFolder("backups"); });
+    } catch (...) {
+      ::_exit(kOtherwise);
+    }
+    ::_exit(failure == ErrorCode::DeviceIoError ? kFailed : failure ? kOtherwise : kListedAsEmpty);
+  }
+  ASSERT_GT(child, 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
+  if (WEXITSTATUS(status) == kNoFilter) GTEST_SKIP() << "this system refuses a seccomp filter";
+  EXPECT_EQ(WEXITSTATUS(status), kFailed);
 }
 
 }  // namespace

@@ -9,17 +9,19 @@
 namespace duebook {
 
 // Starts a thread with every signal blocked, so that the end requests and the terminal's
-// signals always reach the program's own thread, and a write of the thread's to a pipe whose
-// reader has gone fails with EPIPE instead of ending the program.
+// signals always reach the program's own thread. The calling thread's signal mask is as it was
+// on return, also when no thread could be started (std::system_error).
 template <typename Work>
 std::thread StartQuietThread(Work&& work) {
   sigset_t all;
   sigfillset(&all);
   sigset_t previous;
   pthread_sigmask(SIG_BLOCK, &all, &previous);
-  std::thread thread(std::forward<Work>(work));
-  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-  return thread;
+  struct MaskRestorer {
+    const sigset_t& mask;
+    ~MaskRestorer() { pthread_sigmask(SIG_SETMASK, &mask, nullptr); }
+  } restorer{previous};
+  return std::thread(std::forward<Work>(work));
 }
 
 }  // namespace duebook

@@ -1,13 +1,13 @@
 #include "platform/posix/RealOutputDevices.h"
 
 #include <cstdlib>
-#include <ctime>
 #include <utility>
 
 #include "platform/ScreenDevice.h"
 #include "platform/pdf/PdfPrintJob.h"
-#include "platform/posix/PrinterCommandJob.h"
-#include "platform/posix/SpoolFileJob.h"
+#include "platform/posix/BufferedJob.h"
+#include "platform/posix/PrinterCommand.h"
+#include "platform/posix/SpoolFile.h"
 
 namespace duebook {
 
@@ -16,10 +16,11 @@ std::string PrinterCommandFromEnvironment() {
   return command == nullptr ? "" : command;
 }
 
-RealOutputDevices::RealOutputDevices(std::string dataDirectory, ScreenModel& screen,
+RealOutputDevices::RealOutputDevices(std::string dataDirectory, ScreenModel& screen, Clock& clock,
                                      std::string printerCommand, PdfSettings pdf)
     : dataDirectory_(std::move(dataDirectory)),
       screen_(screen),
+      clock_(clock),
       printerCommand_(std::move(printerCommand)),
       pdf_(std::move(pdf)) {}
 
@@ -29,12 +30,13 @@ std::unique_ptr<OutputChannel> RealOutputDevices::OpenPrinter() {
 
 std::unique_ptr<OutputChannel> RealOutputDevices::OpenPrintJob(PrintJobKind kind) {
   if (pdf_.enabled) {
-    return std::make_unique<PdfPrintJob>(dataDirectory_, kind, pdf_, std::time(nullptr));
+    return std::make_unique<PdfPrintJob>(dataDirectory_, kind, pdf_, ClockStamp(clock_));
   }
   if (printerCommand_.empty()) {
-    return std::make_unique<SpoolFileJob>(dataDirectory_ + "/" + kSpoolFileName);
+    return std::make_unique<BufferedJob>(
+        std::make_unique<SpoolFile>(dataDirectory_ + "/" + kSpoolFileName));
   }
-  return std::make_unique<PrinterCommandJob>(printerCommand_);
+  return std::make_unique<BufferedJob>(std::make_unique<PrinterCommand>(printerCommand_));
 }
 
 std::unique_ptr<OutputChannel> RealOutputDevices::OpenScreen() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Clock.h"
 #include "platform/OutputDevices.h"
 #include "platform/ScreenModel.h"
 #include "platform/pdf/PdfSettings.h"
@@ -16,13 +17,13 @@ std::string PrinterCommandFromEnvironment();
 // The printer and the screen of the machine. Without a printer command every print job is
 // appended to the spool file LPT1.PRN of the data directory; with one (for example
 // "lp -o raw") each job is piped into a new run of that shell command. With the PDF
-// destination on, each job becomes a PDF file instead (PdfPrintJob), whatever the printer
-// command.
+// destination on, each job becomes a PDF file instead (PdfPrintJob), named by the clock,
+// whatever the printer command.
 class RealOutputDevices : public OutputDevices {
  public:
   static constexpr const char* kSpoolFileName = "LPT1.PRN";
 
-  RealOutputDevices(std::string dataDirectory, ScreenModel& screen,
+  RealOutputDevices(std::string dataDirectory, ScreenModel& screen, Clock& clock,
                     std::string printerCommand = PrinterCommandFromEnvironment(),
                     PdfSettings pdf = PdfSettingsFromEnvironment());
 
@@ -33,6 +34,7 @@ class RealOutputDevices : public OutputDevices {
  private:
   std::string dataDirectory_;
   ScreenModel& screen_;
+  Clock& clock_;
   std::string printerCommand_;
   PdfSettings pdf_;
 };

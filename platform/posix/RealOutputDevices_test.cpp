@@ -17,6 +17,7 @@
 
 #include "platform/PlatformError.h"
 #include "platform/headless/Failures.h"
+#include "platform/headless/Recorders.h"
 #include "platform/headless/ScopedVariable.h"
 #include "platform/headless/ScreenReading.h"
 #include "platform/headless/TempDir.h"
@@ -76,7 +77,7 @@ class OutputCapture {
 class RealOutputDevicesTest : public ::testing::Test {
  protected:
   RealOutputDevices Devices(const std::string& printerCommand) {
-    return RealOutputDevices(directory.Path(), screen, printerCommand);
+    return RealOutputDevices(directory.Path(), screen, clock, printerCommand);
   }
 
   // A printer command that stores each job in the named file of the test directory.
@@ -103,6 +104,7 @@ class RealOutputDevicesTest : public ::testing::Test {
 
   TempDir directory;
   ScreenModel screen;
+  FixedClock clock;
 };
 
 TEST_F(RealOutputDevicesTest, EachJobIsAppendedToTheSpoolFileAsItIsWritten) {
@@ -133,7 +135,7 @@ TEST_F(RealOutputDevicesTest, ASpoolFileThatCannotBeOpenedGivesTheMatchingNumber
        ErrorCode::PathFileAccessError},
   };
   for (const Case& c : cases) {
-    RealOutputDevices devices(c.dataDirectory, screen, "");
+    RealOutputDevices devices(c.dataDirectory, screen, clock, "");
     EXPECT_EQ(FailureOf([&] { devices.OpenPrinter(); }), c.expected) << c.what;
   }
 }
@@ -170,7 +172,7 @@ TEST_F(RealOutputDevicesTest, TheEnvironmentNamesThePrinterCommand) {
     std::optional<RealOutputDevices> devices;
     {
       ScopedVariable printer("DUEBOOK_PRINTER", c.value);
-      devices.emplace(directory.Path(), screen);
+      devices.emplace(directory.Path(), screen, clock);
     }
     auto job = devices->OpenPrinter();  // the variable is read once, at construction
     job->Write("page\f");
@@ -362,8 +364,11 @@ TEST_F(RealOutputDevicesTest, ACommandThatCannotBeStartedIsUnavailable) {
   EXPECT_FALSE(HasChildren());
 }
 
+// Each PDF is named by the platform's clock, as the backups are, and by the kind of its job.
 TEST_F(RealOutputDevicesTest, ThePdfDestinationTakesEveryJobInsteadOfSpoolOrCommand) {
-  RealOutputDevices devices(directory.Path(), screen, CatInto("command.out"),
+  clock.date = "12-23-2026";
+  clock.time = "15:12:04";
+  RealOutputDevices devices(directory.Path(), screen, clock, CatInto("command.out"),
                             PdfSettings{.enabled = true, .checkOffset = {}, .command = {}});
   for (auto open : {+[](OutputDevices& d) { return d.OpenPrinter(); },
                     +[](OutputDevices& d) { return d.OpenPrintJob(PrintJobKind::kChecks); }}) {
@@ -376,9 +381,8 @@ TEST_F(RealOutputDevicesTest, ThePdfDestinationTakesEveryJobInsteadOfSpoolOrComm
     pdfs.push_back(entry.path().filename().string());
   }
   std::sort(pdfs.begin(), pdfs.end());
-  ASSERT_EQ(pdfs.size(), 2u);
-  EXPECT_TRUE(pdfs[0].ends_with("_checks.pdf")) << pdfs[0];
-  EXPECT_TRUE(pdfs[1].ends_with("_printout.pdf")) << pdfs[1];
+  EXPECT_EQ(pdfs, (std::vector<std::string>{"2026-12-23_151204_checks.pdf",
+                                            "2026-12-23_151204_printout.pdf"}));
 }
 
 TEST_F(RealOutputDevicesTest, TheScreenDeviceWritesAtTheCursorOfTheScreen) {

@@ -116,7 +116,7 @@ void Terminal::InstallSignalHandlers() {
   endSignal = 0;
   for (std::size_t i = 0; i < kHandledSignals.size(); ++i) {
     struct sigaction action {};
-    action.sa_handler = kHandledSignals[i] == SIGPIPE ? SIG_IGN : NoteEndRequest;
+    action.sa_handler = NoteEndRequest;
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;  // no SA_RESTART: a key read is interrupted and the flag seen
     sigaction(kHandledSignals[i], &action, &savedActions_[i]);

@@ -41,12 +41,12 @@ struct TerminalSettings {
 //   //    guardian.
 //
 // Only one Terminal may exist at a time: it owns the process's handlers of SIGTERM, SIGHUP,
-// SIGINT and SIGQUIT (each only sets a flag, which WaitKey, ReadKeyNoWait and ReadKeyDuringRun
-// turn into SystemEndRequested) and ignores SIGPIPE while it lives. Ctrl-C stays the terminal's
-// interrupt key, so it ends the system cleanly at the next key wait, as Ctrl-Break ended a
-// program on the PC; none of the programs uses it as a key. It sets LC_CTYPE from the
-// environment, falling back to C.UTF-8 so the PC glyphs can be shown. While it lives, every
-// line the screen device ends is shown at once (the model's onDeviceLine).
+// SIGINT and SIGQUIT while it lives (each only sets a flag, which WaitKey, ReadKeyNoWait and
+// ReadKeyDuringRun turn into SystemEndRequested). Ctrl-C stays the terminal's interrupt key,
+// so it ends the system cleanly at the next key wait, as Ctrl-Break ended a program on the
+// PC; none of the programs uses it as a key. It sets LC_CTYPE from the environment, falling
+// back to C.UTF-8 so the PC glyphs can be shown. While it lives, every line the screen device
+// ends is shown at once (the model's onDeviceLine).
 class Terminal : public Keyboard, public Speaker, public IdleLoop {
  public:
   explicit Terminal(ScreenModel& screen, TerminalSettings settings = {});
@@ -109,7 +109,7 @@ class Terminal : public Keyboard, public Speaker, public IdleLoop {
   int shownCursorColumn_ = 0;
   int cursorShown_ = -1;  // -1: not known, else what curs_set was last given
 
-  static constexpr std::array<int, 5> kHandledSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE};
+  static constexpr std::array<int, 4> kHandledSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
   std::array<struct sigaction, kHandledSignals.size()> savedActions_{};
 };
 

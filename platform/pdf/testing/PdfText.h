@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/Cp437.h"
-#include "platform/posix/ChildProcess.h"
+#include "platform/process/ChildProcess.h"
 
 namespace duebook {
 

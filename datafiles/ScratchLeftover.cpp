@@ -1,4 +1,4 @@
-#include "vendfile/ScratchLeftover.h"
+#include "datafiles/ScratchLeftover.h"
 
 #include <cstdint>
 #include <memory>

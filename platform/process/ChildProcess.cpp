@@ -1,4 +1,4 @@
-#include "platform/posix/ChildProcess.h"
+#include "platform/process/ChildProcess.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,4 +1,4 @@
-#include "platform/posix/SpoolFileJob.h"
+#include "platform/posix/SpoolFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,23 +10,17 @@
 
 namespace duebook {
 
-SpoolFileJob::SpoolFileJob(std::string path)
+SpoolFile::SpoolFile(std::string path)
     : path_(std::move(path)),
       fd_(::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)) {
   if (fd_ < 0) ThrowFromErrno(errno, "open printer spool " + path_);
 }
 
-SpoolFileJob::~SpoolFileJob() {
-  if (fd_ < 0) return;
-  try {
-    Finish();
-  } catch (const PlatformError&) {
-    // The job was given up already; its error, if any, is the one that ended it.
-  }
-  ::close(fd_);
+SpoolFile::~SpoolFile() {
+  if (fd_ >= 0) ::close(fd_);
 }
 
-void SpoolFileJob::WriteWhole(std::string_view bytes) {
+void SpoolFile::WriteWhole(std::string_view bytes) {
   notWrittenBack_ += bytes.size();
   while (!bytes.empty()) {
     ssize_t n = ::write(fd_, bytes.data(), bytes.size());
@@ -47,13 +41,7 @@ void SpoolFileJob::WriteWhole(std::string_view bytes) {
 #endif
 }
 
-void SpoolFileJob::Close() {
-  try {
-    Finish();
-  } catch (const PlatformError&) {
-    ::close(std::exchange(fd_, -1));
-    throw;
-  }
+void SpoolFile::Close() {
   int fd = std::exchange(fd_, -1);
   int error = 0;
   // The spool file may be a link to a printer device, which has nothing to sync.

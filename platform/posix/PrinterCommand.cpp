@@ -1,4 +1,4 @@
-#include "platform/posix/PrinterCommandJob.h"
+#include "platform/posix/PrinterCommand.h"
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "platform/PlatformError.h"
-#include "platform/posix/ChildProcess.h"
+#include "platform/process/ChildProcess.h"
 
 namespace duebook {
 namespace {
@@ -56,7 +56,7 @@ class SigpipeGuard {
 
 }  // namespace
 
-PrinterCommandJob::PrinterCommandJob(std::string command) : command_(std::move(command)) {
+PrinterCommand::PrinterCommand(std::string command) : command_(std::move(command)) {
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) {
     throw PlatformError(ErrorCode::DeviceUnavailable,
@@ -72,16 +72,11 @@ PrinterCommandJob::PrinterCommandJob(std::string command) : command_(std::move(c
   pipe_ = ends[1];
 }
 
-PrinterCommandJob::~PrinterCommandJob() {
-  try {
-    if (pipe_ >= 0) Finish();
-  } catch (const PlatformError&) {
-    // Given up already: the error that ended the job is the one reported.
-  }
+PrinterCommand::~PrinterCommand() {
   ClosePipeAndWait();
 }
 
-void PrinterCommandJob::WriteWhole(std::string_view bytes) {
+void PrinterCommand::WriteWhole(std::string_view bytes) {
   SigpipeGuard guard;
   while (!bytes.empty()) {
     ssize_t n = ::write(pipe_, bytes.data(), bytes.size());
@@ -97,8 +92,7 @@ void PrinterCommandJob::WriteWhole(std::string_view bytes) {
   }
 }
 
-void PrinterCommandJob::Close() {
-  if (pipe_ >= 0) Finish();
+void PrinterCommand::Close() {
   int status = ClosePipeAndWait();
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     throw PlatformError(ErrorCode::DeviceFault,
@@ -106,7 +100,7 @@ void PrinterCommandJob::Close() {
   }
 }
 
-int PrinterCommandJob::ClosePipeAndWait() {
+int PrinterCommand::ClosePipeAndWait() {
   if (pipe_ >= 0) ::close(std::exchange(pipe_, -1));
   if (child_ <= 0) return 0;
   return WaitForChild(std::exchange(child_, -1));

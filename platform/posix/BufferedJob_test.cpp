@@ -1,0 +1,87 @@
+#include "platform/posix/BufferedJob.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/headless/NoNewThreads.h"
+
+namespace duebook {
+namespace {
+
+// What a device was asked to do, in order, and every byte it was given.
+struct DeviceLog {
+  std::vector<std::string> calls;
+  std::string received;
+};
+
+// A device that only keeps a log; its job writes to it from one thread at a time, and the test
+// reads the log once the job has stopped its thread.
+class LoggingDevice final : public PrintDevice {
+ public:
+  explicit LoggingDevice(DeviceLog& log) : log_(log) {}
+  ~LoggingDevice() override { log_.calls.emplace_back("let go"); }
+  LoggingDevice(const LoggingDevice&) = delete;
+  LoggingDevice& operator=(const LoggingDevice&) = delete;
+
+  void WriteWhole(std::string_view bytes) override {
+    log_.calls.push_back("write " + std::to_string(bytes.size()));
+    log_.received.append(bytes);
+  }
+  void Close() override { log_.calls.emplace_back("close"); }
+
+ private:
+  DeviceLog& log_;
+};
+
+std::unique_ptr<BufferedJob> JobOn(DeviceLog& log) {
+  return std::make_unique<BufferedJob>(std::make_unique<LoggingDevice>(log));
+}
+
+// The first bytes at once, a piece by the job's thread, the rest at the end: every byte is
+// written before the device is closed and let go, also by a job given up without Close.
+TEST(BufferedJobTest, EveryByteReachesTheDeviceBeforeItGoes) {
+  const std::string piece(BufferedJob::kPieceBytes, 'x');
+  const std::string piecePlusOne = "write " + std::to_string(piece.size() + 1);
+  for (const bool closed : {true, false}) {
+    SCOPED_TRACE(closed ? "closed" : "given up");
+    DeviceLog log;
+    {
+      std::unique_ptr<BufferedJob> job = JobOn(log);
+      job->Write("first");
+      job->Write("p");
+      job->Write(piece);
+      job->Write("end");
+      if (closed) job->Close();
+    }
+    std::vector<std::string> expected = {"write 5", piecePlusOne, "write 3"};
+    if (closed) expected.emplace_back("close");
+    expected.emplace_back("let go");
+    EXPECT_EQ(log.calls, expected);
+    EXPECT_EQ(log.received, "firstp" + piece + "end");
+  }
+}
+
+// With no thread to be had, each piece is written by the program's thread as it is handed
+// over, and the job goes on.
+TEST(BufferedJobTest, WithoutAThreadThePiecesGoFromTheProgramsThread) {
+  const std::string piece(BufferedJob::kPieceBytes, 'x');
+  DeviceLog log;
+  {
+    NoNewThreads noThreads;
+    std::unique_ptr<BufferedJob> job = JobOn(log);
+    job->Write("first");
+    for (int n = 0; n < 3; ++n) job->Write(piece);
+    job->Close();
+  }
+  const std::string pieceWrite = "write " + std::to_string(piece.size());
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"write 5", pieceWrite, pieceWrite, pieceWrite,
+                                                 "close", "let go"}));
+  EXPECT_EQ(log.received, "first" + piece + piece + piece);
+}
+
+}  // namespace
+}  // namespace duebook
