@@ -183,6 +183,78 @@ TEST_F(PayAddTest, FoundVendorsAccountIsOfferedAsInvoiceNumberInEveryPass) {
   EXPECT_EQ(Trimmed(ReadBills().at(0).invoiceNumber), account.substr(0, 25));
 }
 
+// The keys of one amount typed key by key: a text shorter than the field ends with Enter.
+std::string AmountKeys(const std::string& typed) {
+  return typed + (typed.size() < 10 ? "\r" : "");
+}
+
+// The keys of a new vendor's bill up to its amount due, and on from the field after it.
+const std::string kUpToAmountDue = "\rV0099\r" + std::string(8, '\r');
+const std::string kAfterAmountDue = std::string(9, '\r');
+
+std::string RefusedAmountMessage(const std::string& typed) {
+  return "\"" + typed + "\" is not an amount - type it like 2450.00";
+}
+
+// An amount as typed: a plain decimal number is taken; any other text is refused with what was
+// typed and an example, and the field is asked again.
+struct TypedAmountCase {
+  std::string typed;
+  bool refused;
+  friend void PrintTo(const TypedAmountCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+};
+
+class TypedAmountTest : public PayAddTest, public ::testing::WithParamInterface<TypedAmountCase> {};
+
+TEST_P(TypedAmountTest, OnlyAPlainNumberIsTaken) {
+  const TypedAmountCase& c = GetParam();
+  Type(kToAddCycle);
+  Type(kUpToAmountDue + AmountKeys(c.typed));
+  if (c.refused) Type(AmountKeys("2450.00"));
+  Type(kAfterAmountDue + "YNN" + kExit);
+  EXPECT_TRUE(Run());
+
+  const std::vector<PayableRecord> bills = ReadBills();
+  ASSERT_EQ(bills.size(), 1u);
+  const std::string stored = c.refused ? "2450.00" : c.typed;
+  EXPECT_EQ(Trimmed(bills[0].amountDue), Trimmed(stored));
+  EXPECT_EQ(Trimmed(bills[0].paymentAmount), Trimmed(stored));
+  const std::optional<ScreenModel> refusal = PauseShowing(RefusedAmountMessage(c.typed));
+  ASSERT_EQ(refusal.has_value(), c.refused);
+  EXPECT_EQ(CountOf("pause 3500"), c.refused ? 1 : 0);
+  // Asked again with the typed text gone and the message line as it stood before.
+  std::vector<ScreenModel> asked;
+  for (const ScreenModel& screen : Waits()) {
+    if (TextAt(screen, 13, 17, 22) == "<- ENTER  >$         <") asked.push_back(screen);
+  }
+  ASSERT_EQ(asked.size(), c.refused ? 2u : 1u);
+  EXPECT_EQ(asked.back().RowText(24), asked.front().RowText(24));
+  if (c.refused) {
+    EXPECT_TRUE(ShowsCentred(*refusal, 24, RefusedAmountMessage(c.typed)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TypedAmountTest,
+    ::testing::Values(TypedAmountCase{"2,450.00", true}, TypedAmountCase{"1O32.66", true},
+                      TypedAmountCase{"$12.50", true}, TypedAmountCase{"12.345", true},
+                      TypedAmountCase{"1.2.3", true}, TypedAmountCase{"12 50", true},
+                      TypedAmountCase{"abc", true}, TypedAmountCase{"-", true},
+                      TypedAmountCase{"2450.00", false}, TypedAmountCase{"12.5 ", false},
+                      TypedAmountCase{"-25", false}, TypedAmountCase{"+7", false},
+                      TypedAmountCase{".50", false}, TypedAmountCase{"9999999999", false}));
+
+TEST_F(PayAddTest, AnAmountRetypedInAModifyPassIsCheckedToo) {
+  Type(kToAddCycle);
+  Type(kUpToAmountDue + AmountKeys("12.50") + kAfterAmountDue + "N");
+  Type("Y" + std::string(9, '\r') + AmountKeys("1O.00") + AmountKeys("10.00") +
+       kAfterAmountDue + "YNN" + kExit);
+  EXPECT_TRUE(Run());
+  EXPECT_TRUE(PauseShowing(RefusedAmountMessage("1O.00")));
+  ASSERT_EQ(ReadBills().size(), 1u);
+  EXPECT_EQ(Trimmed(ReadBills()[0].amountDue), "10.00");
+}
+
 // Ways out of a cycle before its bill is accepted: nothing is written.
 struct LeaveCase {
   const char* name;

@@ -90,11 +90,24 @@ void ShowIncorrectKeyEntry(Console& console, bool colourOn) {
   ShortPause(console);
 }
 
-void ShowRefusal(Console& console, std::string_view message) {
+namespace {
+
+void SoundRefusal(Console& console, std::string_view message) {
   ClearMessageLine(console);
   CentreText(console, kMessageLine, message);
   PlayCue(console, Cue::kErrorTone);
+}
+
+}  // namespace
+
+void ShowRefusal(Console& console, std::string_view message) {
+  SoundRefusal(console, message);
   WaitAnyKey(console);
+}
+
+void ShowTimedRefusal(Console& console, std::string_view message) {
+  SoundRefusal(console, message);
+  Pause(console, kReadingPauseCounts);
 }
 
 }  // namespace duebook

@@ -34,6 +34,10 @@ std::string ReadLine(Console& console);
 // Whether ReadLine takes the key into the line: one character, not a control character.
 bool IsLineCharacter(const Key& key);
 
+// A pause long enough to read a line of message: just over a second at the idle loop's 0.3 ms
+// a count.
+inline constexpr long kReadingPauseCounts = 3500;
+
 // The idle pauses: ShortPause counts the program's short pause (1000, or 2000 in vendfile).
 void ShortPause(Console& console);
 void Pause(Console& console, long counts);
@@ -44,6 +48,10 @@ void ShowIncorrectKeyEntry(Console& console, bool colourOn);
 // Why something will not be done: message centred on the cleared message line, the error
 // tone, then any key.
 void ShowRefusal(Console& console, std::string_view message);
+
+// Why what was typed is not taken: message centred on the cleared message line, the error
+// tone, and the message left standing for kReadingPauseCounts before the caller asks again.
+void ShowTimedRefusal(Console& console, std::string_view message);
 
 // A key upper-cased: the letters a to z only.
 Key UpperKey(const Key& key);

@@ -302,16 +302,33 @@ std::string_view RecordForm::FieldStatus(const FormField& field, Asking asking) 
   return entering ? kEnter : kExists;
 }
 
-// A line too long is told and the whole prompt drawn again over the old value.
+// A line too long, or a money field's text that is not an amount, is told and the whole
+// prompt drawn again over the old value.
 RecordForm::Answer RecordForm::ReadFieldAnswerUntilItFits(std::size_t index) {
   DrawFieldPrompt(index, Asking::kFirstTime);
-  Answer answer = ReadFieldAnswer(index);
-  while (answer.kind == AnswerKind::kTooLong) {
-    ShowTooLong(RowOf(index), answer.text.size());
-    DrawFieldPrompt(index, Asking::kAfterTooLong);
-    answer = ReadFieldAnswer(index);
+  for (;;) {
+    Answer answer = ReadFieldAnswer(index);
+    if (answer.kind == AnswerKind::kTooLong) {
+      ShowTooLong(RowOf(index), answer.text.size());
+      DrawFieldPrompt(index, Asking::kAfterTooLong);
+    } else if (answer.kind == AnswerKind::kTyped && IsMoney(fields_.at(index)) &&
+               !IsPlainAmount(answer.text)) {
+      RefuseAmount(index, answer.text);
+      DrawFieldPrompt(index, Asking::kFirstTime);
+    } else {
+      return answer;
+    }
   }
-  return answer;
+}
+
+// The message line stands again as it was once the refusal has been read.
+void RecordForm::RefuseAmount(std::size_t index, const std::string& typed) {
+  const EntryArea area = EntryAreaOf(index);
+  BlankAt(console_, area.row, area.column, std::max(area.cells, static_cast<int>(typed.size())));
+  const std::string messageLine = console_.screen().RowBytes(kMessageLine);
+  ShowTimedRefusal(console_, "\"" + typed + "\" is not an amount - type it like 2450.00");
+  WriteAt(console_, kMessageLine, kMarkerColumn,
+          std::string_view(messageLine).substr(kMarkerColumn - 1, kLastInsideColumn - 1));
 }
 
 RecordForm::Answer RecordForm::ReadFieldAnswer(std::size_t index) {

@@ -119,6 +119,7 @@ class RecordForm {
   std::string_view FieldStatus(const FormField& field, Asking asking) const;
   Answer ReadFieldAnswerUntilItFits(std::size_t index);
   Answer ReadFieldAnswer(std::size_t index);
+  void RefuseAmount(std::size_t index, const std::string& typed);
   FieldOutcome TakeFieldAnswer(std::size_t index, const Answer& answer);
   void FillBlankFromSource(std::size_t index);
 
