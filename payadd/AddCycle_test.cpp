@@ -160,27 +160,48 @@ INSTANTIATE_TEST_SUITE_P(
                                     &PayableRecord::vendorNumber,
                                     "V0012"}));
 
-TEST_F(PayAddTest, FoundVendorsAccountIsOfferedAsInvoiceNumberInEveryPass) {
+// The invoice number's row when its step first waits, in the entry pass (marker ">") and in
+// the modify pass (marker "*"); the next row has no marker yet.
+std::map<std::string, std::string> InvoiceRowsAsAsked(const ProgramSession& session) {
+  std::map<std::string, std::string> asked;
+  for (const ScreenModel& screen : session.Waits()) {
+    if (TextAt(screen, 7, 2, 1) == " ")
+      asked.emplace(TextAt(screen, 6, 2, 1), TextAt(screen, 6, 17, 38));
+  }
+  return asked;
+}
+
+TEST_F(PayAddTest, FoundVendorsAccountIsOfferedAsInvoiceNumberWhileNoneIsTyped) {
   const std::string account = "1234567890ABCDEFGHIJ-KLMNOPQRS";
   WriteTwoVendors(account);
   Type(kToAddCycle);
-  Type("V12\rY" + FormKeys("", {{kInvoiceNumberRow, "OTHER"}}) + "N");  // not OK
-  Type("Y" + FormKeys("") + "Y");                                       // modify pass, kept
+  Type("V12\rY" + FormKeys("") + "N");  // the offer kept with Enter, data not OK
+  Type("Y" + FormKeys("") + "Y");        // modify pass, kept
   Type("N");
   Type(kExit);
   EXPECT_TRUE(Run());
 
-  // The invoice number's row when its step first waits, in the entry pass (marker ">") and
-  // in the modify pass (marker "*"); the next row has no marker yet.
-  std::map<std::string, std::string> offered;
-  for (const ScreenModel& screen : Waits()) {
-    if (TextAt(screen, 7, 2, 1) == " ")
-      offered.emplace(TextAt(screen, 6, 2, 1), TextAt(screen, 6, 17, 38));
-  }
   const std::string shown = "<- ENTER  >" + account.substr(0, 25) + "< ";
-  EXPECT_EQ(offered[">"], shown);
-  EXPECT_EQ(offered["*"], shown);
+  std::map<std::string, std::string> asked = InvoiceRowsAsAsked(*this);
+  EXPECT_EQ(asked[">"], shown);
+  EXPECT_EQ(asked["*"], shown);
   EXPECT_EQ(Trimmed(ReadBills().at(0).invoiceNumber), account.substr(0, 25));
+}
+
+TEST_F(PayAddTest, ATypedInvoiceNumberSurvivesAModifyPass) {
+  WriteTwoVendors("LL-2207");
+  Type(kToAddCycle);
+  Type("V12\rY" + FormKeys("", {{kInvoiceNumberRow, "CM-40112"}}) + "N");  // not OK
+  Type("Y" + FormKeys("") + "Y");  // modify pass, every field kept with Enter
+  Type("N");
+  Type(kExit);
+  EXPECT_TRUE(Run());
+
+  std::map<std::string, std::string> asked = InvoiceRowsAsAsked(*this);
+  EXPECT_EQ(asked[">"], "<- ENTER  >LL-2207                  < ");
+  EXPECT_EQ(asked["*"], "<- ENTER  >CM-40112                 < ");
+  EXPECT_EQ(Trimmed(ReadBills().at(0).invoiceNumber), "CM-40112");
+  EXPECT_EQ(Trimmed(ReadBills().at(0).accountNumber), "LL-2207");
 }
 
 // The keys of one amount typed key by key: a text shorter than the field ends with Enter.

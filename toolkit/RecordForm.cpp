@@ -265,7 +265,9 @@ FieldOutcome RecordForm::AskField(std::size_t index) {
     return FieldOutcome::kKept;
   }
   FormField& field = fields_.at(index);
-  if (field.offeredFrom) field.value = ValueOf(fields_, *field.offeredFrom);
+  if (field.offeredFrom && !(field.offeredWhileBlank && !IsBlank(field.value))) {
+    field.value = ValueOf(fields_, *field.offeredFrom);
+  }
   WriteMarker(RowOf(index));
   const Answer answer = ReadFieldAnswerUntilItFits(index);
   if (answer.kind == AnswerKind::kBackUp) {

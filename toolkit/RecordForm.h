@@ -33,6 +33,8 @@ struct FormField {
   std::string value{};  // empty while the field holds nothing
   // Every time the field is asked for input, it is offered this value as its existing one.
   std::optional<FieldSource> offeredFrom{};
+  // The offer stands only while the field is blank: once a value is typed, Enter keeps it.
+  bool offeredWhileBlank = false;
   // A field left blank by its step takes this value, which is shown in its place.
   std::optional<FieldSource> blankTakesFrom{};
 };
