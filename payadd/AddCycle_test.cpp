@@ -204,6 +204,40 @@ TEST_F(PayAddTest, ATypedInvoiceNumberSurvivesAModifyPass) {
   EXPECT_EQ(Trimmed(ReadBills().at(0).accountNumber), "LL-2207");
 }
 
+// Control keys typed into a field: none is stored, each is refused with the error tone, and
+// the field takes the other keys as typed.
+struct ControlKeyCase {
+  const char* name;
+  std::string typed;  // into the invoice number, key by key
+  std::string stored;
+  int refused;
+  friend void PrintTo(const ControlKeyCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ControlKeyTest : public PayAddTest, public ::testing::WithParamInterface<ControlKeyCase> {};
+
+TEST_P(ControlKeyTest, NoControlByteIsStored) {
+  const ControlKeyCase& c = GetParam();
+  WriteConfig("NO ", "YES");
+  Type(kToAddCycle);
+  Type("\r" + FormKeys("V0099", {{kInvoiceNumberRow, c.typed}}) + "YNN" + kExit);
+  EXPECT_TRUE(Run());
+  ASSERT_EQ(ReadBills().size(), 1u);
+  EXPECT_EQ(Trimmed(ReadBills()[0].invoiceNumber), c.stored);
+  EXPECT_EQ(CountOf("tone 100 10"), c.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ControlKeyTest,
+    ::testing::Values(ControlKeyCase{"escape after the text", "INV-RESIZE\x1b", "INV-RESIZE", 1},
+                      ControlKeyCase{"escape as the first key", "\x1bINV-1", "INV-1", 1},
+                      ControlKeyCase{"tab, delete and ctrl-a inside", "A\tB\x7f" "C\x01", "ABC",
+                                     3},
+                      ControlKeyCase{"ctrl-z and a zero byte", std::string("\x1a" "D\0E", 4),
+                                     "DE", 2},
+                      ControlKeyCase{"letters and marks only", "CM-40/112 \x82", "CM-40/112 \x82",
+                                     0}));
+
 // The keys of one amount typed key by key: a text shorter than the field ends with Enter.
 std::string AmountKeys(const std::string& typed) {
   return typed + (typed.size() < 10 ? "\r" : "");

@@ -47,7 +47,11 @@ class VisibleCursor {
 }  // namespace
 
 bool IsLineCharacter(const Key& key) {
-  return key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32;
+  return key.size() == 1 && !IsControlByte(key[0]);
+}
+
+bool IsControlKey(const Key& key) {
+  return key.size() == 1 && IsControlByte(key[0]);
 }
 
 std::string ReadLine(Console& console) {
@@ -65,6 +69,10 @@ std::string ReadLine(Console& console) {
       const int column = startColumn + static_cast<int>(line.size());
       WriteAt(console, row, column, " ");
       screen.Locate(row, column);
+      continue;
+    }
+    if (IsControlKey(key)) {
+      PlayCue(console, Cue::kErrorTone);
       continue;
     }
     const int column = startColumn + static_cast<int>(line.size());

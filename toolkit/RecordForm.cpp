@@ -368,13 +368,14 @@ RecordForm::EntryArea RecordForm::TextEntryArea(int row, const FormField& field)
 }
 
 Key RecordForm::WaitFirstKey() {
-  // Backspace and the extended keys never start a value; in a typed line neither does a key
-  // the line editor ignores, so a line holds only what the line editor takes.
+  // Backspace and the extended keys never start a value, nor does a control key, which is
+  // refused with the error tone: a field holds only what the line editor takes.
   for (;;) {
     Key key = console_.keyboard().WaitKey();
     if (key == keys::Enter) return key;
     if (key == keys::Backspace || keys::IsExtended(key)) continue;
-    if (Keystroke() || IsLineCharacter(key)) return key;
+    if (IsLineCharacter(key)) return key;
+    PlayCue(console_, Cue::kErrorTone);
   }
 }
 
@@ -417,6 +418,10 @@ std::string RecordForm::TypeKeystrokes(const EntryArea& area, const Key& first) 
       typed.pop_back();
       --column;
       BlankAt(console_, area.row, column, 1);
+      continue;
+    }
+    if (IsControlKey(key)) {
+      PlayCue(console_, Cue::kErrorTone);
       continue;
     }
     WriteAt(console_, area.row, column, key);
