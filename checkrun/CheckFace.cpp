@@ -148,30 +148,30 @@ void PrintVoucher(PrintedOutput& out, RunMode mode, const CheckItems& items,
   // Each piece between two changes to the record or the run date goes in one write, so the
   // changes made when a printer fails are those made when it took every item alone.
   out.Hold().Print(items.payer1).Tab(60);
-  out.Print(kEmphasisOn).Print("CHECK NO. ").Print(kEmphasisOff);
+  out.Code(kEmphasisOn).Print("CHECK NO. ").Code(kEmphasisOff);
   out.Line(items.checkNumber).Send();
   if (details.runDate.empty()) details.runDate = clock.Date();
   out.Hold().Print(items.payer2).Tab(58);
-  out.Print(kEmphasisOn).Print("CHECK DATE: ").Print(kEmphasisOff);
+  out.Code(kEmphasisOn).Print("CHECK DATE: ").Code(kEmphasisOff);
   out.Line(mode == RunMode::kAlign ? "MM/DD/YY" : details.runDate).Send();
   record.datePaid = details.runDate.substr(0, 10);
   out.Hold().Line(items.payer3).Line(items.payer4).Line();
 
-  out.Print(kEmphasisOn).Print("VENDOR INFORMATION").Tab(47).Print("YOUR INVOICE NUMBER");
-  out.Line(kEmphasisOff);
+  out.Code(kEmphasisOn).Print("VENDOR INFORMATION").Tab(47).Print("YOUR INVOICE NUMBER");
+  out.Code(kEmphasisOff).EndLine();
   out.Print("Vendor#: ").Print(items.vendorNumber).Tab(46).Line(items.invoiceNumber);
   out.Line(items.vendorName).Line(items.address1).Line(items.address2);
   // The account number goes under its heading: line 12 has passed column 46 already, so the
   // tab starts line 13.
   PrintCityLine(out, items, "   ").Tab(46);
-  out.Print(kEmphasisOn).Print("OUR ACCOUNT NO: ").Print(kEmphasisOff);
+  out.Code(kEmphasisOn).Print("OUR ACCOUNT NO: ").Code(kEmphasisOff);
   out.Tab(46).Line(items.accountNumber);
 
-  out.Print(kEmphasisOn).Print("PURPOSE/DESCRIPTION:").Line(kEmphasisOff);
+  out.Code(kEmphasisOn).Print("PURPOSE/DESCRIPTION:").Code(kEmphasisOff).EndLine();
   out.Line(items.purpose).Line(items.remittance2).Line(items.remittance3);
   out.Line(items.remittance4).Line();
   // Emphasis stays on through the check proper, up to line 39.
-  out.Print(kEmphasisOn).Print("THIS CHECK AMOUNT: ");
+  out.Code(kEmphasisOn).Print("THIS CHECK AMOUNT: ");
   if (mode == RunMode::kBlank) {
     static const std::string amountLine(50, '_');
     out.Line(amountLine);
@@ -209,7 +209,7 @@ void PrintCheckProper(PrintedOutput& out, RunMode mode, const CheckItems& items,
   out.Tab(10).Line(items.address1);
   out.Tab(10).Line(items.address2);
   PrintCityLine(out.Tab(10), items, "  ").EndLine();
-  out.Line(kEmphasisOff);
+  out.Code(kEmphasisOff).EndLine();
   out.Line();
   if (mode != RunMode::kAlign) out.Line().Line();
 }

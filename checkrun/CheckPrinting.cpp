@@ -92,7 +92,7 @@ std::unique_ptr<OutputChannel> OpenChosenDevice(Console& console) {
 }
 
 void PreparePrinter(Console& console, PrintedOutput& out) {
-  out.Line("\x1b@");
+  out.Code("\x1b@").EndLine();
   ClearMessageLine(console);
   CentreText(console, kMessageLine, "Align checks at perf/Prepare Printer & press {RETURN} ->");
   WaitAnyKey(console);

@@ -19,10 +19,11 @@ const std::string kRegisterQuestion = "LIST/PRINT CHECK REGISTER DATA (Y/N) --> 
 
 class CheckPrintingTest : public CheckRunTest {
  protected:
-  // One check as the check face prints it, for the bytes a run is expected to send.
+  // One check as the check face prints it, for the bytes a run is expected to send to the
+  // printer, or to the screen, which takes no printer codes.
   std::string Check(RunMode mode, const PayableRecord& bill, const std::string& numberText,
-                    std::string runDate = "") {
-    StringChannel channel;
+                    std::string runDate = "", bool takesCodes = true) {
+    StringChannel channel(takesCodes);
     PrintedOutput out(channel);
     // The run prints the bill as it reads it back, every field at its full width.
     PayableRecord asRead = PayableRecord::Unpack(bill.Pack());
@@ -393,7 +394,8 @@ TEST_F(CheckPrintingTest, AnAlignmentCheckToTheMonitorIsSeenLineByLineAsItGoes) 
   Type("2M\r6");
   EXPECT_TRUE(Run());
 
-  const std::string sent = kPrinterSetUp + Check(RunMode::kAlign, PayableRecord{}, " 0");
+  // The printer's codes do not reach the screen: what it shows is what the printer prints.
+  const std::string sent = "\r\n\r\n\r\n" + Check(RunMode::kAlign, PayableRecord{}, " 0", "", false);
   std::vector<std::string> lines;
   for (std::size_t at = 0, end; (end = sent.find("\r\n", at)) != std::string::npos; at = end + 2) {
     lines.push_back(sent.substr(at, end - at));
@@ -404,6 +406,8 @@ TEST_F(CheckPrintingTest, AnAlignmentCheckToTheMonitorIsSeenLineByLineAsItGoes) 
     EXPECT_TRUE(Shows(atLines[i], shown)) << "line " << i + 1 << ": " << shown;
   }
   EXPECT_TRUE(Shows(atLines.back(), "$NNNNN.NN"));
+  for (const ScreenModel& screen : atLines) EXPECT_FALSE(Shows(screen, "\u2190")) << screen.Text();
+  EXPECT_TRUE(Shows(atLines[4], std::string(20, 'X') + std::string(39, ' ') + "CHECK NO. NNNNN"));
 }
 
 TEST_F(CheckPrintingTest, AlignmentCheckAsksOnlyForTheDeviceAndRecordsNothing) {
