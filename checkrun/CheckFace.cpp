@@ -198,7 +198,7 @@ void PrintCheckProper(PrintedOutput& out, RunMode mode, const CheckItems& items,
       out.Line("****");
       break;
     case RunMode::kAlign:
-      out.Tab(50).Print(clock.Date()).Tab(68).Line("$NNNNN.NN").Line();
+      out.Line().Tab(50).Print(clock.Date()).Tab(68).Line("$NNNNN.NN");
       break;
     case RunMode::kBlank:
       out.Tab(50).Print("_________").Tab(60).Line("$_______________").Line();

@@ -179,8 +179,8 @@ TEST_F(CheckFaceTest, AlignmentCheckPrintsThePatternOnFortyLines) {
       Blanks(5) + x20,
       Blanks(39) + "REFERENCE: " + n25,
       "",
-      Blanks(49) + "03-15-1990" + Blanks(8) + "$NNNNN.NN",  // line 31: today, tab 68
       "",
+      Blanks(49) + "03-15-1990" + Blanks(8) + "$NNNNN.NN",  // line 32: today, tab 68
       words,
       "",
       Blanks(9) + x20,

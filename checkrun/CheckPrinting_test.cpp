@@ -410,6 +410,51 @@ TEST_F(CheckPrintingTest, AnAlignmentCheckToTheMonitorIsSeenLineByLineAsItGoes) 
   EXPECT_TRUE(Shows(atLines[4], std::string(20, 'X') + std::string(39, ' ') + "CHECK NO. NNNNN"));
 }
 
+// The printed lines of a job, without the printer's codes or trailing blanks.
+std::vector<std::string> PrintedLines(const std::string& job) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t at = 0; at < job.size(); ++at) {
+    if (job[at] == '\x1b') {
+      ++at;
+    } else if (job.compare(at, 2, "\r\n") == 0) {
+      lines.push_back(Trimmed(line));
+      line.clear();
+      ++at;
+    } else {
+      line += job[at];
+    }
+  }
+  return lines;
+}
+
+TEST_F(CheckPrintingTest, EachLineOfTheAlignmentPatternStandsWhereItsFieldPrints) {
+  PayableRecord bill = SampleBill("P");
+  bill.remittance2 = "Invoice 77";
+  bill.remittance3 = "Parts";
+  bill.remittance4 = "Labour";
+  WriteBills({bill});
+  Type("2P\r");
+  TypeNormalRun("500", "04/15/90", 'P', 'N');
+  TypeNoRegister();
+  TypeExit();
+  EXPECT_TRUE(Run());
+
+  ASSERT_EQ(machine.devices.printerJobs.size(), 2u);
+  const std::vector<std::string> pattern = PrintedLines(machine.devices.printerJobs[0]);
+  const std::vector<std::string> check = PrintedLines(machine.devices.printerJobs[1]);
+  ASSERT_EQ(pattern.size(), 3u + 40u);
+  ASSERT_EQ(check.size(), 3u + 42u);
+  for (std::size_t n = 0; n < pattern.size(); ++n) {
+    EXPECT_EQ(pattern[n].empty(), check[n].empty())
+        << "line " << n - 2 << " of the check: \"" << pattern[n] << "\" against \"" << check[n]
+        << "\"";
+  }
+  // The date on line 32, at column 50.
+  EXPECT_EQ(pattern[3 + 31].substr(0, 59), std::string(49, ' ') + "03-15-1990");
+  EXPECT_EQ(check[3 + 31].substr(0, 57), std::string(49, ' ') + "04/15/90");
+}
+
 TEST_F(CheckPrintingTest, AlignmentCheckAsksOnlyForTheDeviceAndRecordsNothing) {
   WriteBills({SampleBill("P")});
   const std::string before = PayablesBytes();
