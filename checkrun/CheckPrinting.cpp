@@ -6,6 +6,7 @@
 
 #include "checkrun/CheckFace.h"
 #include "checkrun/CheckRunProgram.h"
+#include "datafiles/Money.h"
 #include "datafiles/NumberFormat.h"
 #include "datafiles/TextFields.h"
 #include "toolkit/Cues.h"
@@ -35,14 +36,20 @@ bool FitsCheckNumberField(float number) {
   return text.size() <= kCheckNumberWidth && text.find('E') == std::string::npos;
 }
 
+// A bill coded "P" whose payment amount is nothing, or less, gets no check.
+bool PaysNothing(const PayableRecord& bill) {
+  return CentsValue(bill.paymentAmount) <= 0;
+}
+
 // The first check number of a run from start that its field could not hold, counting one check
-// for every bill coded "P" now, the way the run will count them.
+// for every bill coded "P" now that pays something, the way the run will count them.
 std::optional<float> FirstUnstorableCheckNumber(CheckRunProgram& program, float start) {
   PayablesFile& payables = *program.payablesFile;
   const long count = payables.Count();
   float number = start;
   for (long n = 1; n <= count; ++n) {
-    if (UpperCase(payables.Read(n).payCode) != "P") continue;
+    const PayableRecord bill = payables.Read(n);
+    if (UpperCase(bill.payCode) != "P" || PaysNothing(bill)) continue;
     if (!FitsCheckNumberField(number)) return number;
     number += 1;
   }
@@ -114,6 +121,14 @@ bool PauseAfterCheck(CheckRunProgram& program) {
   return true;
 }
 
+// The bill keeps its code and its fields, and the run goes on with the next one.
+void SkipBillThatPaysNothing(Console& console, long recordNumber, const PayableRecord& bill) {
+  const std::string& amount = bill.paymentAmount;
+  ShowTimedRefusal(console, "Record# " + FormatNumber(static_cast<double>(recordNumber)) +
+                                "not paid: payment amount \"" +
+                                amount.substr(0, amount.find_last_not_of(' ') + 1) + "\"");
+}
+
 std::string PrintingMessage(RunMode mode, float checkNumber) {
   if (mode == RunMode::kAlign) return "Printing ALIGNMENT check";
   if (mode == RunMode::kBlank) return "Printing BLANK check";
@@ -136,6 +151,10 @@ void PrintPasses(CheckRunProgram& program, RunMode mode, double passes, PrintedO
       bill = payables->Read(recordNumber);
       bill.payCode = UpperCase(bill.payCode);
       if (bill.payCode != "P") continue;
+      if (PaysNothing(bill)) {
+        SkipBillThatPaysNothing(console, recordNumber, bill);
+        continue;
+      }
       bill.checkNumber = StoredCheckNumber(program.currentCheckNumber);
     }
     ClearMessageLine(console);

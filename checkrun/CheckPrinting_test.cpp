@@ -213,6 +213,39 @@ TEST_F(CheckPrintingTest, QuitAtTheSecondPauseLeavesThatBillToBePaid) {
   EXPECT_EQ(AskedWith(kRegisterQuestion), 1);
 }
 
+TEST_F(CheckPrintingTest, ABillThatPaysNothingGetsNoCheckAndKeepsItsCodeAndFields) {
+  WriteConfig("NO ", "YES");
+  const std::vector<PayableRecord> bills = {
+      BillWithReserved("P", "100.00", "FIRST CO", 'a'),
+      BillWithReserved("P", "-25.00", "CREDIT NOTE LTD", 'b'),
+      BillWithReserved("P", "0", "NOTHING DUE INC", 'c'),
+      BillWithReserved("p", "abc", "NOT A NUMBER CO", 'd'),
+      BillWithReserved("P", "50.00", "LAST CO", 'e'),
+  };
+  WriteBills(bills);
+  TypeNormalRun("1009", "04/30/90", 'P', 'N');
+  TypeNoRegister();
+  TypeExit();
+  EXPECT_TRUE(Run());
+
+  ASSERT_EQ(machine.devices.printerJobs.size(), 1u);
+  EXPECT_EQ(machine.devices.printerJobs[0],
+            kPrinterSetUp + Check(RunMode::kNormal, bills[0], " 1009", "04/30/90") +
+                Check(RunMode::kNormal, bills[4], " 1010", "04/30/90"));
+  EXPECT_EQ(PayablesBytes(),
+            PackedRecords<PayableRecord>({Paid(bills[0], " 1009", "04/30/90"), bills[1], bills[2],
+                                          bills[3], Paid(bills[4], " 1010", "04/30/90")}));
+  for (const std::string& message : {std::string("Record#  2 not paid: payment amount \"-25.00\""),
+                                     std::string("Record#  3 not paid: payment amount \"0\""),
+                                     std::string("Record#  4 not paid: payment amount \"abc\"")}) {
+    const std::optional<ScreenModel> shown = PauseShowing(message);
+    ASSERT_TRUE(shown) << message;
+    EXPECT_TRUE(ShowsCentred(*shown, 24, message));
+  }
+  EXPECT_EQ(CountOf("pause 3500"), 3);
+  EXPECT_EQ(CountOf("tone 100 300"), 3);
+}
+
 struct CheckNumberCase {
   std::string start;
   std::vector<std::string> codes;
