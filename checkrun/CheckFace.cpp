@@ -12,6 +12,25 @@ namespace {
 constexpr std::string_view kEmphasisOn = "\033E";
 constexpr std::string_view kEmphasisOff = "\033F";
 
+// The printer's condensed print, 17 characters an inch instead of 10: a check is 80 characters
+// wide, or 136 condensed.
+constexpr std::string_view kCondensedOn = "\017";
+constexpr std::string_view kCondensedOff = "\022";
+constexpr std::size_t kCheckColumns = 80;
+constexpr std::size_t kCondensedColumns = 136;
+// The voucher's words stand after one blank, which takes 1.7 condensed characters of the line.
+constexpr std::size_t kVoucherWordsColumns = kCondensedColumns - 2;
+
+// Ends the line with text that starts at column (from 1), in condensed print when it would run
+// past the check's width: no line of a check ever wraps.
+void EndLineWithin(PrintedOutput& out, std::size_t column, std::string_view text) {
+  if (column - 1 + text.size() <= kCheckColumns) {
+    out.Line(text);
+  } else {
+    out.Code(kCondensedOn).Print(text).Code(kCondensedOff).EndLine();
+  }
+}
+
 // What stands on the check for each item: the bill's data, the alignment pattern or the
 // underscores of a blank check.
 // The texts are views of the bill, the details or constants, which outlive one check: a check
@@ -176,7 +195,8 @@ void PrintVoucher(PrintedOutput& out, RunMode mode, const CheckItems& items,
     static const std::string amountLine(50, '_');
     out.Line(amountLine);
   } else {
-    out.Tab(2).Line(items.amountInWords);
+    out.Tab(2);
+    EndLineWithin(out, 2, items.amountInWords);
   }
 }
 
@@ -194,8 +214,9 @@ void PrintCheckProper(PrintedOutput& out, RunMode mode, const CheckItems& items,
   switch (mode) {
     case RunMode::kNormal:
       out.Line().Tab(50).Print(details.runDate).Tab(64);
-      out.Print(FormatAmount(CentsValue(record.paymentAmount), AmountFormat::kAsteriskDollar));
-      out.Line("****");
+      EndLineWithin(
+          out, 64,
+          FormatAmount(CentsValue(record.paymentAmount), AmountFormat::kAsteriskDollar) + "****");
       break;
     case RunMode::kAlign:
       out.Line().Tab(50).Print(clock.Date()).Tab(68).Line("$NNNNN.NN");
@@ -204,7 +225,8 @@ void PrintCheckProper(PrintedOutput& out, RunMode mode, const CheckItems& items,
       out.Tab(50).Print("_________").Tab(60).Line("$_______________").Line();
       break;
   }
-  out.Line(items.amountInWords).Line();
+  EndLineWithin(out, 1, items.amountInWords);
+  out.Line();
   out.Tab(10).Line(items.payeeName);
   out.Tab(10).Line(items.address1);
   out.Tab(10).Line(items.address2);
@@ -215,6 +237,10 @@ void PrintCheckProper(PrintedOutput& out, RunMode mode, const CheckItems& items,
 }
 
 }  // namespace
+
+bool WordsFitACheck(std::string_view paymentAmount) {
+  return AmountInWords(paymentAmount).size() <= kVoucherWordsColumns;
+}
 
 void PrintCheck(PrintedOutput& out, RunMode mode, const CheckDetails& details, Clock& clock,
                 PayableRecord& record) {

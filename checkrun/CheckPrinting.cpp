@@ -36,20 +36,22 @@ bool FitsCheckNumberField(float number) {
   return text.size() <= kCheckNumberWidth && text.find('E') == std::string::npos;
 }
 
-// A bill coded "P" whose payment amount is nothing, or less, gets no check.
-bool PaysNothing(const PayableRecord& bill) {
-  return CentsValue(bill.paymentAmount) <= 0;
+// Why a bill coded "P" gets no check, as the run's message says it; nothing when it gets one.
+std::optional<std::string_view> WhyNoCheck(const PayableRecord& bill) {
+  if (CentsValue(bill.paymentAmount) <= 0) return "is nothing to pay";
+  if (!WordsFitACheck(bill.paymentAmount)) return "is too large for a check";
+  return std::nullopt;
 }
 
 // The first check number of a run from start that its field could not hold, counting one check
-// for every bill coded "P" now that pays something, the way the run will count them.
+// for every bill coded "P" now that gets one, the way the run will count them.
 std::optional<float> FirstUnstorableCheckNumber(CheckRunProgram& program, float start) {
   PayablesFile& payables = *program.payablesFile;
   const long count = payables.Count();
   float number = start;
   for (long n = 1; n <= count; ++n) {
     const PayableRecord bill = payables.Read(n);
-    if (UpperCase(bill.payCode) != "P" || PaysNothing(bill)) continue;
+    if (UpperCase(bill.payCode) != "P" || WhyNoCheck(bill)) continue;
     if (!FitsCheckNumberField(number)) return number;
     number += 1;
   }
@@ -122,11 +124,13 @@ bool PauseAfterCheck(CheckRunProgram& program) {
 }
 
 // The bill keeps its code and its fields, and the run goes on with the next one.
-void SkipBillThatPaysNothing(Console& console, long recordNumber, const PayableRecord& bill) {
+void SkipBill(Console& console, long recordNumber, const PayableRecord& bill,
+              std::string_view why) {
   const std::string& amount = bill.paymentAmount;
   ShowTimedRefusal(console, "Record# " + FormatNumber(static_cast<double>(recordNumber)) +
-                                "not paid: payment amount \"" +
-                                amount.substr(0, amount.find_last_not_of(' ') + 1) + "\"");
+                                "not paid: \"" +
+                                amount.substr(0, amount.find_last_not_of(' ') + 1) + "\" " +
+                                std::string(why));
 }
 
 std::string PrintingMessage(RunMode mode, float checkNumber) {
@@ -151,8 +155,8 @@ void PrintPasses(CheckRunProgram& program, RunMode mode, double passes, PrintedO
       bill = payables->Read(recordNumber);
       bill.payCode = UpperCase(bill.payCode);
       if (bill.payCode != "P") continue;
-      if (PaysNothing(bill)) {
-        SkipBillThatPaysNothing(console, recordNumber, bill);
+      if (const std::optional<std::string_view> why = WhyNoCheck(bill)) {
+        SkipBill(console, recordNumber, bill, *why);
         continue;
       }
       bill.checkNumber = StoredCheckNumber(program.currentCheckNumber);

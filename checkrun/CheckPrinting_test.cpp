@@ -235,15 +235,66 @@ TEST_F(CheckPrintingTest, ABillThatPaysNothingGetsNoCheckAndKeepsItsCodeAndField
   EXPECT_EQ(PayablesBytes(),
             PackedRecords<PayableRecord>({Paid(bills[0], " 1009", "04/30/90"), bills[1], bills[2],
                                           bills[3], Paid(bills[4], " 1010", "04/30/90")}));
-  for (const std::string& message : {std::string("Record#  2 not paid: payment amount \"-25.00\""),
-                                     std::string("Record#  3 not paid: payment amount \"0\""),
-                                     std::string("Record#  4 not paid: payment amount \"abc\"")}) {
+  for (const std::string& message : {std::string("Record#  2 not paid: \"-25.00\" is nothing to pay"),
+                                     std::string("Record#  3 not paid: \"0\" is nothing to pay"),
+                                     std::string("Record#  4 not paid: \"abc\" is nothing to pay")}) {
     const std::optional<ScreenModel> shown = PauseShowing(message);
     ASSERT_TRUE(shown) << message;
     EXPECT_TRUE(ShowsCentred(*shown, 24, message));
   }
   EXPECT_EQ(CountOf("pause 3500"), 3);
   EXPECT_EQ(CountOf("tone 100 300"), 3);
+}
+
+// Whether every line of a job stays within the check's 8 inches: a character takes 1/10 inch,
+// or 1/17 inch between SI and DC2; the other codes take no room.
+bool EveryLineFitsTheCheck(const std::string& job) {
+  int width = 0;  // in 1/170 inch
+  bool condensed = false;
+  for (std::size_t at = 0; at < job.size(); ++at) {
+    const char c = job[at];
+    if (c == '\x1b') {
+      ++at;
+    } else if (c == '\x0f' || c == '\x12') {
+      condensed = c == '\x0f';
+    } else if (c == '\n') {
+      width = 0;
+    } else if (c != '\r') {
+      width += condensed ? 10 : 17;
+      if (width > 8 * 170) return false;
+    }
+  }
+  return true;
+}
+
+TEST_F(CheckPrintingTest, AnAmountTooWideForTheCheckIsPrintedCondensedOrNotAtAll) {
+  const std::vector<PayableRecord> bills = {
+      BillWithReserved("P", "123456.78", "SIX FIGURES CO", 'a'),
+      BillWithReserved("P", "999999999999", "TWELVE DIGITS LTD", 'b'),
+      BillWithReserved("P", "9999999999", "LARGEST TYPED INC", 'c'),
+  };
+  WriteBills(bills);
+  TypeNormalRun("500", "04/30/90", 'P', 'N');
+  TypeNoRegister();
+  TypeExit();
+  EXPECT_TRUE(Run());
+
+  ASSERT_EQ(machine.devices.printerJobs.size(), 1u);
+  const std::string& job = machine.devices.printerJobs[0];
+  EXPECT_EQ(job, kPrinterSetUp + Check(RunMode::kNormal, bills[0], " 500", "04/30/90") +
+                     Check(RunMode::kNormal, bills[2], " 501", "04/30/90"));
+  EXPECT_NE(job.find("\r\n\x0f****ONE HUNDRED TWENTY THREE THOUSAND FOUR HUNDRED FIFTY SIX AND  "
+                     "78/100 DOLLARS****\x12\r\n"),
+            std::string::npos);
+  EXPECT_NE(job.find("\x0f%$9,999,999,999.00****\x12\r\n"), std::string::npos);
+  EXPECT_TRUE(EveryLineFitsTheCheck(job));
+  EXPECT_FALSE(EveryLineFitsTheCheck(std::string(81, 'X')));
+
+  EXPECT_EQ(ReadBills()[1].Pack(), bills[1].Pack());
+  const std::string message = "Record#  2 not paid: \"999999999999\" is too large for a check";
+  const std::optional<ScreenModel> shown = PauseShowing(message);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(ShowsCentred(*shown, 24, message));
 }
 
 struct CheckNumberCase {
