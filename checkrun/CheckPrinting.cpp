@@ -58,6 +58,15 @@ std::optional<float> FirstUnstorableCheckNumber(CheckRunProgram& program, float 
   return std::nullopt;
 }
 
+// A whole number of 1 or more, with blanks around it if any: "1001", " 7 ".
+bool IsCheckNumber(std::string_view typed) {
+  const std::size_t first = typed.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  const std::string_view digits = typed.substr(first, typed.find_last_not_of(' ') - first + 1);
+  return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+         digits.find_first_not_of('0') != std::string_view::npos;
+}
+
 // A line typed after a prompt at the start of the message line.
 std::string AskLine(Console& console, std::string_view prompt) {
   ClearMessageLine(console);
@@ -79,8 +88,12 @@ bool AskStartingNumber(CheckRunProgram& program) {
   // A number beyond the single-precision range is held at its largest value, which the
   // check number field refuses like any other number too long for it.
   constexpr double kLargest = std::numeric_limits<float>::max();
-  program.currentCheckNumber = static_cast<float>(std::clamp(
-      NumericValue(AskLine(console, "Enter starting check# --->#")), -kLargest, kLargest));
+  std::string typed = AskLine(console, "Enter starting check# --->#");
+  while (!IsCheckNumber(typed)) {
+    ShowTimedRefusal(console, "\"" + typed + "\" is not a check number - type one like 1001");
+    typed = AskLine(console, "Enter starting check# --->#");
+  }
+  program.currentCheckNumber = static_cast<float>(std::min(NumericValue(typed), kLargest));
   const std::optional<float> unstorable =
       FirstUnstorableCheckNumber(program, program.currentCheckNumber);
   if (!unstorable) return true;

@@ -331,8 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CheckNumberCase{"123456", {"P"}, {"123456"}},
                       CheckNumberCase{"99999", {"P", "P"}, {" 99999", "100000"}},
                       CheckNumberCase{"999999", {"P", "N"}, {"999999", ""}},
-                      CheckNumberCase{"-12345", {"P"}, {"-12345"}},
-                      CheckNumberCase{"12.5", {"P", "P"}, {" 12.5", " 13.5"}}));
+                      CheckNumberCase{"007", {"P"}, {" 7"}}));
 
 struct RefusedCase {
   std::string start;
@@ -376,10 +375,53 @@ TEST_P(RefusedStartTest, ChecksThatCannotBeStoredAreRefusedBeforeAnythingIsPrint
 INSTANTIATE_TEST_SUITE_P(SixCharacters, RefusedStartTest,
                          ::testing::Values(RefusedCase{"999999", 2, "1000000"},
                                            RefusedCase{"1000000", 1, "1000000"},
-                                           RefusedCase{"12345.5", 1, "12345.5"},
-                                           RefusedCase{"-123456", 1, "-123456"},
                                            // beyond what a check number can ever hold
                                            RefusedCase{std::string(45, '9'), 1, "3.402823E+38"}));
+
+// A starting check number is a whole number of 1 or more; anything else is refused with what
+// was typed and asked again.
+struct StartingNumberCase {
+  std::string typed;
+  bool refused;
+  friend void PrintTo(const StartingNumberCase& c, std::ostream* os) {
+    *os << '"' << c.typed << '"';
+  }
+};
+
+class StartingNumberTest : public CheckPrintingTest,
+                           public ::testing::WithParamInterface<StartingNumberCase> {};
+
+TEST_P(StartingNumberTest, OnlyAWholeNumberFromOneIsTaken) {
+  const StartingNumberCase& c = GetParam();
+  WriteBills({SampleBill("P")});
+  Type("1" + c.typed + "\r");
+  if (c.refused) Type("500\r");
+  Type("04/30/90\rPN\r");
+  TypeNoRegister();
+  TypeExit();
+  EXPECT_TRUE(Run());
+
+  const std::string message = "\"" + c.typed + "\" is not a check number - type one like 1001";
+  const std::optional<ScreenModel> refusal = PauseShowing(message);
+  ASSERT_EQ(refusal.has_value(), c.refused);
+  if (c.refused) {
+    EXPECT_TRUE(ShowsCentred(*refusal, 24, message));
+    EXPECT_EQ(ReadBills()[0].checkNumber, " 500  ");
+  } else {
+    EXPECT_EQ(Trimmed(ReadBills()[0].checkNumber), " 1009");
+  }
+  EXPECT_EQ(CountOf("pause 3500"), c.refused ? 1 : 0);
+  EXPECT_EQ(machine.devices.printerJobs.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, StartingNumberTest,
+    ::testing::Values(StartingNumberCase{"abc", true}, StartingNumberCase{"", true},
+                      StartingNumberCase{"0", true}, StartingNumberCase{"-12345", true},
+                      StartingNumberCase{"-123456", true}, StartingNumberCase{"12.5", true},
+                      StartingNumberCase{"12345.5", true}, StartingNumberCase{"1e3", true},
+                      StartingNumberCase{"10 09", true}, StartingNumberCase{"1009", false},
+                      StartingNumberCase{"  1009 ", false}));
 
 TEST_F(CheckPrintingTest, APrinterFailureLeavesTheCheckItStoppedInUnpaid) {
   const std::vector<PayableRecord> bills = {SampleBill("P", "100.00"), SampleBill("P", "20.00")};

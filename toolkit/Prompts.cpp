@@ -118,4 +118,8 @@ void ShowTimedRefusal(Console& console, std::string_view message) {
   Pause(console, kReadingPauseCounts);
 }
 
+void ShowNotAnAmount(Console& console, std::string_view typed) {
+  ShowTimedRefusal(console, "\"" + std::string(typed) + "\" is not an amount - type it like 2450.00");
+}
+
 }  // namespace duebook

@@ -56,6 +56,9 @@ void ShowRefusal(Console& console, std::string_view message);
 // tone, and the message left standing for kReadingPauseCounts before the caller asks again.
 void ShowTimedRefusal(Console& console, std::string_view message);
 
+// The refusal of a typed text that is not a plain amount (IsPlainAmount), with an example.
+void ShowNotAnAmount(Console& console, std::string_view typed);
+
 // A key upper-cased: the letters a to z only.
 Key UpperKey(const Key& key);
 

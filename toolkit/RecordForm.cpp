@@ -328,7 +328,7 @@ void RecordForm::RefuseAmount(std::size_t index, const std::string& typed) {
   const EntryArea area = EntryAreaOf(index);
   BlankAt(console_, area.row, area.column, std::max(area.cells, static_cast<int>(typed.size())));
   const std::string messageLine = console_.screen().RowBytes(kMessageLine);
-  ShowTimedRefusal(console_, "\"" + typed + "\" is not an amount - type it like 2450.00");
+  ShowNotAnAmount(console_, typed);
   WriteAt(console_, kMessageLine, kMarkerColumn,
           std::string_view(messageLine).substr(kMarkerColumn - 1, kLastInsideColumn - 1));
 }
