@@ -54,7 +54,7 @@ bool IsControlKey(const Key& key) {
   return key.size() == 1 && IsControlByte(key[0]);
 }
 
-std::string ReadLine(Console& console) {
+std::string ReadLine(Console& console, std::size_t room) {
   ScreenModel& screen = console.screen();
   VisibleCursor cursor(screen);
   std::string line;
@@ -76,7 +76,7 @@ std::string ReadLine(Console& console) {
       continue;
     }
     const int column = startColumn + static_cast<int>(line.size());
-    if (!IsLineCharacter(key) || column >= kFrameRightColumn) continue;
+    if (!IsLineCharacter(key) || column >= kFrameRightColumn || line.size() >= room) continue;
     line += key;
     WriteAt(console, row, column, key);
   }

@@ -28,9 +28,9 @@ void WaitAnyKey(Console& console);
 // Reads a typed line at the cursor, echoing it: Backspace removes the last character, Enter
 // ends the line (without the Enter); extended keys are ignored, and other control keys with
 // the error tone. Blanks, commas and quotes stay as typed. The line takes no more characters
-// than fit before the frame's right edge: the rest are ignored, so nothing typed is ever
-// written over the frame.
-std::string ReadLine(Console& console);
+// than fit before the frame's right edge, nor more than room: the rest are ignored, so nothing
+// typed is ever written over the frame.
+std::string ReadLine(Console& console, std::size_t room = std::string::npos);
 
 // Whether ReadLine takes the key into the line: one character, not a control character.
 bool IsLineCharacter(const Key& key);

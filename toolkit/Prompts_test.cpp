@@ -95,6 +95,15 @@ TEST_F(PromptsTest, ReadLineRefusesControlKeysWithTheErrorTone) {
   EXPECT_EQ(machine.events.Events(), expected);
 }
 
+TEST_F(PromptsTest, ALineTakesNoMoreThanItsRoom) {
+  machine.screen.Locate(12, 28);
+  machine.keyboard.Type("abcdefg");
+  machine.keyboard.Press(keys::Backspace);
+  machine.keyboard.Type("XY\r");
+  EXPECT_EQ(ReadLine(console, 5), "abcdX");
+  EXPECT_EQ(TextAt(machine.screen, 12, 28, 6), "abcdX ");
+}
+
 TEST_F(PromptsTest, LongLineTakesNoMoreThanFitsBeforeTheFrame) {
   DrawStandardFrame(console, true);
   const std::string edge = TextAt(machine.screen, 24, 79, 2);
