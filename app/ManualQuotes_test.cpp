@@ -184,8 +184,8 @@ ScreenTexts TourTheSystem() {
   Tour(texts, "341 5", true, {{"VEND1.DAT", NumberedVendor(77).Pack()}});
   // The check program: a run of checks from a number typed wrong first, the register listed and
   // printed, test checks, the consolidation.
-  Tour(texts, "41abc\r500\r\rPY C" + std::string("Y1000\r1  ") + "2P " + "3PN2\r " + "4Y1000\r21  " +
-                  "51" + "6");
+  Tour(texts, "41abc\r500\r\rPY C" + std::string("Y1000\r1  ") + "2P " + "3PN2\r " +
+                  "4Y1000\r21  " + "51" + "6");
   // A PAY1.DAT that no consolidation left.
   Tour(texts, "451 6", true, {{"PAY1.DAT", NumberedBill(77).Pack()}});
   // The payables edit and the selection.

@@ -235,9 +235,9 @@ TEST_F(PdfPrintoutsTest, ACheckOfAnyAmountFitsItsSheetAndABillOfNothingGetsNone)
     }
     // The payee's last line stays on the check, at its place under the name.
     const std::vector<std::string> check = PdfPageLines(pdf, page, kNormalPitch, 0, 252);
-    EXPECT_NE(std::find(check.begin(), check.end(),
-                        std::string(9, ' ') + "Springfield    IL  62701"),
-              check.end());
+    EXPECT_NE(
+        std::find(check.begin(), check.end(), std::string(9, ' ') + "Springfield    IL  62701"),
+        check.end());
     EXPECT_TRUE(PdfPageLines(pdf, page, kNormalPitch, 504, 288).empty());
   }
 }

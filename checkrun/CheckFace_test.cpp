@@ -306,8 +306,9 @@ TEST_F(CheckFaceTest, AnAmountLineTooWideForTheCheckIsPrintedCondensed) {
     const std::string words = c.wordsCondensed ? kCondensed + c.words + kNormalPitch : c.words;
     EXPECT_EQ(lines[20], " " + words) << c.paymentAmount;
     EXPECT_EQ(lines[32], words) << c.paymentAmount;
-    EXPECT_EQ(lines[31], Blanks(49) + "04/15/90" + Blanks(6) +
-                             (c.figuresCondensed ? kCondensed + c.figures + kNormalPitch : c.figures))
+    EXPECT_EQ(lines[31],
+              Blanks(49) + "04/15/90" + Blanks(6) +
+                  (c.figuresCondensed ? kCondensed + c.figures + kNormalPitch : c.figures))
         << c.paymentAmount;
     EXPECT_TRUE(WordsFitACheck(c.paymentAmount)) << c.paymentAmount;
   }

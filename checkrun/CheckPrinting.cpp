@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "checkrun/CheckFace.h"
 #include "checkrun/CheckRunProgram.h"
@@ -140,10 +141,9 @@ bool PauseAfterCheck(CheckRunProgram& program) {
 void SkipBill(Console& console, long recordNumber, const PayableRecord& bill,
               std::string_view why) {
   const std::string& amount = bill.paymentAmount;
-  ShowTimedRefusal(console, "Record# " + FormatNumber(static_cast<double>(recordNumber)) +
-                                "not paid: \"" +
-                                amount.substr(0, amount.find_last_not_of(' ') + 1) + "\" " +
-                                std::string(why));
+  ShowTimedRefusal(
+      console, "Record# " + FormatNumber(static_cast<double>(recordNumber)) + "not paid: \"" +
+                   amount.substr(0, amount.find_last_not_of(' ') + 1) + "\" " + std::string(why));
 }
 
 std::string PrintingMessage(RunMode mode, float checkNumber) {

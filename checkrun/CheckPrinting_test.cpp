@@ -235,9 +235,10 @@ TEST_F(CheckPrintingTest, ABillThatPaysNothingGetsNoCheckAndKeepsItsCodeAndField
   EXPECT_EQ(PayablesBytes(),
             PackedRecords<PayableRecord>({Paid(bills[0], " 1009", "04/30/90"), bills[1], bills[2],
                                           bills[3], Paid(bills[4], " 1010", "04/30/90")}));
-  for (const std::string& message : {std::string("Record#  2 not paid: \"-25.00\" is nothing to pay"),
-                                     std::string("Record#  3 not paid: \"0\" is nothing to pay"),
-                                     std::string("Record#  4 not paid: \"abc\" is nothing to pay")}) {
+  for (const std::string& message :
+       {std::string("Record#  2 not paid: \"-25.00\" is nothing to pay"),
+        std::string("Record#  3 not paid: \"0\" is nothing to pay"),
+        std::string("Record#  4 not paid: \"abc\" is nothing to pay")}) {
     const std::optional<ScreenModel> shown = PauseShowing(message);
     ASSERT_TRUE(shown) << message;
     EXPECT_TRUE(ShowsCentred(*shown, 24, message));
@@ -326,12 +327,12 @@ TEST_P(StoredCheckNumberTest, NoDigitIsCut) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SixCharacters, StoredCheckNumberTest,
-    ::testing::Values(CheckNumberCase{"123456", {"P"}, {"123456"}},
-                      CheckNumberCase{"99999", {"P", "P"}, {" 99999", "100000"}},
-                      CheckNumberCase{"999999", {"P", "N"}, {"999999", ""}},
-                      CheckNumberCase{"007", {"P"}, {" 7"}}));
+INSTANTIATE_TEST_SUITE_P(SixCharacters, StoredCheckNumberTest,
+                         ::testing::Values(CheckNumberCase{"123456", {"P"}, {"123456"}},
+                                           CheckNumberCase{
+                                               "99999", {"P", "P"}, {" 99999", "100000"}},
+                                           CheckNumberCase{"999999", {"P", "N"}, {"999999", ""}},
+                                           CheckNumberCase{"007", {"P"}, {" 7"}}));
 
 struct RefusedCase {
   std::string start;
@@ -521,7 +522,8 @@ TEST_F(CheckPrintingTest, AnAlignmentCheckToTheMonitorIsSeenLineByLineAsItGoes) 
   EXPECT_TRUE(Run());
 
   // The printer's codes do not reach the screen: what it shows is what the printer prints.
-  const std::string sent = "\r\n\r\n\r\n" + Check(RunMode::kAlign, PayableRecord{}, " 0", "", false);
+  const std::string sent =
+      "\r\n\r\n\r\n" + Check(RunMode::kAlign, PayableRecord{}, " 0", "", false);
   std::vector<std::string> lines;
   for (std::size_t at = 0, end; (end = sent.find("\r\n", at)) != std::string::npos; at = end + 2) {
     lines.push_back(sent.substr(at, end - at));

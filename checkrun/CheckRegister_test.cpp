@@ -337,14 +337,14 @@ TEST_P(BeginningBalanceTest, OnlyAPlainAmountIsTaken) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Typed, BeginningBalanceTest,
-    ::testing::Values(BalanceCase{"abc", true, "$   850.00"}, BalanceCase{"", true, "$   850.00"},
-                      BalanceCase{"1,000.00", true, "$   850.00"},
-                      BalanceCase{"$100", true, "$   850.00"},
-                      BalanceCase{"12.345", true, "$   850.00"},
-                      BalanceCase{" 1000 ", false, "$ 1,000.00"},
-                      BalanceCase{"-250.5", false, "$  -250.50"}));
+INSTANTIATE_TEST_SUITE_P(Typed, BeginningBalanceTest,
+                         ::testing::Values(BalanceCase{"abc", true, "$   850.00"},
+                                           BalanceCase{"", true, "$   850.00"},
+                                           BalanceCase{"1,000.00", true, "$   850.00"},
+                                           BalanceCase{"$100", true, "$   850.00"},
+                                           BalanceCase{"12.345", true, "$   850.00"},
+                                           BalanceCase{" 1000 ", false, "$ 1,000.00"},
+                                           BalanceCase{"-250.5", false, "$  -250.50"}));
 
 TEST_F(CheckRegisterTest, APrintedPageHoldsFiftyTwoChecksAfterTheFirstHeader) {
   std::vector<PayableRecord> checks;

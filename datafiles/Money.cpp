@@ -74,8 +74,8 @@ Cents CentsValue(std::string_view text) {
 bool IsPlainAmount(std::string_view text) {
   const LeadingNumber number = ScanLeadingNumber(text);
   if (!number.HasDigits() || number.fractionDigits.size() > 2) return false;
-  const auto end = static_cast<std::size_t>(number.numeral.data() - text.data()) +
-                   number.numeral.size();
+  const auto end =
+      static_cast<std::size_t>(number.numeral.data() - text.data()) + number.numeral.size();
   return text.find_first_not_of(' ', end) == std::string_view::npos;
 }
 

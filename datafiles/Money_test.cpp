@@ -148,12 +148,12 @@ TEST(IsPlainAmountTest, TakesOnlyAnAmountAsAPersonTypesOne) {
     const char* text;
     bool plain;
   };
-  for (const Case& c : {Case{"2450.00", true}, Case{"  -12.5 ", true}, Case{"+7", true},
-                        Case{".50", true}, Case{"12.", true}, Case{"9999999999", true},
-                        Case{"2,450.00", false}, Case{"1O32.66", false}, Case{"$12", false},
-                        Case{"12.345", false}, Case{"1.2.3", false}, Case{"1 000", false},
-                        Case{"- 5", false}, Case{"-", false}, Case{".", false},
-                        Case{"", false}, Case{"   ", false}, Case{"12-", false}}) {
+  for (const Case& c :
+       {Case{"2450.00", true}, Case{"  -12.5 ", true}, Case{"+7", true}, Case{".50", true},
+        Case{"12.", true}, Case{"9999999999", true}, Case{"2,450.00", false},
+        Case{"1O32.66", false}, Case{"$12", false}, Case{"12.345", false}, Case{"1.2.3", false},
+        Case{"1 000", false}, Case{"- 5", false}, Case{"-", false}, Case{".", false},
+        Case{"", false}, Case{"   ", false}, Case{"12-", false}}) {
     EXPECT_EQ(IsPlainAmount(c.text), c.plain) << "text '" << c.text << "'";
   }
 }

@@ -176,7 +176,7 @@ TEST_F(PayAddTest, FoundVendorsAccountIsOfferedAsInvoiceNumberWhileNoneIsTyped) 
   WriteTwoVendors(account);
   Type(kToAddCycle);
   Type("V12\rY" + FormKeys("") + "N");  // the offer kept with Enter, data not OK
-  Type("Y" + FormKeys("") + "Y");        // modify pass, kept
+  Type("Y" + FormKeys("") + "Y");       // modify pass, kept
   Type("N");
   Type(kExit);
   EXPECT_TRUE(Run());
@@ -229,14 +229,13 @@ TEST_P(ControlKeyTest, NoControlByteIsStored) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ControlKeyTest,
-    ::testing::Values(ControlKeyCase{"escape after the text", "INV-RESIZE\x1b", "INV-RESIZE", 1},
-                      ControlKeyCase{"escape as the first key", "\x1bINV-1", "INV-1", 1},
-                      ControlKeyCase{"tab, delete and ctrl-a inside", "A\tB\x7f" "C\x01", "ABC",
-                                     3},
-                      ControlKeyCase{"ctrl-z and a zero byte", std::string("\x1a" "D\0E", 4),
-                                     "DE", 2},
-                      ControlKeyCase{"letters and marks only", "CM-40/112 \x82", "CM-40/112 \x82",
-                                     0}));
+    ::testing::Values(
+        ControlKeyCase{"escape after the text", "INV-RESIZE\x1b", "INV-RESIZE", 1},
+        ControlKeyCase{"escape as the first key", "\x1bINV-1", "INV-1", 1},
+        ControlKeyCase{"tab, delete and ctrl-a inside", std::string("A\tB\x7f") + "C\x01", "ABC",
+                       3},
+        ControlKeyCase{"ctrl-z and a zero byte", std::string("\x1a") + "D" + '\0' + "E", "DE", 2},
+        ControlKeyCase{"letters and marks only", "CM-40/112 \x82", "CM-40/112 \x82", 0}));
 
 // The keys of one amount typed key by key: a text shorter than the field ends with Enter.
 std::string AmountKeys(const std::string& typed) {
@@ -302,8 +301,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PayAddTest, AnAmountRetypedInAModifyPassIsCheckedToo) {
   Type(kToAddCycle);
   Type(kUpToAmountDue + AmountKeys("12.50") + kAfterAmountDue + "N");
-  Type("Y" + std::string(9, '\r') + AmountKeys("1O.00") + AmountKeys("10.00") +
-       kAfterAmountDue + "YNN" + kExit);
+  Type("Y" + std::string(9, '\r') + AmountKeys("1O.00") + AmountKeys("10.00") + kAfterAmountDue +
+       "YNN" + kExit);
   EXPECT_TRUE(Run());
   EXPECT_TRUE(PauseShowing(RefusedAmountMessage("1O.00")));
   ASSERT_EQ(ReadBills().size(), 1u);

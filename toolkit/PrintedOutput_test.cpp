@@ -37,17 +37,20 @@ TEST(PrintedOutputTest, TabCountsEveryByteSentOnTheLine) {
   }
 }
 
+const std::string kEscape = "\x1b";
+
 TEST(PrintedOutputTest, AControlByteOfATextIsSentAsABlankAndOnlyCodesGoAsTheyAre) {
   StringChannel channel;
   PrintedOutput out(channel);
-  out.Code("\x1b" "E").Print("INV-RESIZE\x1b" "E\f\x7f\x01\x82").Tab(20).Code("\f").EndLine();
-  EXPECT_EQ(channel.sent, "\x1b" "EINV-RESIZE E   \x82 \f\r\n");
+  out.Code(kEscape + "E").Print("INV-RESIZE" + kEscape + "E\f\x7f\x01\x82").Tab(20);
+  out.Code("\f").EndLine();
+  EXPECT_EQ(channel.sent, kEscape + "EINV-RESIZE E   \x82 \f\r\n");
 }
 
 TEST(PrintedOutputTest, TheScreenGetsNoCodesAndTheTextStandsWhereThePrinterPutsIt) {
   StringChannel screen(false);
   PrintedOutput out(screen);
-  out.Code("\x1b" "E").Print("AB").Tab(6).Print("X").Code("\x1b" "F").EndLine();
+  out.Code(kEscape + "E").Print("AB").Tab(6).Print("X").Code(kEscape + "F").EndLine();
   EXPECT_EQ(screen.sent, "AB X\r\n");
 }
 

@@ -119,7 +119,8 @@ void ShowTimedRefusal(Console& console, std::string_view message) {
 }
 
 void ShowNotAnAmount(Console& console, std::string_view typed) {
-  ShowTimedRefusal(console, "\"" + std::string(typed) + "\" is not an amount - type it like 2450.00");
+  ShowTimedRefusal(console,
+                   "\"" + std::string(typed) + "\" is not an amount - type it like 2450.00");
 }
 
 }  // namespace duebook

@@ -86,7 +86,7 @@ TEST_F(PromptsTest, BackspaceOnNothingTypedAndExtendedKeysDoNothing) {
 TEST_F(PromptsTest, ReadLineRefusesControlKeysWithTheErrorTone) {
   console.soundOn = true;
   WriteAt(console, 24, 9, ">");
-  machine.keyboard.Type(std::string("A\x1b" "B\t\x7f\x01\0C\r", 9));
+  machine.keyboard.Type(std::string("A\x1b") + "B\t\x7f\x01" + '\0' + "C\r");
   EXPECT_EQ(ReadLine(console), "ABC");
   EXPECT_EQ(TextAt(machine.screen, 24, 9, 5), ">ABC ");
   const std::vector<std::string> refused = {"tone 200 5", "tone 100 5", "pause 1000"};

@@ -68,8 +68,9 @@ bool NumberTaken(VendFileProgram& program, const std::string& typed, double targ
 std::optional<std::string> AskVendorNumber(VendFileProgram& program, long count) {
   Console& console = program.console;
   for (;;) {
-    std::string typed = AskAt(console, kVendorNumberRow, "Vendor# (Vnnnn):",
-                              VendorRecord::WidthOf(&VendorRecord::vendorNumber));
+    std::string typed =
+        AskAt(console, kVendorNumberRow,
+              "Vendor# (Vnnnn):", VendorRecord::WidthOf(&VendorRecord::vendorNumber));
     const double target = TargetOf(typed);
     if (target == 0) {
       ClearScreen(console);

@@ -104,8 +104,10 @@ TEST_F(VendFileTest, TheVendorNumberIsStoredAsTypedAndJudgedByItsLastFourCharact
     int asked;  // times the number was asked
   };
   const Case cases[] = {
-      {"V0012", 1},         {"12345", 1}, {"V12\rV0012", 2},  // "V12" is worth 0
-      {"\rV0012", 2},                                         // so is nothing
+      {"V0012", 1},
+      {"12345", 1},
+      {"V12\rV0012", 2},  // "V12" is worth 0
+      {"\rV0012", 2},     // so is nothing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -147,9 +149,9 @@ TEST_F(VendFileTest, ATypedLineStopsAtItsFieldsWidth) {
       typed = screen;
   }
   ASSERT_TRUE(typed.has_value());
-  EXPECT_EQ(TextAt(*typed, 12, 5, 74),
-            Placed({{1, "Vendor Name:"}, {21, "-->" + std::string(30, 'n')}}) +
-                std::string(21, ' '));
+  EXPECT_EQ(
+      TextAt(*typed, 12, 5, 74),
+      Placed({{1, "Vendor Name:"}, {21, "-->" + std::string(30, 'n')}}) + std::string(21, ' '));
   EXPECT_EQ(TextAt(*typed, 12, 79, 1), "\u2551");
   const std::string hint = "Enter the indicated data above";
   EXPECT_EQ(Trimmed(TextAt(*typed, 24, 2, 77)), std::string(23, ' ') + hint);
@@ -199,8 +201,7 @@ TEST_F(VendFileTest, ANumberAlreadyInTheFileIsRefusedAndNothingWritten) {
     EXPECT_TRUE(ShowsCentred(*refused, 24, "This Vendor File Already Exists!"));
     // Alone on the message line for over a second.
     EXPECT_EQ(session.EventsFromWhenShown(24, 24, "This Vendor File Already Exists!"),
-              (std::vector<std::string>{"tone 200 10", "tone 100 20", "pause 2000",
-                                        "pause 3500"}));
+              (std::vector<std::string>{"tone 200 10", "tone 100 20", "pause 2000", "pause 3500"}));
     EXPECT_TRUE(ShowsCentred(*refused, 3, "ADD TO VENDOR FILE"));
     // Straight back to the program's menu.
     EXPECT_TRUE(ShowsProgramMenu(session.Waits().back()));
