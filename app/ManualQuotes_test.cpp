@@ -183,10 +183,10 @@ ScreenTexts TourTheSystem() {
   Tour(texts, "3415");
   // A scratch file that holds a vendor VEND.DAT lacks.
   Tour(texts, "341 5", true, {{"VEND1.DAT", NumberedVendor(77).Pack()}});
-  // The check program: a run of checks, the register listed and printed, test checks, the
-  // consolidation.
-  Tour(texts, "41500\r\rPY C" + std::string("Y1000\r1  ") + "2P " + "3PN2\r " + "4Y1000\r21  " +
-                  "51" + "6");
+  // The check program: a run of checks from a number typed wrong first, the register listed and
+  // printed, test checks, the consolidation.
+  Tour(texts, "41abc\r500\r\rPY C" + std::string("Y1000\r1  ") + "2P " + "3PN2\r " +
+                  "4Y1000\r21  " + "51" + "6");
   // A PAY1.DAT that no consolidation left.
   Tour(texts, "451 6", true, {{"PAY1.DAT", NumberedBill(77).Pack()}});
   // The payables edit and the selection.
@@ -197,12 +197,14 @@ ScreenTexts TourTheSystem() {
   // The payables entry: the vendor prompt's answers, a bill for a vendor on file, a bill
   // for a new vendor added to the vendor file.
   Tour(texts, "61X\r" + std::string("?\rAQ ") + "V99\r" + "V12\rY\r04/01/90" +
-                  std::string(7, '\r') + "40.00\r" + std::string(9, '\r') + "YY" +
+                  std::string(7, '\r') + "40,00\r40.00\r" + std::string(9, '\r') + "YY" +
                   "\rV\rV0078\r^\r" + "05/01/90\rNEW CO\r" + std::string(5, '\r') + "12.00\r" +
                   std::string(9, '\r') + "YY" + std::string(30, '5') + "\r555\rN2");
-  // An empty history, and a printer out of paper.
+  // An empty history, and a printer out of paper under each form of the error screen.
   Tour(texts, "21 4", true, {{"CHECKHST.DAT", ""}});
   Tour(texts, "8 2\r", true, {}, true);
+  Tour(texts, "41500\r\rP", true, {}, true);
+  Tour(texts, "332P21\r ", true, {}, true);
   return texts;
 }
 

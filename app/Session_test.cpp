@@ -411,7 +411,7 @@ TEST_F(SessionTest, TheInstructionsPrintedFromTheMainMenu) {
   }
   EXPECT_EQ(std::count(machine.devices.printerJobs[0].begin(), machine.devices.printerJobs[0].end(),
                        '\f'),
-            16);
+            17);
   // Between guide1's menu and guide2's end options nothing waited for a key.
   const std::vector<ScreenModel>& waits = machine.keyboard.ScreensAtWaits();
   ASSERT_GE(waits.size(), 4u);

@@ -165,7 +165,7 @@ TEST(GuideColoursTest, TheMenuAndTheListingFollowTheColourSetting) {
 }
 
 // The real manual, printed: the first page byte for byte, and a form feed after each of the
-// fifteen pages and one more at the end.
+// sixteen pages and one more at the end.
 class Guide1ManualTest : public ProgramTest {
  protected:
   Guide1ManualTest() : ProgramTest("guide1", RunGuide1) { WriteConfig(); }
@@ -189,7 +189,7 @@ TEST_F(Guide1ManualTest, PrintsTheFirstPageOfPartOneAsItStands) {
   EXPECT_EQ(job.substr(0, expected.size()), expected);
   EXPECT_EQ(job.substr(0, job.find("\r\n")),
             Placed({{1, "Brindlewood"}, {31, "User Instructions"}, {63, "Page I-1"}}));
-  EXPECT_EQ(std::count(job.begin(), job.end(), '\f'), 16);
+  EXPECT_EQ(std::count(job.begin(), job.end(), '\f'), 17);
   EXPECT_TRUE(job.ends_with("\r\n\f\r\n\f\r\n"));
 }
 

@@ -70,9 +70,13 @@ TEST(HistorySortTest, EachOrderListsTheChecksByItsKeyAndEqualKeysInFileOrder) {
     const std::optional<ScreenModel> end =
         session.WaitShowing("End of Data...Press any key to continue");
     ASSERT_TRUE(end.has_value());
-    EXPECT_TRUE(ShowsCentred(
-        *end, 3,
-        "HISTORY FILE LISTING <<" + c.title + ">> SEQUENCE * AS OF 03-15-1990 * 14:05:09"));
+    // Centred, each title starts at the frame's first inside column: that of the name order
+    // fills the inside.
+    const std::string title =
+        "HISTORY FILE LISTING <<" + c.title + ">> SEQUENCE * AS OF 03-15-1990 * 14:05:09";
+    EXPECT_EQ(TextAt(*end, 3, 2, static_cast<int>(title.size())), title);
+    EXPECT_EQ(TextAt(*end, 3, 1, 1), "\u2551");
+    EXPECT_EQ(TextAt(*end, 3, 79, 1), "\u2551");
     EXPECT_EQ(ListedChecks(*end), c.order);
   }
 }

@@ -20,7 +20,7 @@ constexpr std::size_t kListLastColumn = 78;
 void ShowPageHeader(HistFileProgram& program, const std::string& sequenceName) {
   Console& console = program.console;
   DrawStandardFrame(console, false);
-  CentreText(console, 3, SortedListingTitle(console.platform().clock, sequenceName));
+  CentreInFrame(console, 3, SortedListingTitle(console.platform().clock, sequenceName));
   WriteColumnHeadings(
       console, 5,
       {{3, "VENDOR#"}, {12, "VENDOR NAME/PAYEE"}, {48, "CHECK#"}, {61, "DATE"}, {72, "AMOUNT"}}, 3,

@@ -83,6 +83,27 @@ TEST_F(PromptsTest, BackspaceOnNothingTypedAndExtendedKeysDoNothing) {
   EXPECT_EQ(TextAt(machine.screen, 24, 9, 2), ">z");
 }
 
+TEST_F(PromptsTest, ReadLineRefusesControlKeysWithTheErrorTone) {
+  console.soundOn = true;
+  WriteAt(console, 24, 9, ">");
+  machine.keyboard.Type(std::string("A\x1b") + "B\t\x7f\x01" + '\0' + "C\r");
+  EXPECT_EQ(ReadLine(console), "ABC");
+  EXPECT_EQ(TextAt(machine.screen, 24, 9, 5), ">ABC ");
+  const std::vector<std::string> refused = {"tone 200 5", "tone 100 5", "pause 1000"};
+  std::vector<std::string> expected;
+  for (int i = 0; i < 5; ++i) expected.insert(expected.end(), refused.begin(), refused.end());
+  EXPECT_EQ(machine.events.Events(), expected);
+}
+
+TEST_F(PromptsTest, ALineTakesNoMoreThanItsRoom) {
+  machine.screen.Locate(12, 28);
+  machine.keyboard.Type("abcdefg");
+  machine.keyboard.Press(keys::Backspace);
+  machine.keyboard.Type("XY\r");
+  EXPECT_EQ(ReadLine(console, 5), "abcdX");
+  EXPECT_EQ(TextAt(machine.screen, 12, 28, 6), "abcdX ");
+}
+
 TEST_F(PromptsTest, LongLineTakesNoMoreThanFitsBeforeTheFrame) {
   DrawStandardFrame(console, true);
   const std::string edge = TextAt(machine.screen, 24, 79, 2);

@@ -1,5 +1,7 @@
 #include "toolkit/ScreenText.h"
 
+#include <algorithm>
+
 #include "toolkit/Console.h"
 
 namespace duebook {
@@ -17,6 +19,12 @@ constexpr char kVertical = '\xBA';
 
 std::string BoxLine(char leftEnd, int inner, char rightEnd) {
   return leftEnd + std::string(static_cast<std::size_t>(inner), kHorizontal) + rightEnd;
+}
+
+// Single-precision halving, then the integer part: a 45-character text starts at 17.
+int CentredColumnOf(std::string_view text) {
+  float half = (80.0f - static_cast<float>(text.size())) / 2.0f;
+  return static_cast<int>(half);
 }
 
 }  // namespace
@@ -54,9 +62,11 @@ void BlankAt(Console& console, int row, int column, int count) {
 }
 
 void CentreText(Console& console, int row, std::string_view text) {
-  // Single-precision halving, then the integer part: a 45-character text starts at 17.
-  float half = (80.0f - static_cast<float>(text.size())) / 2.0f;
-  WriteAt(console, row, static_cast<int>(half), text);
+  WriteAt(console, row, CentredColumnOf(text), text);
+}
+
+void CentreInFrame(Console& console, int row, std::string_view text) {
+  WriteAt(console, row, std::max(2, CentredColumnOf(text)), text);
 }
 
 void ClearAndCentre(Console& console, int row, std::string_view text) {

@@ -44,6 +44,9 @@ void WriteColumnHeadings(Console& console, int row, std::initializer_list<Column
 
 // Writes text centred on row: column = the integer part of (80 - length) / 2.
 void CentreText(Console& console, int row, std::string_view text);
+// The same inside the standard frame: a text of 77 characters, as wide as the frame's inside,
+// starts at column 2 instead of on the border.
+void CentreInFrame(Console& console, int row, std::string_view text);
 
 // Blanks columns 2 to 78 of row, then centres text on it.
 void ClearAndCentre(Console& console, int row, std::string_view text);

@@ -36,6 +36,14 @@ TEST_F(ScreenTextTest, CentreTextTakesTheIntegerPartOfHalfTheRest) {
   }
 }
 
+TEST_F(ScreenTextTest, CentreInFrameKeepsATextAsWideAsTheInsideOffTheBorder) {
+  DrawStandardFrame(console, false);
+  CentreInFrame(console, 3, std::string(77, 'x'));
+  EXPECT_EQ(TextAt(screen, 3, 1, 79), "\u2551" + std::string(77, 'x') + "\u2551");
+  CentreInFrame(console, 4, std::string(45, 'y'));
+  EXPECT_EQ(TextAt(screen, 4, 17, 45), std::string(45, 'y'));
+}
+
 TEST_F(ScreenTextTest, TextTooLongToCentreIsAScreenPositionError) {
   EXPECT_EQ(FailureOf([&] { CentreText(console, 5, std::string(79, 'x')); }),
             ErrorCode::IllegalFunctionCall);

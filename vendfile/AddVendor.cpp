@@ -6,7 +6,6 @@
 
 #include "datafiles/NumberFormat.h"
 #include "datafiles/TextFields.h"
-#include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/ScreenText.h"
 #include "toolkit/VendorDisplay.h"
@@ -38,11 +37,11 @@ void RedrawAddScreen(Console& console) {
   CentreTitleAndHint(console);
 }
 
-// A line typed after the arrow of a prompt.
-std::string AskAt(Console& console, int row, std::string_view prompt) {
+// A line typed after the arrow of a prompt, which stops at the width of its field.
+std::string AskAt(Console& console, int row, std::string_view prompt, std::size_t width) {
   WriteAt(console, row, kPromptColumn, prompt);
   WriteAt(console, row, kArrowColumn, "-->");
-  return ReadLine(console);
+  return ReadLine(console, width);
 }
 
 // The vendor number's value: that of its last four characters.
@@ -65,15 +64,13 @@ bool NumberTaken(VendFileProgram& program, const std::string& typed, double targ
   return taken;
 }
 
-// Asks until the vendor number fits and has a value; nothing when it is already in the file.
+// Asks until the vendor number has a value; nothing when it is already in the file.
 std::optional<std::string> AskVendorNumber(VendFileProgram& program, long count) {
   Console& console = program.console;
   for (;;) {
-    std::string typed = AskAt(console, kVendorNumberRow, "Vendor# (Vnnnn):");
-    if (typed.size() > VendorRecord::WidthOf(&VendorRecord::vendorNumber)) {
-      RedrawAddScreen(console);
-      continue;
-    }
+    std::string typed =
+        AskAt(console, kVendorNumberRow,
+              "Vendor# (Vnnnn):", VendorRecord::WidthOf(&VendorRecord::vendorNumber));
     const double target = TargetOf(typed);
     if (target == 0) {
       ClearScreen(console);
@@ -83,26 +80,6 @@ std::optional<std::string> AskVendorNumber(VendFileProgram& program, long count)
     WriteAt(console, kVendorNumberRow, kPromptColumn, "Vendor#: " + typed);
     return typed;
   }
-}
-
-// Asks one field until the input fits its width.
-std::string AskField(Console& console, int row, const char* prompt, std::size_t width) {
-  for (;;) {
-    std::string typed = AskAt(console, row, prompt);
-    if (typed.size() <= width) return typed;
-    WriteAt(console, kMessageLine, 50, "Re-enter the data....");
-    PlayCue(console, Cue::kHighBeep);
-    BlankAt(console, row, kArrowColumn + 3, static_cast<int>(typed.size()));
-    ShortPause(console);
-    WriteAt(console, kMessageLine, 50, "Enter '^' to back up");
-  }
-}
-
-void RefuseTakenNumber(Console& console) {
-  ClearMessageLine(console);
-  CentreText(console, kMessageLine, "This Vendor File Already Exists!");
-  PlayCue(console, Cue::kErrorTone);
-  ShortPause(console);
 }
 
 }  // namespace
@@ -119,7 +96,7 @@ bool AddVendor(VendFileProgram& program) {
   program.lookup.foundRecord = count + 1;
   const std::optional<std::string> vendorNumber = AskVendorNumber(program, count);
   if (!vendorNumber) {
-    RefuseTakenNumber(console);
+    ShowTimedRefusal(console, "This Vendor File Already Exists!");
     return false;
   }
 
@@ -130,7 +107,7 @@ bool AddVendor(VendFileProgram& program) {
   for (std::size_t i = 0; i < kFieldPrompts.size(); ++i) {
     const int row = kVendorNumberRow + 1 + static_cast<int>(i);
     std::string VendorRecord::*field = kVendorScreenFields[i + 1].text;
-    std::string typed = AskField(console, row, kFieldPrompts[i], VendorRecord::WidthOf(field));
+    std::string typed = AskAt(console, row, kFieldPrompts[i], VendorRecord::WidthOf(field));
     if (field == &VendorRecord::address1 && UpperCase(typed) == "A") {
       typed = "Accounts Receivable Department";
       WriteAt(console, row, 30, typed);

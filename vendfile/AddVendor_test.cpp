@@ -104,9 +104,10 @@ TEST_F(VendFileTest, TheVendorNumberIsStoredAsTypedAndJudgedByItsLastFourCharact
     int asked;  // times the number was asked
   };
   const Case cases[] = {
-      {"V0012", 1},         {"12345", 1}, {"V12\rV0012", 2},  // "V12" is worth 0
-      {"\rV0012", 2},                                         // so is nothing
-      {"V00123\r12345", 2},                                   // more than five characters
+      {"V0012", 1},
+      {"12345", 1},
+      {"V12\rV0012", 2},  // "V12" is worth 0
+      {"\rV0012", 2},     // so is nothing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -123,61 +124,52 @@ TEST_F(VendFileTest, TheVendorNumberIsStoredAsTypedAndJudgedByItsLastFourCharact
   }
 }
 
-TEST_F(VendFileTest, ATooLongVendorNumberRedrawsTheScreenAndAZeroOneOnlyClearsIt) {
-  Type(kToAdd + "V00123\r");
+TEST_F(VendFileTest, AVendorNumberWorthZeroOnlyClearsTheScreen) {
+  Type(kToAdd + "V12\r");
   EXPECT_FALSE(Run());
-  const ScreenModel& redrawn = Waits().back();
-  EXPECT_TRUE(ShowsCentred(redrawn, 3, "ADD TO VENDOR FILE"));
-  EXPECT_TRUE(ShowsCentred(redrawn, 24, "Enter the indicated data above"));
-  EXPECT_EQ(TextAt(redrawn, 10, 28, 6), "      ");
-
-  ProgramSession zero("vendfile", RunVendFile);
-  zero.WriteConfig();
-  zero.Type(kToAdd + "V12\r");
-  EXPECT_FALSE(zero.Run());
-  const ScreenModel& cleared = zero.Waits().back();
+  const ScreenModel& cleared = Waits().back();
   EXPECT_EQ(TextAt(cleared, 2, 1, 80), std::string(80, ' '));
   EXPECT_EQ(TextAt(cleared, 10, 5, 23), "Vendor# (Vnnnn):    -->");
 }
 
-TEST_F(VendFileTest, AnEntryLongerThanItsFieldIsRefusedOnItsRowAndAskedAgain) {
+// A line stops at its field's width, well inside the frame, and the message line keeps the
+// hint alone: nothing typed is too long.
+TEST_F(VendFileTest, ATypedLineStopsAtItsFieldsWidth) {
   WriteConfig("NO ", "YES");
-  const std::string name31(31, 'n');
-  const std::string name30(30, 'm');
-  Type(kToAdd + "V0012\r\r" + name31 + "\r" + name30 + "\r" + FieldKeys().substr(2) + "E" + kOut);
+  const std::string name75(75, 'n');
+  Type(kToAdd + "V0012\r\r" + name75 + "\r" + FieldKeys().substr(2) + "E" + kOut);
   ASSERT_TRUE(Run());
+  ASSERT_EQ(ReadVendors().size(), 1u);
+  EXPECT_EQ(ReadVendors()[0].vendorName, std::string(30, 'n'));
 
-  const std::vector<VendorRecord> stored = ReadVendors();
-  ASSERT_EQ(stored.size(), 1u);
-  EXPECT_EQ(stored[0].vendorName, name30);
-  const std::optional<ScreenModel> refused = PauseShowing("Re-enter the data....");
-  ASSERT_TRUE(refused.has_value());
-  EXPECT_EQ(TextAt(*refused, 24, 50, 21), "Re-enter the data....");
-  EXPECT_EQ(TextAt(*refused, 12, 5, 23), "Vendor Name:        -->");
-  EXPECT_EQ(TextAt(*refused, 12, 28, 31), std::string(31, ' '));
-  // The short beep and the pause, then only the pause of the save.
-  EXPECT_EQ(EventsFromWhenShown(24, 50, "Re-enter the data...."),
-            (std::vector<std::string>{"tone 200 10", "pause 2000", "pause 2000"}));
-  // Asked again on row 12, with the hint.
-  const std::optional<ScreenModel> again = WaitShowingAt(24, 50, "Enter '^' to back up");
-  ASSERT_TRUE(again.has_value());
-  EXPECT_EQ(again->CursorRow(), 12);
-  EXPECT_EQ(again->CursorColumn(), 28);
+  // The wait for the Enter after the 75 keys: the last one before the next field is asked.
+  std::optional<ScreenModel> typed;
+  for (const ScreenModel& screen : Waits()) {
+    if (TextAt(screen, 12, 5, 12) == "Vendor Name:" && TextAt(screen, 13, 5, 12) != "Addr Line#1:")
+      typed = screen;
+  }
+  ASSERT_TRUE(typed.has_value());
+  EXPECT_EQ(
+      TextAt(*typed, 12, 5, 74),
+      Placed({{1, "Vendor Name:"}, {21, "-->" + std::string(30, 'n')}}) + std::string(21, ' '));
+  EXPECT_EQ(TextAt(*typed, 12, 79, 1), "\u2551");
+  const std::string hint = "Enter the indicated data above";
+  EXPECT_EQ(Trimmed(TextAt(*typed, 24, 2, 77)), std::string(23, ' ') + hint);
+  EXPECT_FALSE(WaitShowing("Re-enter").has_value());
+  EXPECT_FALSE(PauseShowing("Re-enter").has_value());
 }
 
-TEST_F(VendFileTest, EveryFieldIsCheckedAgainstItsOwnWidth) {
-  // One character too many for each of the eight fields, then one that fits.
+TEST_F(VendFileTest, EveryLineTakesNoMoreThanItsFieldsWidth) {
+  // One character too many for the vendor number and each of the eight fields.
   const std::size_t widths[] = {30, 30, 30, 30, 22, 2, 10, 21};
-  std::string keys = kToAdd + "V0012\r";
-  for (std::size_t width : widths) {
-    keys += std::string(width + 1, 'x') + "\r" + std::string(width, 'y') + "\r";
-  }
+  std::string keys = kToAdd + "V00123\r";
+  for (std::size_t width : widths) keys += std::string(width + 1, 'y') + "\r";
   Type(keys + "E" + kOut);
   ASSERT_TRUE(Run());
   const std::vector<VendorRecord> stored = ReadVendors();
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0].Pack(), "V0012" + std::string(175, 'y'));
-  EXPECT_EQ(CountOf("pause 2000"), 8 + 1);
+  EXPECT_EQ(VendorNumberAsked(*this), 1);
 }
 
 TEST_F(VendFileTest, ANumberAlreadyInTheFileIsRefusedAndNothingWritten) {
@@ -207,6 +199,9 @@ TEST_F(VendFileTest, ANumberAlreadyInTheFileIsRefusedAndNothingWritten) {
     const std::optional<ScreenModel> refused = session.PauseShowing("This Vendor File Already");
     ASSERT_TRUE(refused.has_value());
     EXPECT_TRUE(ShowsCentred(*refused, 24, "This Vendor File Already Exists!"));
+    // Alone on the message line for over a second.
+    EXPECT_EQ(session.EventsFromWhenShown(24, 24, "This Vendor File Already Exists!"),
+              (std::vector<std::string>{"tone 200 10", "tone 100 20", "pause 2000", "pause 3500"}));
     EXPECT_TRUE(ShowsCentred(*refused, 3, "ADD TO VENDOR FILE"));
     // Straight back to the program's menu.
     EXPECT_TRUE(ShowsProgramMenu(session.Waits().back()));
