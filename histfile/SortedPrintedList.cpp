@@ -30,7 +30,7 @@ void PrintPageHeader(ReportRun& run, const std::string& sequenceName) {
 
 }  // namespace
 
-void PrintSorted(HistFileProgram& program, const std::string& sequenceName, long count) {
+void PrintSorted(HistFileProgram& program, const SortedHistory& sorted) {
   Console& console = program.console;
   DrawFramedScreen(console, kHistfileListColours, program.ReadConfig().ColourOn(),
                    "PRINT HISTORY FILE DATA");
@@ -41,15 +41,15 @@ void PrintSorted(HistFileProgram& program, const std::string& sequenceName, long
   ClearMessageLine(console);
   CentreText(console, kMessageLine, "Data now being printed.....");
 
-  PrintPageHeader(run, sequenceName);
-  for (long p = 1; p <= count && !StopRequested(console); ++p) {
-    const long r = SortedRecordAt(program, p);
+  PrintPageHeader(run, sorted.sequenceName);
+  for (const long r : sorted.recordNumbers) {
+    if (StopRequested(console)) break;
     const HistoryRecord record = program.historyFile->Read(r);
     WriteAt(console, 12, 12, "Printing record#: " + FormatNumber(static_cast<double>(r)));
     run.paper->Line(SortedListingLine(record, kUnboundedLine));
     if (!run.CountPrinted()) continue;
     ClearScreen(console);
-    PrintPageHeader(run, sequenceName);
+    PrintPageHeader(run, sorted.sequenceName);
   }
   FinishReportPrinting(*run.paper, PrinterFamily::kDotMatrix);
   run.channel->Close();

@@ -37,20 +37,21 @@ bool NextPageWanted(Console& console) {
 
 }  // namespace
 
-void ListSortedOnScreen(HistFileProgram& program, const std::string& sequenceName, long count) {
+void ListSortedOnScreen(HistFileProgram& program, const SortedHistory& sorted) {
   Console& console = program.console;
   SetScheme(console, kHistfileListColours, program.ReadConfig().ColourOn());
   ClearScreen(console);
-  ShowPageHeader(program, sequenceName);
+  ShowPageHeader(program, sorted.sequenceName);
   PageCounter pages = kSortedScreenPages;
-  for (long p = 1; p <= count && !StopRequested(console); ++p) {
-    const HistoryRecord record = program.historyFile->Read(SortedRecordAt(program, p));
+  for (const long r : sorted.recordNumbers) {
+    if (StopRequested(console)) break;
+    const HistoryRecord record = program.historyFile->Read(r);
     const std::string line = SortedListingLine(record, kListLastColumn);
     WriteAt(console, kFirstListedRow + pages.linesOnPage, 3, std::string_view(line).substr(2));
     if (!pages.Count()) continue;
     if (!NextPageWanted(console)) break;
     ClearScreen(console);
-    ShowPageHeader(program, sequenceName);
+    ShowPageHeader(program, sorted.sequenceName);
     pages.NewPage();
   }
   CentreText(console, kMessageLine, "End of Data...Press any key to continue");

@@ -78,7 +78,7 @@ void ListDetail(PayablesRun& run, long n, const PayableRecord& bill) {
 // The record number at position p of the report's order.
 long RecordAt(const PayListProgram& program, Report report, long p) {
   if (report != Report::kByDueDate) return p;
-  return static_cast<long>(NumericValue(program.sortLists.sortIndex[static_cast<std::size_t>(p)]));
+  return program.dueDateOrder[static_cast<std::size_t>(p - 1)];
 }
 
 void EndPrintedReport(PayablesRun& run, const ReportTotals& totals) {
@@ -126,7 +126,7 @@ void RunReport(PayListProgram& program, Report report) {
 
   ReportTotals totals;
   ShowTotals(program.console, totals);
-  const long count = report == Report::kByDueDate ? static_cast<long>(program.sortedCount)
+  const long count = report == Report::kByDueDate ? static_cast<long>(program.dueDateOrder.size())
                                                   : program.payablesFile->Count();
   RecordPassReader<PayableRecord> payables(*program.payablesFile);
   for (long p = 1; p <= count && !StopRequested(program.console); ++p) {

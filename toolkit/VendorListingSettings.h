@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "toolkit/SortPass.h"
+
 namespace duebook {
 
 // Where the three programs' copies of the vendor listing differ, as data. Everything else of the
@@ -17,8 +19,7 @@ struct VendorListingSettings {
   std::size_t printedRules;  // length of the "=" lines
   // Sorting.
   std::size_t numericKeyLength;  // how many of the vendor number's last characters make its key
-  bool showsReadingProgress;     // "Reading record#: " while the keys are collected
-  bool centresSortMessages;      // "Begin Sort..." and "Done..." centred, else at column 3
+  SortPassSettings sortPass;
   std::string_view sortedTitle;
   // The list on screen.
   bool listInWhiteOnRed;  // its screens in bright white on red when colour is on
@@ -38,8 +39,7 @@ inline constexpr VendorListingSettings kVendfileListing{
     .asksPrinterType = true,
     .printedRules = 127,
     .numericKeyLength = 5,
-    .showsReadingProgress = true,
-    .centresSortMessages = true,
+    .sortPass = {.showsReadingProgress = true, .centresMessages = true},
     .sortedTitle = "LIST/PRINT SORTED DATA",
     .listInWhiteOnRed = false,
     .numberColumn = 3,
@@ -76,8 +76,7 @@ inline constexpr VendorListingSettings kPayaddListing{
     .asksPrinterType = false,
     .printedRules = 0,
     .numericKeyLength = 4,
-    .showsReadingProgress = false,
-    .centresSortMessages = false,
+    .sortPass = {.showsReadingProgress = false, .centresMessages = false},
     .sortedTitle = "LIST/PRINT  SORTED DATA",
     .listInWhiteOnRed = true,
     .numberColumn = 2,
