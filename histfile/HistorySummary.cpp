@@ -17,8 +17,8 @@ namespace duebook {
 namespace {
 
 constexpr int kFirstRecordRow = 7;
-constexpr PageCounter kSummaryScreenPages{
-    .length = 20, .lines = 4, .linesAfterBreak = 4};  // 16 records
+// 16 records a screen.
+constexpr PageCounter kSummaryScreenPages{.length = 20, .lines = 4, .linesAfterBreak = 4};
 constexpr int kPaperPageLines = 60;
 constexpr int kPaperRoomForACheck = 10;  // a check line, four remittance lines and more
 // A printed page is full once it has no room left for a check.
