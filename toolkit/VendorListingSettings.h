@@ -19,7 +19,7 @@ struct VendorListingSettings {
   std::size_t printedRules;  // length of the "=" lines
   // Sorting.
   std::size_t numericKeyLength;  // how many of the vendor number's last characters make its key
-  SortPassSettings sortPass;
+  SortPassSettings sortPass;     // the progress and the messages of the sort screen
   std::string_view sortedTitle;
   // The list on screen.
   bool listInWhiteOnRed;  // its screens in bright white on red when colour is on
