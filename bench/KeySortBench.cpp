@@ -42,12 +42,8 @@ void BM_KeySort(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
   const std::vector<std::string> names = VendorNames(count);
   for (auto _ : state) {
-    state.PauseTiming();
-    SortLists lists;
-    for (std::size_t i = 0; i < count; ++i) lists.Set(i + 1, names[i], " " + std::to_string(i + 1));
-    state.ResumeTiming();
-    KeySort(lists, count);
-    benchmark::DoNotOptimize(lists.sortIndex.data());
+    const std::vector<std::size_t> order = KeySort(names);
+    benchmark::DoNotOptimize(order.data());
   }
 }
 BENCHMARK(BM_KeySort)->Apply(Sizes)->Unit(benchmark::kMillisecond);
@@ -77,13 +73,11 @@ void BM_KeySortAgainstStableSort(benchmark::State& state) {
     ratio.anchor += anchor.Seconds();
     benchmark::DoNotOptimize(keys.data());
 
-    SortLists lists;
-    for (std::size_t i = 0; i < count; ++i) lists.Set(i + 1, names[i], " " + std::to_string(i + 1));
     const Stopwatch sorting;
-    KeySort(lists, count);
+    const std::vector<std::size_t> order = KeySort(names);
     ratio.measured += sorting.Seconds();
     state.SetIterationTime(sorting.Seconds());
-    benchmark::DoNotOptimize(lists.sortIndex.data());
+    benchmark::DoNotOptimize(order.data());
   }
   ratio.Report(state, "keySort", 0.5);
 }

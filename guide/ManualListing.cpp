@@ -1,24 +1,26 @@
 #include "guide/GuideProgram.h"
+#include "toolkit/PageCounter.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/ScreenText.h"
 
 namespace duebook {
 namespace {
 
-// A screen is full when the next line would reach the lower divider.
+// The count is the row of the next line. A screen is full when the next line would reach the
+// lower divider; every screen after the first starts at row 5.
 constexpr int kPauseRow = 22;
 
 }  // namespace
 
 ListingEnd ListManual(GuideProgram& program, const ManualListingSettings& settings) {
   Console& console = program.console;
-  int row = settings.firstRow;
+  PageCounter rows{.length = kPauseRow, .lines = settings.firstRow, .linesAfterBreak = 5};
   for (;;) {
     const ManualLine line = program.manual.Next();
     if (line.kind == ManualLineKind::kEnd) return ListingEnd::kEndOfText;
     if (line.kind == ManualLineKind::kPageEnd) continue;  // the screen has no printed pages
-    WriteAt(console, row, 3, line.text);
-    if (++row < kPauseRow) continue;
+    WriteAt(console, rows.lines, 3, line.text);
+    if (!rows.Count()) continue;
 
     ClearMessageLine(console);
     CentreText(console, kMessageLine, "Press ANY KEY to continue or 'Q' to quit -->");
@@ -31,7 +33,7 @@ ListingEnd ListManual(GuideProgram& program, const ManualListingSettings& settin
     ClearScreen(console);
     DrawStandardFrame(console, true);
     CentreText(console, 3, "LIST INSTRUCTIONS");
-    row = 5;
+    rows.NewPage();
   }
 }
 

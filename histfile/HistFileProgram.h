@@ -1,11 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "datafiles/Records.h"
 #include "histfile/HistFilePresets.h"
 #include "platform/Platform.h"
-#include "toolkit/KeySort.h"
 #include "toolkit/TaskProgram.h"
 #include "toolkit/VendorLookupState.h"
 
@@ -23,8 +23,6 @@ struct HistFileProgram : TaskProgram {
                     {.vendors = true, .history = true, .config = true}) {}
 
   VendorLookupState lookup{kHistfileLookup};
-  // The keys and record numbers of the last sort; they keep their contents until the next.
-  SortLists sortLists;
 };
 
 // Where a listing goes.
@@ -48,17 +46,17 @@ void ListPrintHistory(HistFileProgram& program, const VendorScope* vendor);
 // Asks for a vendor code ("?" lists the vendors), looks the vendor up and, once the user has
 // confirmed it, goes on to the list/print entry for that vendor.
 void SelectVendor(HistFileProgram& program);
-// What a sort leaves for its listing: the sequence name shown in the titles, and how many
-// records are sorted (none when the sort was stopped, so the listing ends at once).
+// What a sort leaves for its listing: the sequence name shown in the titles, and the record
+// numbers in sorted order (none when the sort was stopped, so the listing ends at once).
 struct SortedHistory {
   std::string sequenceName;
-  long count = 0;
+  std::vector<long> recordNumbers;
 };
-// The sort menu, then the key of each of the first count records into the sort lists, sorted.
-SortedHistory SortHistory(HistFileProgram& program, long count);
+// The sort menu, then every record of the file in the order chosen.
+SortedHistory SortHistory(HistFileProgram& program);
 // The sorted records on screen pages of 17 or on printed pages of 55.
-void ListSortedOnScreen(HistFileProgram& program, const std::string& sequenceName, long count);
-void PrintSorted(HistFileProgram& program, const std::string& sequenceName, long count);
+void ListSortedOnScreen(HistFileProgram& program, const SortedHistory& sorted);
+void PrintSorted(HistFileProgram& program, const SortedHistory& sorted);
 // The history summary in file order from a record the user names, with its total: of every
 // vendor, or of one vendor's checks with their remittance lines on paper.
 void HistorySummary(HistFileProgram& program, ListingOutput output, const VendorScope* vendor);

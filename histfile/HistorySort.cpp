@@ -1,12 +1,10 @@
 #include <string>
 
-#include "datafiles/NumberFormat.h"
 #include "histfile/HistFileProgram.h"
 #include "histfile/HistoryScreens.h"
 #include "histfile/HistorySortKeys.h"
-#include "toolkit/Prompts.h"
-#include "toolkit/RunStop.h"
 #include "toolkit/ScreenText.h"
+#include "toolkit/SortPass.h"
 
 namespace duebook {
 namespace {
@@ -24,35 +22,20 @@ HistorySort AskSortOrder(HistFileProgram& program) {
 
 }  // namespace
 
-SortedHistory SortHistory(HistFileProgram& program, long count) {
+SortedHistory SortHistory(HistFileProgram& program) {
   Console& console = program.console;
   const HistorySort sort = AskSortOrder(program);
   const HistorySortNames names = NamesOf(sort);
   ClearScreen(console);
   DrawStandardFrame(console, true);
   CentreText(console, 3, names.sortingTitle);
-  long sorted = count;
-  RecordPassReader<HistoryRecord> history(*program.historyFile);
-  for (long i = 1; i <= count; ++i) {
-    if (StopRequested(console)) {
-      sorted = 0;
-      break;
-    }
-    const HistoryRecord record = history.Read(i);
-    WriteAt(console, 12, 12, "Reading record#: " + FormatNumber(static_cast<double>(i)));
-    // The number whole at any size, with the blank of its sign.
-    program.sortLists.Set(static_cast<std::size_t>(i), HistorySortKey(record, sort),
-                          " " + std::to_string(i));
-  }
-  ClearMessageLine(console);
-  CentreText(console, kMessageLine, "Begin Sort...");
-  KeySort(program.sortLists, static_cast<std::size_t>(sorted));
-  ClearMessageLine(console);
-  CentreText(console, kMessageLine, "Done...");
-  ShortPause(console);
-  DrawFramedScreen(console, kHistfileSortedColours, program.ReadConfig().ColourOn(),
-                   "LIST/PRINT SORTED DATA");
-  return {std::string(names.sequenceName), sorted};
+  SortedHistory sorted{
+      std::string(names.sequenceName),
+      SortPass(console, *program.historyFile,
+               [sort](const HistoryRecord& record) { return HistorySortKey(record, sort); },
+               {.showsReadingProgress = true, .centresMessages = true})};
+  DrawFramedScreen(console, kHistfileSortedColours, program.ReadConfig().ColourOn(), "LIST/PRINT SORTED DATA");
+  return sorted;
 }
 
 }  // namespace duebook

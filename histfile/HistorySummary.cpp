@@ -17,11 +17,13 @@ namespace duebook {
 namespace {
 
 constexpr int kFirstRecordRow = 7;
-constexpr int kScreenHeadingLines = 4;
-constexpr int kScreenPageLines = 20;  // 16 records a page
-constexpr int kPaperHeadingLines = 12;
+// 16 records a screen.
+constexpr PageCounter kSummaryScreenPages{.length = 20, .lines = 4, .linesAfterBreak = 4};
 constexpr int kPaperPageLines = 60;
 constexpr int kPaperRoomForACheck = 10;  // a check line, four remittance lines and more
+// A printed page is full once it has no room left for a check.
+constexpr PageCounter kSummaryPaperPages{
+    .length = kPaperPageLines - kPaperRoomForACheck, .lines = 12, .linesAfterBreak = 12};
 constexpr std::size_t kLastColumn = 78;
 
 std::string Number(long n) {
@@ -80,11 +82,10 @@ bool ListRecord(SummaryRun& run, long i, const HistoryRecord& record, Cents amou
                                     {55, FormatAmountIn(amount, AmountFormat::kFixedDollar, 12)},
                                     {68, record.datePaid}},
                                    kLastColumn);
-  WriteAt(console, kFirstRecordRow + run.lines - kScreenHeadingLines, 3,
+  WriteAt(console, kFirstRecordRow + run.screenPages.linesOnPage, 3,
           std::string_view(line).substr(2));
-  if (++run.lines < kScreenPageLines) return true;
-  ++run.page;
-  run.lines = kScreenHeadingLines;
+  if (!run.screenPages.Count()) return true;
+  run.screenPages.NewPage();
   ClearMessageLine(console);
   CentreText(console, kMessageLine, "Press <C> To Continue or <Q> to quit: ");
   if (WaitForKeyAmong(console, "CQ") == "Q") return false;
@@ -103,20 +104,15 @@ void PrintRecord(SummaryRun& run, long i, const HistoryRecord& record, Cents amo
                       {55, Amount(amount)},
                       {70, record.datePaid},
                       {90, record.invoiceNumber}}));
-  ++run.lines;
+  int lines = 2;  // the check's line and the empty line after it
   for (const std::string* remittance :
        {&record.remittance1, &record.remittance2, &record.remittance3, &record.remittance4}) {
     if (remittance->empty() || remittance->front() == ' ') continue;
     paper.Tab(14).Line(*remittance);
-    ++run.lines;
+    ++lines;
   }
   paper.Line();
-  ++run.lines;
-  if (run.lines + kPaperRoomForACheck < kPaperPageLines) return;
-  ++run.page;
-  paper.Code("\f").EndLine();
-  run.lines = kPaperHeadingLines;
-  PrintSummaryHeading(run);
+  if (run.CountPrinted(lines)) PrintSummaryHeading(run);
 }
 
 void EndPrintedSummary(SummaryRun& run) {
@@ -134,7 +130,7 @@ void HistorySummary(HistFileProgram& program, ListingOutput output, const Vendor
   Console& console = program.console;
   const long count = program.historyFile->Count();
   const long start = AskStartRecord(console, count);
-  SummaryRun run{.program = program, .vendor = vendor};
+  SummaryRun run(program, vendor, kSummaryScreenPages, kSummaryPaperPages);
   if (vendor != nullptr) run.headingVendor = HeadingVendorOf(vendor->vendor);
   ClearMessageLine(console);
   if (output == ListingOutput::kPaper) {
@@ -143,7 +139,6 @@ void HistorySummary(HistFileProgram& program, ListingOutput output, const Vendor
     ShowSummaryScreenHeading(run);
   }
 
-  run.lines = run.Printing() ? kPaperHeadingLines : kScreenHeadingLines;
   ClearMessageLine(console);
   WriteAt(console, kMessageLine, 3, "Scanning Historical File....");
   RecordPassReader<HistoryRecord> history(*program.historyFile);

@@ -28,11 +28,11 @@ void ListPrintHistory(HistFileProgram& program, const VendorScope* vendor) {
     HistorySummary(program, output, vendor);
     return;
   }
-  const SortedHistory sorted = SortHistory(program, count);
+  const SortedHistory sorted = SortHistory(program);
   if (output == ListingOutput::kPaper) {
-    PrintSorted(program, sorted.sequenceName, sorted.count);
+    PrintSorted(program, sorted);
   } else {
-    ListSortedOnScreen(program, sorted.sequenceName, sorted.count);
+    ListSortedOnScreen(program, sorted);
   }
 }
 

@@ -1,7 +1,6 @@
 #include "histfile/SortedListing.h"
 
 #include "datafiles/Money.h"
-#include "datafiles/TextFields.h"
 #include "toolkit/ReportLine.h"
 
 namespace duebook {
@@ -9,10 +8,6 @@ namespace duebook {
 std::string SortedListingTitle(Clock& clock, const std::string& sequenceName) {
   return "HISTORY FILE LISTING <<" + sequenceName + ">> SEQUENCE * AS OF " + clock.Date() + " * " +
          clock.Time();
-}
-
-long SortedRecordAt(const HistFileProgram& program, long p) {
-  return static_cast<long>(NumericValue(program.sortLists.sortIndex[static_cast<std::size_t>(p)]));
 }
 
 std::string SortedListingLine(const HistoryRecord& record, std::size_t lastColumn) {

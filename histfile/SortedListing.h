@@ -4,7 +4,6 @@
 #include <string>
 
 #include "datafiles/Records.h"
-#include "histfile/HistFileProgram.h"
 #include "platform/Clock.h"
 
 namespace duebook {
@@ -14,9 +13,6 @@ namespace duebook {
 // "HISTORY FILE LISTING <<" + the sequence name + ">> SEQUENCE * AS OF " with today's date and
 // time.
 std::string SortedListingTitle(Clock& clock, const std::string& sequenceName);
-
-// The record number at position p (from 1) of the last sort.
-long SortedRecordAt(const HistFileProgram& program, long p);
 
 // A record's line from column 1: vendor number, name, check number, date paid and the amount
 // in "$$###.##". On paper (kUnboundedLine) an amount too wide for its 8 columns is shown whole;

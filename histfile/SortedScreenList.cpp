@@ -4,6 +4,7 @@
 #include "histfile/HistFileProgram.h"
 #include "histfile/HistoryScreens.h"
 #include "histfile/SortedListing.h"
+#include "toolkit/PageCounter.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/RunStop.h"
 #include "toolkit/ScreenText.h"
@@ -12,8 +13,8 @@ namespace duebook {
 namespace {
 
 constexpr int kFirstListedRow = 7;
-constexpr int kScreenHeaderLines = 5;
-constexpr int kScreenLinesPerPage = 22;  // 17 records a page, down to row 23
+// 17 records a page, down to row 23.
+constexpr PageCounter kSortedScreenPages{.length = 22, .lines = 5, .linesAfterBreak = 5};
 constexpr std::size_t kListLastColumn = 78;
 
 // Without dividers: a full page reaches down to row 23.
@@ -36,22 +37,22 @@ bool NextPageWanted(Console& console) {
 
 }  // namespace
 
-void ListSortedOnScreen(HistFileProgram& program, const std::string& sequenceName, long count) {
+void ListSortedOnScreen(HistFileProgram& program, const SortedHistory& sorted) {
   Console& console = program.console;
   SetScheme(console, kHistfileListColours, program.ReadConfig().ColourOn());
   ClearScreen(console);
-  ShowPageHeader(program, sequenceName);
-  int lines = kScreenHeaderLines;
-  for (long p = 1; p <= count && !StopRequested(console); ++p) {
-    const HistoryRecord record = program.historyFile->Read(SortedRecordAt(program, p));
-    const int row = kFirstListedRow + lines - kScreenHeaderLines;
+  ShowPageHeader(program, sorted.sequenceName);
+  PageCounter pages = kSortedScreenPages;
+  for (const long r : sorted.recordNumbers) {
+    if (StopRequested(console)) break;
+    const HistoryRecord record = program.historyFile->Read(r);
     const std::string line = SortedListingLine(record, kListLastColumn);
-    WriteAt(console, row, 3, std::string_view(line).substr(2));
-    if (++lines < kScreenLinesPerPage) continue;
+    WriteAt(console, kFirstListedRow + pages.linesOnPage, 3, std::string_view(line).substr(2));
+    if (!pages.Count()) continue;
     if (!NextPageWanted(console)) break;
     ClearScreen(console);
-    ShowPageHeader(program, sequenceName);
-    lines = kScreenHeaderLines;
+    ShowPageHeader(program, sorted.sequenceName);
+    pages.NewPage();
   }
   CentreText(console, kMessageLine, "End of Data...Press any key to continue");
   WaitAnyKey(console);

@@ -18,7 +18,7 @@ void ShowSummaryScreenHeading(SummaryRun& run) {
   HistFileProgram& program = run.program;
   Console& console = program.console;
   DrawFramedScreen(console, kHistfileSummaryColours, program.ReadConfig().ColourOn(),
-                   TitleOf(run) + "   Page " + FormatNumber(run.page));
+                   TitleOf(run) + "   Page " + FormatNumber(run.screenPages.page));
   WriteColumnHeadings(console, 5,
                       {{3, "FILE#"},
                        {9, "VEND#"},
@@ -35,8 +35,7 @@ void StartPrintedSummary(SummaryRun& run) {
                    "HISTORY FILE CONTENTS");
   ClearMessageLine(console);
   WriteAt(console, kMessageLine, 5, "Data Now Being printed....");
-  run.channel = console.platform().devices.OpenPrintJob(PrintJobKind::kReport);
-  run.paper.emplace(*run.channel);
+  run.OpenPrintJob(PrintJobKind::kReport);
   run.paper->Code("\x1b\x0f").EndLine();  // condensed print
   PrintSummaryHeading(run);
 }
@@ -44,7 +43,7 @@ void StartPrintedSummary(SummaryRun& run) {
 void PrintSummaryHeading(SummaryRun& run) {
   PrintedOutput& paper = *run.paper;
   const std::string rule(120, '=');
-  paper.Print(TitleOf(run)).Tab(117).Line("Page " + FormatNumber(run.page));
+  paper.Print(TitleOf(run)).Tab(117).Line("Page " + FormatNumber(run.paperPages.page));
   paper.Line();
   if (run.vendor != nullptr) {
     const HeadingVendor& vendor = run.headingVendor;

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <optional>
 #include <string>
 
 #include "datafiles/Money.h"
 #include "histfile/HistFileProgram.h"
-#include "platform/OutputDevices.h"
-#include "toolkit/PrintedOutput.h"
+#include "toolkit/ReportRun.h"
 
 namespace duebook {
 
@@ -21,19 +18,18 @@ struct HeadingVendor {
   std::string zip;
 };
 
-// One history summary while it runs: where it goes, the vendor it is restricted to, and how
-// far the pages have come.
-struct SummaryRun {
+// One history summary while it runs: the vendor it is restricted to and the total so far.
+struct SummaryRun : ReportRun {
+  SummaryRun(HistFileProgram& historyProgram, const VendorScope* chosenVendor, PageCounter screen,
+             PageCounter printed)
+      : ReportRun{historyProgram.console, screen, printed},
+        program(historyProgram),
+        vendor(chosenVendor) {}
+
   HistFileProgram& program;
   const VendorScope* vendor;  // null: every vendor
-  int page = 1;
-  int lines = 0;  // the line counter of the page
   Cents total = 0;
   HeadingVendor headingVendor{};
-  std::unique_ptr<OutputChannel> channel{};  // null when listing
-  std::optional<PrintedOutput> paper{};
-
-  bool Printing() const { return paper.has_value(); }
 };
 
 // The screen heading: title with the page number, column heads on row 5, the rule on row 6.

@@ -2,9 +2,8 @@
 
 #include "datafiles/TextFields.h"
 #include "paylist/PayListProgram.h"
-#include "toolkit/Prompts.h"
-#include "toolkit/RunStop.h"
 #include "toolkit/ScreenText.h"
+#include "toolkit/SortPass.h"
 
 namespace duebook {
 namespace {
@@ -20,29 +19,11 @@ std::string DueDateKey(const PayableRecord& bill) {
 
 void SortByDueDate(PayListProgram& program) {
   Console& console = program.console;
-  const long count = program.payablesFile->Count();
   ClearScreen(console);
   DrawStandardFrame(console, true);
   CentreText(console, 3, "SORT DATAFILE BY DUE DATE");
-  long sorted = count;
-  RecordPassReader<PayableRecord> payables(*program.payablesFile);
-  for (long i = 1; i <= count; ++i) {
-    // A stopped sort leaves nothing to list: the report then ends at once, as after Q.
-    if (StopRequested(console)) {
-      sorted = 0;
-      break;
-    }
-    program.sortLists.Set(static_cast<std::size_t>(i), DueDateKey(payables.Read(i)),
-                          // The number whole at any size, with the blank of its sign.
-                          " " + std::to_string(i));
-  }
-  program.sortedCount = static_cast<std::size_t>(sorted);
-  ClearMessageLine(console);
-  CentreText(console, kMessageLine, "Begin Sort...");
-  KeySort(program.sortLists, program.sortedCount);
-  ClearMessageLine(console);
-  CentreText(console, kMessageLine, "Done...");
-  ShortPause(console);
+  program.dueDateOrder = SortPass(console, *program.payablesFile, DueDateKey,
+                                  {.showsReadingProgress = false, .centresMessages = true});
 }
 
 }  // namespace duebook

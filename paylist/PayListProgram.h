@@ -1,9 +1,8 @@
 #pragma once
 
-#include <cstddef>
+#include <vector>
 
 #include "platform/Platform.h"
-#include "toolkit/KeySort.h"
 #include "toolkit/TaskProgram.h"
 
 namespace duebook {
@@ -27,9 +26,8 @@ struct PayListProgram : TaskProgram {
       : TaskProgram(platform, Program::kPayList,
                     {.payables = true, .vendors = true, .history = true, .config = true}) {}
 
-  // The due-date order of the last sort: entries 1 to sortedCount.
-  SortLists sortLists;
-  std::size_t sortedCount = 0;
+  // The record numbers of PAY.DAT in the due-date order of the last sort.
+  std::vector<long> dueDateOrder;
 };
 
 // The program's functions. Each one that ends a report or a display starts the program again
@@ -39,7 +37,7 @@ struct PayListProgram : TaskProgram {
 void RunListPrintMenu(PayListProgram& program);
 // One report on the screen or the printer, from its questions to its end.
 void RunReport(PayListProgram& program, Report report);
-// Puts every bill of PAY.DAT in due-date order into the program's sort lists.
+// Puts the record numbers of every bill of PAY.DAT in due-date order into dueDateOrder.
 void SortByDueDate(PayListProgram& program);
 // Asks for a record number and shows that bill; "0" returns to the list/print menu.
 void DisplayEntry(PayListProgram& program);

@@ -3,7 +3,7 @@
 #include "datafiles/Money.h"
 #include "datafiles/NumberFormat.h"
 #include "datafiles/TextFields.h"
-#include "paylist/ReportRun.h"
+#include "paylist/PayablesRun.h"
 #include "paylist/ReportTotals.h"
 #include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
@@ -15,12 +15,10 @@ namespace duebook {
 namespace {
 
 constexpr int kFirstListedRow = 7;
-constexpr int kScreenPageLength = 20;
-constexpr int kScreenHeadLines = 5;
-constexpr int kScreenLinesAfterBreak = 6;
-constexpr int kPaperPageLength = 59;
-constexpr int kPaperHeadLines = 5;
-constexpr int kPaperLinesAfterBreak = 6;
+constexpr int kScreenPageLength = 20;  // the screen's page breaks once its count exceeds it
+constexpr PageCounter kScreenPages{
+    .length = kScreenPageLength + 1, .lines = 5, .linesAfterBreak = 6};
+constexpr PageCounter kPaperPages{.length = 59, .lines = 5, .linesAfterBreak = 6};
 
 std::string Amount(Cents amount, AmountFormat format) {
   return FormatAmount(amount, format);
@@ -29,13 +27,6 @@ std::string Amount(Cents amount, AmountFormat format) {
 std::string RecordNumber(long n) {
   return FormatNumber(static_cast<double>(n));
 }
-
-// Where the loop stands: the screen row and line counter, and the printed line counter.
-struct ReportPage {
-  int row = kFirstListedRow;
-  int screenLines = kScreenHeadLines;
-  int paperLines = kPaperHeadLines;
-};
 
 void ShowTotals(Console& console, const ReportTotals& totals) {
   // Each total keeps a blank before the next text, the last one clear of the frame.
@@ -48,26 +39,21 @@ void ShowTotals(Console& console, const ReportTotals& totals) {
   WriteAt(console, kMessageLine, kTotalColumn, std::string_view(line).substr(kTotalColumn - 1));
 }
 
-void PrintDetail(PayListProgram& program, ReportOutput& output, ReportPage& page, long n,
-                 const PayableRecord& bill) {
+void PrintDetail(PayablesRun& run, long n, const PayableRecord& bill) {
   const std::string amount = Amount(CentsValue(bill.amountDue), AmountFormat::kFloatingDollarComma);
-  output.paper->Line(LaidOut({{1, RecordNumber(n)},
-                              {7, bill.vendorNumber},
-                              {13, bill.vendorName},
-                              {50, bill.accountNumber},
-                              {80, amount},
-                              {96, bill.dueDate},
-                              {113, bill.payCode}}));
-  WriteAt(program.console, 20, 12, "Printing Record# " + RecordNumber(n));
-  if (++page.paperLines < kPaperPageLength) return;
-  output.paper->Code("\f").EndLine();
-  PrintPaperHead(program, output);
-  page.paperLines = kPaperLinesAfterBreak;
+  run.paper->Line(LaidOut({{1, RecordNumber(n)},
+                           {7, bill.vendorNumber},
+                           {13, bill.vendorName},
+                           {50, bill.accountNumber},
+                           {80, amount},
+                           {96, bill.dueDate},
+                           {113, bill.payCode}}));
+  WriteAt(run.console, 20, 12, "Printing Record# " + RecordNumber(n));
+  if (run.CountPrinted()) PrintPaperHead(run);
 }
 
-void ListDetail(PayListProgram& program, const ReportOutput& output, ReportPage& page, long n,
-                const PayableRecord& bill) {
-  Console& console = program.console;
+void ListDetail(PayablesRun& run, long n, const PayableRecord& bill) {
+  Console& console = run.console;
   // Up to a blank before the code.
   constexpr std::size_t kAmountRoom = 11;
   const std::string amount =
@@ -79,26 +65,25 @@ void ListDetail(PayListProgram& program, const ReportOutput& output, ReportPage&
                                     {54, bill.accountNumber.substr(0, 9)},
                                     {63, amount},
                                     {75, bill.payCode}});
-  WriteAt(console, page.row, 2, std::string_view(line).substr(1));
-  ++page.row;
-  if (++page.screenLines <= kScreenPageLength) return;
-  page.screenLines = kScreenLinesAfterBreak;
+  WriteAt(console, kFirstListedRow + run.screenPages.linesOnPage, 2,
+          std::string_view(line).substr(1));
+  if (!run.screenPages.Count()) return;
+  run.screenPages.NewPage();
   CentreText(console, kMessageLine, "Press Return To Continue: ");
   WaitAnyKey(console);
-  ShowScreenHead(program, output);
+  ShowScreenHead(run);
   ClearMessageLine(console);
-  page.row = kFirstListedRow;
 }
 
 // The record number at position p of the report's order.
 long RecordAt(const PayListProgram& program, Report report, long p) {
   if (report != Report::kByDueDate) return p;
-  return static_cast<long>(NumericValue(program.sortLists.sortIndex[static_cast<std::size_t>(p)]));
+  return program.dueDateOrder[static_cast<std::size_t>(p - 1)];
 }
 
-void EndPrintedReport(PayListProgram& program, ReportOutput& output, const ReportTotals& totals) {
-  Console& console = program.console;
-  PrintedOutput& paper = *output.paper;
+void EndPrintedReport(PayablesRun& run, const ReportTotals& totals) {
+  Console& console = run.console;
+  PrintedOutput& paper = *run.paper;
   paper.Line();
   paper.Line(LaidOut(
       {{50, "Total Payables:"}, {80, Amount(totals.total, AmountFormat::kFloatingDollarComma)}}));
@@ -107,18 +92,18 @@ void EndPrintedReport(PayListProgram& program, ReportOutput& output, const Repor
                       {80, Amount(totals.selected, AmountFormat::kFloatingDollarComma)}}));
   ClearMessageLine(console);
   CentreText(console, kMessageLine, "***** END OF REPORT DATA *****");
-  FinishReportPrinting(paper, output.family);
-  output.channel->Close();
+  FinishReportPrinting(paper, run.family);
+  run.channel->Close();
   PlayCue(console, Cue::kHighBeep);
   ClearMessageLine(console);
   CentreText(console, kMessageLine, "Press any key to continue");
   WaitAnyKey(console);
-  RestartPayList(program);
+  RestartPayList(run.program);
 }
 
-void EndListedReport(PayListProgram& program, const ReportPage& page) {
-  Console& console = program.console;
-  const int c = page.screenLines;
+void EndListedReport(PayablesRun& run) {
+  Console& console = run.console;
+  const int c = run.screenPages.lines;
   if (kScreenPageLength - c >= 2) {
     CentreText(console, c + 2, "***** END OF REPORT DATA *****");
     PlayCue(console, Cue::kHighBeep);
@@ -128,20 +113,20 @@ void EndListedReport(PayListProgram& program, const ReportPage& page) {
     WriteAt(console, kMessageLine, 3, "Press any key to continue");
   }
   WaitAnyKey(console);
-  RestartPayList(program);
+  RestartPayList(run.program);
 }
 
 }  // namespace
 
 void RunReport(PayListProgram& program, Report report) {
-  ReportOutput output = AskReportQuestions(program, report);
-  ShowScreenHead(program, output);
-  if (output.Printing()) PrintPaperHead(program, output);
+  PayablesRun run(program, report, kScreenPages, kPaperPages);
+  AskReportQuestions(run);
+  ShowScreenHead(run);
+  if (run.Printing()) PrintPaperHead(run);
 
   ReportTotals totals;
   ShowTotals(program.console, totals);
-  ReportPage page;
-  const long count = report == Report::kByDueDate ? static_cast<long>(program.sortedCount)
+  const long count = report == Report::kByDueDate ? static_cast<long>(program.dueDateOrder.size())
                                                   : program.payablesFile->Count();
   RecordPassReader<PayableRecord> payables(*program.payablesFile);
   for (long p = 1; p <= count && !StopRequested(program.console); ++p) {
@@ -152,16 +137,16 @@ void RunReport(PayListProgram& program, Report report) {
     totals.Count(bill);
     ShowTotals(program.console, totals);
     if (report == Report::kSelected && bill.payCode != "P") continue;
-    if (output.Printing()) {
-      PrintDetail(program, output, page, n, bill);
+    if (run.Printing()) {
+      PrintDetail(run, n, bill);
     } else {
-      ListDetail(program, output, page, n, bill);
+      ListDetail(run, n, bill);
     }
   }
-  if (output.Printing()) {
-    EndPrintedReport(program, output, totals);
+  if (run.Printing()) {
+    EndPrintedReport(run, totals);
   } else {
-    EndListedReport(program, page);
+    EndListedReport(run);
   }
 }
 

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <string>
 
-#include "paylist/ReportRun.h"
+#include "paylist/PayablesRun.h"
 #include "toolkit/ScreenText.h"
 
 namespace duebook {
@@ -15,12 +15,12 @@ std::string ReportTitle(Report report, const std::string& date) {
   return title;
 }
 
-void ShowScreenHead(PayListProgram& program, const ReportOutput& output) {
-  Console& console = program.console;
+void ShowScreenHead(PayablesRun& run) {
+  Console& console = run.console;
   ClearScreen(console);
   DrawStandardFrame(console, true);
-  CentreText(console, 3, ReportTitle(output.report, console.platform().clock.Date()));
-  if (output.Printing()) {
+  CentreText(console, 3, ReportTitle(run.report, console.platform().clock.Date()));
+  if (run.Printing()) {
     CentreText(console, 12, "Data Now Being Printed...");
     return;
   }
@@ -35,9 +35,9 @@ void ShowScreenHead(PayListProgram& program, const ReportOutput& output) {
                       2, 76);
 }
 
-void PrintPaperHead(PayListProgram& program, ReportOutput& output) {
-  PrintedOutput& paper = *output.paper;
-  const std::string title = ReportTitle(output.report, program.console.platform().clock.Date());
+void PrintPaperHead(PayablesRun& run) {
+  PrintedOutput& paper = *run.paper;
+  const std::string title = ReportTitle(run.report, run.console.platform().clock.Date());
   // Centred on the 128 positions of a line; a half position goes to the even column, as
   // the rounding of the default floating-point mode does.
   const int titleTab = static_cast<int>(std::lrint(64.0 - static_cast<double>(title.size()) / 2));

@@ -1,4 +1,4 @@
-#include "paylist/ReportRun.h"
+#include "paylist/PayablesRun.h"
 #include "paylist/ReportScreens.h"
 #include "toolkit/Prompts.h"
 
@@ -19,16 +19,15 @@ std::string_view QuestionTitle(Report report) {
   return "All File Data";
 }
 
-void SetUpPrinter(PayListProgram& program, ReportOutput& output) {
-  Console& console = program.console;
+void SetUpPrinter(PayablesRun& run) {
+  Console& console = run.console;
   ClearMessageLine(console);
-  output.family = AskPrinterFamily(console);
+  run.family = AskPrinterFamily(console);
   WaitForPrinterReady(console, "Prepare printer - press any key when ready:");
   ClearMessageLine(console);
   CentreText(console, kMessageLine, "Resetting printer...");
-  output.channel = console.platform().devices.OpenPrintJob(PrintJobKind::kReport);
-  output.paper.emplace(*output.channel);
-  StartReportPrinting(*output.paper, output.family);
+  run.OpenPrintJob(PrintJobKind::kReport);
+  StartReportPrinting(*run.paper, run.family);
   ClearScreen(console);
   DrawStandardFrame(console, true);
   CentreText(console, 3, "Duebook - PERSONAL PAYABLES SYSTEM");
@@ -36,16 +35,15 @@ void SetUpPrinter(PayListProgram& program, ReportOutput& output) {
 
 }  // namespace
 
-ReportOutput AskReportQuestions(PayListProgram& program, Report report) {
+void AskReportQuestions(PayablesRun& run) {
+  PayListProgram& program = run.program;
   Console& console = program.console;
-  DrawReportScreen(program, QuestionTitle(report));
+  DrawReportScreen(program, QuestionTitle(run.report));
   CentreText(console, kMessageLine, "Select: L=List; P=Print --> ");
   const bool print = WaitForKeyAmong(console, "LP") == "P";
   ClearMessageLine(console);
-  if (report == Report::kByDueDate) SortByDueDate(program);
-  ReportOutput output{.report = report};
-  if (print) SetUpPrinter(program, output);
-  return output;
+  if (run.report == Report::kByDueDate) SortByDueDate(program);
+  if (print) SetUpPrinter(run);
 }
 
 }  // namespace duebook

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace duebook {
 namespace {
@@ -19,23 +20,16 @@ void StartsOf(Counts& counts) {
 
 }  // namespace
 
-void SortLists::Set(std::size_t i, std::string key, std::string recordNumber) {
-  if (sortKeys.size() <= i) sortKeys.resize(i + 1);
-  if (sortIndex.size() <= i) sortIndex.resize(i + 1);
-  sortKeys[i] = std::move(key);
-  sortIndex[i] = std::move(recordNumber);
-}
-
-void KeySort(SortLists& lists, std::size_t n) {
-  if (n < 2) return;
-  const std::vector<std::string>& keys = lists.sortKeys;
-  // Each key is laid out as width bytes, a shorter one followed by zero bytes, then its entry
-  // number. Padded keys order as the keys themselves except that a key and the same key with
+std::vector<std::size_t> KeySort(std::span<const std::string> keys) {
+  const std::size_t n = keys.size();
+  if (n < 2) return std::vector<std::size_t>(n);
+  // Each key is laid out as width bytes, a shorter one followed by zero bytes, then its
+  // position. Padded keys order as the keys themselves except that a key and the same key with
   // zero bytes added read alike; sorting by length first (the least significant step) puts the
   // shorter one first, as the byte comparison does.
   std::size_t width = 0;
   std::vector<std::size_t> byLength;
-  for (std::size_t i = 1; i <= n; ++i) {
+  for (std::size_t i = 0; i < n; ++i) {
     const std::size_t length = keys[i].size();
     if (length >= byLength.size()) byLength.resize(length + 1);
     ++byLength[length];
@@ -48,7 +42,7 @@ void KeySort(SortLists& lists, std::size_t n) {
   std::vector<unsigned char> from(n * stride);
   std::vector<unsigned char> to(n * stride);
   std::vector<Counts> columns(width, Counts{});
-  for (std::size_t i = 1; i <= n; ++i) {
+  for (std::size_t i = 0; i < n; ++i) {
     const std::string& key = keys[i];
     unsigned char* slot = from.data() + byLength[key.size()]++ * stride;
     std::memcpy(slot, key.data(), key.size());
@@ -75,17 +69,11 @@ void KeySort(SortLists& lists, std::size_t n) {
     from.swap(to);
   }
 
-  std::vector<std::string> sortedKeys(n);
-  std::vector<std::string> sortedIndex(n);
-  const unsigned char* record = from.data();
-  for (std::size_t r = 0; r < n; ++r, record += stride) {
-    std::size_t i = 0;
-    std::memcpy(&i, record + width, sizeof i);
-    sortedKeys[r] = std::move(lists.sortKeys[i]);
-    sortedIndex[r] = std::move(lists.sortIndex[i]);
-  }
-  std::move(sortedKeys.begin(), sortedKeys.end(), lists.sortKeys.begin() + 1);
-  std::move(sortedIndex.begin(), sortedIndex.end(), lists.sortIndex.begin() + 1);
+  std::vector<std::size_t> order(n);
+  const unsigned char* record = from.data() + width;
+  for (std::size_t r = 0; r < n; ++r, record += stride)
+    std::memcpy(&order[r], record, sizeof order[r]);
+  return order;
 }
 
 }  // namespace duebook

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,33 +14,27 @@ namespace {
 
 // The exchange sort the listings have always used, transcribed plainly: a bubble sort whose
 // range shrinks to the last exchange, exchanging neighbours only when the later key is less.
-void ExchangeSort(SortLists& lists, std::size_t n) {
-  std::size_t limit = n;
+// The positions of the keys move along with them.
+std::vector<std::size_t> ExchangeSort(std::vector<std::string> keys) {
+  std::vector<std::size_t> positions(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) positions[i] = i;
+  std::size_t limit = keys.size();
   std::size_t last = 0;
   do {
     last = 0;
-    for (std::size_t j = 1; j + 1 <= limit; ++j) {
-      if (lists.sortKeys[j + 1] < lists.sortKeys[j]) {
-        std::swap(lists.sortKeys[j], lists.sortKeys[j + 1]);
-        std::swap(lists.sortIndex[j], lists.sortIndex[j + 1]);
-        last = j;
+    for (std::size_t j = 0; j + 1 < limit; ++j) {
+      if (keys[j + 1] < keys[j]) {
+        std::swap(keys[j], keys[j + 1]);
+        std::swap(positions[j], positions[j + 1]);
+        last = j + 1;
       }
     }
     limit = last;
   } while (last != 0);
+  return positions;
 }
 
-SortLists ListsOf(const std::vector<std::string>& keys) {
-  SortLists lists;
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    lists.Set(i + 1, keys[i], " " + std::to_string(i + 1));
-  }
-  return lists;
-}
-
-std::vector<std::string> Indexes(const SortLists& lists) {
-  return {lists.sortIndex.begin() + 1, lists.sortIndex.end()};
-}
+using Positions = std::vector<std::size_t>;
 
 TEST(KeySortTest, GivesTheExchangeSortOrderOnRandomKeysWithManyDuplicates) {
   std::mt19937 random(20261222);
@@ -54,37 +49,30 @@ TEST(KeySortTest, GivesTheExchangeSortOrderOnRandomKeysWithManyDuplicates) {
         key += alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
       }
     }
-    SortLists expected = ListsOf(keys);
-    ExchangeSort(expected, keys.size());
-    SortLists sorted = ListsOf(keys);
-    KeySort(sorted, keys.size());
-    ASSERT_EQ(sorted.sortKeys, expected.sortKeys) << "round " << round;
-    ASSERT_EQ(sorted.sortIndex, expected.sortIndex) << "round " << round;
+    ASSERT_EQ(KeySort(keys), ExchangeSort(keys)) << "round " << round;
   }
 }
 
 TEST(KeySortTest, OrdersByCharacterCode) {
-  SortLists lists = ListsOf({"V0100", "V12  ", "V0012", "v0001", "SMITH", "SMITHSON", "SMITH"});
-  KeySort(lists, 7);
-  EXPECT_EQ(Indexes(lists), (std::vector<std::string>{" 5", " 7", " 6", " 3", " 1", " 2", " 4"}));
+  const std::vector<std::string> keys = {"V0100", "V12  ",    "V0012", "v0001",
+                                         "SMITH", "SMITHSON", "SMITH"};
+  EXPECT_EQ(KeySort(keys), (Positions{4, 6, 5, 2, 0, 1, 3}));
 }
 
-TEST(KeySortTest, SortsOnlyTheFirstNEntries) {
-  SortLists lists = ListsOf({"C", "B", "A"});
-  KeySort(lists, 2);
-  EXPECT_EQ(Indexes(lists), (std::vector<std::string>{" 2", " 1", " 3"}));
-  KeySort(lists, 1);
-  KeySort(lists, 0);
-  EXPECT_EQ(Indexes(lists), (std::vector<std::string>{" 2", " 1", " 3"}));
+TEST(KeySortTest, SortsOnlyTheFirstNKeys) {
+  const std::vector<std::string> keys = {"C", "B", "A"};
+  EXPECT_EQ(KeySort(std::span(keys).first(2)), (Positions{1, 0}));
+  EXPECT_EQ(KeySort(std::span(keys).first(1)), (Positions{0}));
+  EXPECT_EQ(KeySort(std::span(keys).first(0)), Positions{});
 }
 
-TEST(KeySortTest, ListsGrowPastTheOldLimitOf399) {
+TEST(KeySortTest, SortsPastTheOldLimitOf399) {
   std::vector<std::string> keys;
   for (int i = 1000; i > 0; --i) keys.push_back(std::to_string(100000 + i));
-  SortLists lists = ListsOf(keys);
-  KeySort(lists, keys.size());
-  EXPECT_EQ(lists.sortIndex[1], " 1000");
-  EXPECT_EQ(lists.sortIndex[1000], " 1");
+  const Positions order = KeySort(keys);
+  ASSERT_EQ(order.size(), 1000u);
+  EXPECT_EQ(order[0], 999u);
+  EXPECT_EQ(order[999], 0u);
 }
 
 // The order of the byte comparison itself, on keys chosen where a sort of fixed-width bytes
@@ -100,17 +88,12 @@ TEST(KeySortTest, KeepsTheByteComparisonOrderWhereFixedWidthBytesCouldMisleadIt)
       {"V0012"s, "V0012 "s, "V0012"s, "V001"s, "V0012\x01"s},
   };
   for (const std::vector<std::string>& keys : cases) {
-    SortLists expected = ListsOf(keys);
-    ExchangeSort(expected, keys.size());
-    SortLists sorted = ListsOf(keys);
-    KeySort(sorted, keys.size());
-    EXPECT_EQ(sorted.sortKeys, expected.sortKeys);
-    EXPECT_EQ(sorted.sortIndex, expected.sortIndex);
+    EXPECT_EQ(KeySort(keys), ExchangeSort(keys));
   }
 }
 
-// Long keys of mixed lengths over every byte value, in a list longer than the entries sorted:
-// the order of std::stable_sort under the byte comparison, and the entries past n untouched.
+// Long keys of mixed lengths over every byte value, in a list longer than the keys sorted: the
+// order of std::stable_sort under the byte comparison, and no position past n.
 TEST(KeySortTest, GivesTheStableByteOrderOnLongKeysOfEveryByte) {
   std::mt19937 random(16);
   for (int round = 0; round < 10; ++round) {
@@ -128,13 +111,7 @@ TEST(KeySortTest, GivesTheStableByteOrderOnLongKeysOfEveryByte) {
     for (std::size_t i = 0; i < n; ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
                      [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
-    SortLists sorted = ListsOf(keys);
-    KeySort(sorted, n);
-    for (std::size_t r = 0; r < n; ++r) {
-      ASSERT_EQ(sorted.sortKeys[r + 1], keys[order[r]]) << "round " << round << ", entry " << r;
-      ASSERT_EQ(sorted.sortIndex[r + 1], " " + std::to_string(order[r] + 1));
-    }
-    for (std::size_t i = n; i < keys.size(); ++i) EXPECT_EQ(sorted.sortKeys[i + 1], keys[i]);
+    ASSERT_EQ(KeySort(std::span(keys).first(n)), order) << "round " << round;
   }
 }
 

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "toolkit/SortPass.h"
+
 namespace duebook {
 
 // Where the three programs' copies of the vendor listing differ, as data. Everything else of the
@@ -17,8 +19,7 @@ struct VendorListingSettings {
   std::size_t printedRules;  // length of the "=" lines
   // Sorting.
   std::size_t numericKeyLength;  // how many of the vendor number's last characters make its key
-  bool showsReadingProgress;     // "Reading record#: " while the keys are collected
-  bool centresSortMessages;      // "Begin Sort..." and "Done..." centred, else at column 3
+  SortPassSettings sortPass;     // the progress and the messages of the sort screen
   std::string_view sortedTitle;
   // The list on screen.
   bool listInWhiteOnRed;  // its screens in bright white on red when colour is on

@@ -9,6 +9,7 @@
 #include "toolkit/PrintedOutput.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/ReportPrinter.h"
+#include "toolkit/ReportRun.h"
 #include "toolkit/RunStop.h"
 #include "toolkit/ScreenText.h"
 
@@ -16,8 +17,7 @@ namespace duebook {
 namespace {
 
 // The page header counts as 5 of a page's 60 lines, though it prints 6: 55 records a page.
-constexpr int kLinesPerPage = 60;
-constexpr int kHeaderLines = 5;
+constexpr PageCounter kVendorPaperPages{.length = 60, .lines = 5, .linesAfterBreak = 5};
 
 // The two printer families: condensed print before the job; after it a form feed and the
 // reset, the laser's with no line ends, the dot-matrix printer's each on a line of its own.
@@ -34,11 +34,12 @@ std::string_view First(std::string_view text, std::size_t length) {
   return text.substr(0, length);
 }
 
-void PrintPageHeader(VendorListingContext& context, PrintedOutput& out,
-                     const VendorSequence& sequence, int page) {
+void PrintPageHeader(VendorListingContext& context, ReportRun& run,
+                     const VendorSequence& sequence) {
+  PrintedOutput& out = *run.paper;
   const std::string rule(context.settings.printedRules, '=');
   out.Line(sequence.PageTitle(context.console.platform().clock) +
-           "                            PAGE " + FormatNumber(page));
+           "                            PAGE " + FormatNumber(run.paperPages.page));
   out.Line().Line().Line(rule);
   out.Tab(1).Print("FILE#").Tab(7).Print("VENDOR#").Tab(15).Print("ACCOUNT NO.");
   out.Tab(43).Print("VENDOR NAME").Tab(70).Print("ADDRESS").Tab(97).Print("CITY");
@@ -73,15 +74,14 @@ void PrintVendorList(VendorListingContext& context, const VendorSequence& sequen
   const PrinterCodes& codes = ChoosePrinter(context);
   WaitForPrinterReady(console, "Prepare printer; press <RETURN> when ready:");
 
-  auto channel = console.platform().devices.OpenPrintJob(PrintJobKind::kListing);
-  PrintedOutput out(*channel);
+  ReportRun run{.console = console, .paperPages = kVendorPaperPages};
+  run.OpenPrintJob(PrintJobKind::kListing);
+  PrintedOutput& out = *run.paper;
   out.Code(codes.setUp);
   if (codes.setUpEndsLine) out.EndLine();
   ClearMessageLine(console);
   CentreText(console, kMessageLine, "Data now being printed.....");
-  int page = 1;
-  PrintPageHeader(context, out, sequence, page);
-  int lineCount = kHeaderLines;
+  PrintPageHeader(context, run, sequence);
   RecordPassReader<VendorRecord> vendors(context.vendors);
   for (long i = 1; i <= sequence.count && !StopRequested(console); ++i) {
     const long recordNumber = sequence.RecordAt(i);
@@ -89,18 +89,16 @@ void PrintVendorList(VendorListingContext& context, const VendorSequence& sequen
     WriteAt(console, 12, 12,
             "Printing record#: " + FormatNumber(static_cast<double>(recordNumber)));
     PrintRecordLine(out, recordNumber, vendor);
-    if (++lineCount < kLinesPerPage) continue;
-    out.Code("\f").EndLine();
+    if (!run.CountPrinted()) continue;
     ClearScreen(console);
-    PrintPageHeader(context, out, sequence, ++page);
-    lineCount = kHeaderLines;
+    PrintPageHeader(context, run, sequence);
   }
   if (codes.endOfJobLines) {
     out.Code("\f").EndLine().Code(codes.reset).EndLine();
   } else {
     out.Code("\f").Code(codes.reset);
   }
-  channel->Close();
+  run.channel->Close();
 
   WaitAtEndOfPrintedListing(console);
 }

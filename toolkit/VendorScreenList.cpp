@@ -4,6 +4,7 @@
 
 #include "datafiles/NumberFormat.h"
 #include "toolkit/Console.h"
+#include "toolkit/PageCounter.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/RunStop.h"
 #include "toolkit/ScreenText.h"
@@ -51,20 +52,21 @@ bool NextPageWanted(VendorListingContext& context) {
 
 void ListVendorsOnScreen(VendorListingContext& context, const VendorSequence& sequence) {
   Console& console = context.console;
-  const int recordsPerPage = kScreenLinesPerPage - context.settings.headerLines;
+  const int headerLines = context.settings.headerLines;
+  PageCounter pages{
+      .length = kScreenLinesPerPage, .lines = headerLines, .linesAfterBreak = headerLines};
   // Without dividers: a full page of the listing reaches down to row 23.
   context.UseListColours();
   context.NewScreen("LIST VENDOR FILE DATA", false);
   WritePageHeader(context, sequence);
-  int onPage = 0;
   for (long i = 1; i <= sequence.count && !StopRequested(console); ++i) {
-    WriteRecordLine(context, kFirstRecordRow + onPage, sequence.RecordAt(i));
-    if (++onPage < recordsPerPage) continue;
+    WriteRecordLine(context, kFirstRecordRow + pages.linesOnPage, sequence.RecordAt(i));
+    if (!pages.Count()) continue;
     if (!NextPageWanted(context)) break;
     ClearScreen(console);
     DrawStandardFrame(console, false);
     WritePageHeader(context, sequence);
-    onPage = 0;
+    pages.NewPage();
   }
   ClearMessageLine(console);
   CentreText(console, kMessageLine, context.settings.endPrompt);

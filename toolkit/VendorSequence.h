@@ -2,20 +2,19 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Clock.h"
-#include "toolkit/KeySort.h"
 #include "toolkit/VendorListing.h"
 #include "toolkit/VendorListingContext.h"
 
 namespace duebook {
 
-// The order in which a listing takes the vendor records: file order, or the order of the
-// sorted work lists.
+// The order in which a listing takes the vendor records: file order, or the order of a sort.
 struct VendorSequence {
   std::string name;  // "UNSORTED", "ALPHA" or "NUMERIC", shown in the page titles
   long count = 0;
-  std::optional<SortLists> sorted;
+  std::optional<std::vector<long>> sorted;  // the record numbers in sorted order
 
   // The record number of the listing's line-th record (from 1).
   long RecordAt(long line) const;
@@ -27,7 +26,7 @@ struct VendorSequence {
 // Every record of a file of count records, in file order.
 VendorSequence FileOrder(long count);
 
-// Reads every record's key into the sort lists and sorts them, showing the sort screen.
+// Sorts the vendor file by the key of each record, showing the sort screen.
 VendorSequence SortVendors(VendorListingContext& context, VendorSort sort);
 
 }  // namespace duebook
