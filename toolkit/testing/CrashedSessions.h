@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "datafiles/FileNames.h"
+#include "datafiles/LeftoverCopies.h"
 #include "datafiles/Records.h"
 #include "platform/headless/Interruptions.h"
 #include "toolkit/testing/ProgramSession.h"
@@ -105,6 +108,31 @@ inline void ExpectEveryCrashLeavesNoneOrAllOfEachChange(
       }
     }
   });
+}
+
+// What a crash in an erase may leave once the next start has tidied up: no folder in backups/,
+// or whole backups only, each holding every file of kept (name and bytes before the session)
+// and nothing else; and a data file that lost its bytes only beside such a backup.
+inline void ExpectWholeBackupOrNone(ProgramSession& crashed, long k,
+                                    const std::map<std::string, std::string>& kept) {
+  RemoveLeftoverCopies(crashed.machine.disk);
+  const TempDir& directory = crashed.machine.directory;
+  const std::vector<std::string> backups = crashed.machine.disk.ListFolder(filenames::kBackups);
+  for (const std::string& folder : backups) {
+    const std::string path = std::string(filenames::kBackups) + "/" + folder;
+    EXPECT_EQ(crashed.machine.disk.ListFolder(path).size(), kept.size())
+        << path << " after a crash at operation " << k;
+    for (const auto& [name, bytes] : kept) {
+      const std::string copy = path + "/" + name;
+      EXPECT_TRUE(directory.Exists(copy) && directory.ReadFile(copy) == bytes)
+          << copy << " is not whole after a crash at operation " << k;
+    }
+  }
+  for (const auto& [name, bytes] : kept) {
+    if (directory.ReadFile(name) != bytes) {
+      EXPECT_FALSE(backups.empty()) << name << " erased with no backup, crash at operation " << k;
+    }
+  }
 }
 
 }  // namespace duebook
