@@ -5,6 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "datafiles/RewriteJournal.h"
 #include "platform/PlatformError.h"
 
 namespace duebook {
@@ -33,7 +34,7 @@ std::uint64_t LengthBeforeZeroTail(RandomAccessFile& file, std::uint64_t length)
 }
 
 RecordFile::RecordFile(FileSystem& files, const std::string& name, std::size_t recordLength)
-    : name_(name), recordLength_(recordLength) {
+    : files_(files), name_(name), recordLength_(recordLength) {
   if (recordLength == 0) throw std::invalid_argument("record length 0 for " + name);
   file_ = files.Open(name);
 }
@@ -97,6 +98,18 @@ void RecordFile::Truncate(long count) {
 
 void RecordFile::Sync() {
   file_->Sync();
+}
+
+void RecordFile::WriteDurably(long n, std::string_view record) {
+  if (n < 1 || n > Count()) {
+    Write(n, record);
+    Sync();
+    return;
+  }
+  RewriteJournal journal(files_, name_, n, record);
+  Write(n, record);
+  Sync();
+  journal.Remove();
 }
 
 }  // namespace duebook

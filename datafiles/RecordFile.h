@@ -57,10 +57,17 @@ class RecordFile {
   // Makes every write so far durable.
   void Sync();
 
+  // Writes record n as Write does and makes it durable before returning, so that a power loss
+  // leaves it whole, as it was or as written. A record rewritten in place goes through the
+  // rewrite journal (RewriteJournal.h), as its write may be torn; an append needs none, since
+  // a partial or zero record at the end is not counted.
+  void WriteDurably(long n, std::string_view record);
+
  private:
   // The whole records, zero records at the end included: how far a write may reach.
   long WholeRecords();
 
+  FileSystem& files_;
   std::unique_ptr<RandomAccessFile> file_;
   std::string name_;
   std::size_t recordLength_;

@@ -1,9 +1,8 @@
 #include "toolkit/TaskProgram.h"
 
-#include "datafiles/ConsolidationJournal.h"
-#include "datafiles/LeftoverCopies.h"
 #include "toolkit/ErrorTrap.h"
 #include "toolkit/ScreenText.h"
+#include "toolkit/StartRecovery.h"
 
 namespace duebook {
 
@@ -55,8 +54,7 @@ int RunTaskMenu(TaskProgram& program, std::string_view heading,
 
 void RunTaskProgram(TaskProgram& program, const std::function<void()>& body) {
   RunWithErrorTrap(program.console, [&program, &body] {
-    RemoveLeftoverCopies(program.console.platform().files);
-    FinishInterruptedConsolidation(program.console.platform().files);
+    RecoverCutShortRuns(program.console);
     program.OpenFiles();
     body();
   });

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "datafiles/FileNames.h"
-#include "datafiles/LeftoverCopies.h"
+#include "datafiles/CheckRunJournal.h"
+#include "datafiles/CutShortRuns.h"
 #include "datafiles/Records.h"
 #include "platform/headless/Interruptions.h"
 #include "toolkit/testing/ProgramSession.h"
@@ -23,7 +24,8 @@ using SessionMaker = std::function<std::unique_ptr<ProgramSession>()>;
 
 // Runs a whole session of make to count its file operations, then, for every crash of
 // kCrashes, a fresh session crashed at each operation k in turn, the last time just after the
-// session ended; judge(crashed, k) looks at what each crash left.
+// session ended; judge(crashed, k) looks at what each crash left once the next start has put
+// right what was cut short (RecoverDataFiles).
 inline void CrashAtEveryOperation(const SessionMaker& make,
                                   const std::function<void(ProgramSession&, long)>& judge) {
   long operations = 0;
@@ -39,6 +41,8 @@ inline void CrashAtEveryOperation(const SessionMaker& make,
       const std::unique_ptr<ProgramSession> crashed = make();
       EXPECT_TRUE(RunStoppedAt(crashed->machine.files, k, how, [&] { crashed->Run(); }))
           << "no crash at operation " << k;
+      RecoverDataFiles(crashed->machine.disk);
+      RemoveCheckRunJournal(crashed->machine.disk);
       judge(*crashed, k);
     }
   }
@@ -115,7 +119,6 @@ inline void ExpectEveryCrashLeavesNoneOrAllOfEachChange(
 // and nothing else; and a data file that lost its bytes only beside such a backup.
 inline void ExpectWholeBackupOrNone(ProgramSession& crashed, long k,
                                     const std::map<std::string, std::string>& kept) {
-  RemoveLeftoverCopies(crashed.machine.disk);
   const TempDir& directory = crashed.machine.directory;
   const std::vector<std::string> backups = crashed.machine.disk.ListFolder(filenames::kBackups);
   for (const std::string& folder : backups) {
