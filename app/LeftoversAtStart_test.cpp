@@ -80,7 +80,7 @@ TEST(LeftoversAtStartTest, EveryProgramNamesTheChecksOfARunCutShortAtItsStart) {
     const std::vector<ScreenModel>& waits = machine.keyboard.ScreensAtWaits();
     ASSERT_GE(waits.size(), 2u);
     EXPECT_TRUE(ShowsCentred(waits[0], 3, "CHECK RUN CUT SHORT"));
-    EXPECT_EQ(TextAt(waits[0], 9, 5, 9), "500  501 ");
+    EXPECT_EQ(TextAt(waits[0], 9, 5, 8), "500-501 ");
     EXPECT_FALSE(Shows(waits[1], "CHECK RUN CUT SHORT"));
     EXPECT_EQ(machine.directory.ReadFile("PAY.DAT"), PackedRecords(bills));
     EXPECT_FALSE(machine.directory.Exists("CHECKRUN.JNL"));

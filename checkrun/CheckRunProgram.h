@@ -22,7 +22,7 @@ enum class CheckPause { kEachCheck, kContinuous };
 // How many checks of a run without pauses are recorded durable together: a power loss leaves
 // at most these sent without their bills recorded, all named at the next start, for two syncs
 // a group instead of one a check.
-inline constexpr long kChecksPerGroup = 32;
+inline constexpr long kChecksPerGroup = 256;
 
 // The heading of the program's menu (row 7) and of the screen that ends a check run (row 3).
 inline constexpr std::string_view kPrintChecksHeading = "P R I N T   C H E C K S";

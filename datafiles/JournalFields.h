@@ -33,7 +33,7 @@ inline constexpr std::size_t kTenDigits = 10;
 
 // A count or record number (0 to 9999999999) in ten digits: "0000000012".
 inline std::string TenDigits(long number) {
-  char digits[kTenDigits + 8];
+  char digits[32];
   std::snprintf(digits, sizeof digits, "%010ld", number);
   return digits;
 }
