@@ -72,8 +72,8 @@ TEST(LeftoversAtStartTest, EveryProgramNamesTheChecksOfARunCutShortAtItsStart) {
     RegisterPrograms(machine.registry);
     WriteRecords(machine.directory, std::vector<ConfigRecord>{SampleConfig()});
     WriteRecords(machine.directory, std::vector<PayableRecord>{bills[0], torn});
-    CheckRunJournal(machine.disk).StartGroup({{1, " 500  ", bills[0].Pack()},
-                                              {2, " 501  ", bills[1].Pack()}});
+    CheckRunJournal(machine.disk)
+        .StartGroup({{1, " 500  ", bills[0].Pack()}, {2, " 501  ", bills[1].Pack()}});
     machine.keyboard.Type(" ");
     EXPECT_FALSE(machine.RunScript(program));  // past the screen, to the program's first wait
 

@@ -89,8 +89,8 @@ class CheckRun {
       const float number = static_cast<float>(500 + n);
       PayableRecord& bill = bills_[static_cast<std::size_t>(n)];
       recorder.BeforeSending(n + 1, number, checksPerGroup);
-      PrintCheck(out, RunMode::kNormal, CheckDetails{payer_, NumberToText(number), runDate},
-                 clock_, bill);
+      PrintCheck(out, RunMode::kNormal, CheckDetails{payer_, NumberToText(number), runDate}, clock_,
+                 bill);
       out.WaitUntilSent();
       bill.checkNumber = StoredCheckNumber(number);
       recorder.Record(n + 1, bill);

@@ -264,8 +264,8 @@ TEST(VendFileCrashTest, ANewVendorIsWholeOrAbsentAndThereOnceReportedUpdated) {
     session->Type(AddKeys("V0012", {{1, "ACME SUPPLY CO"}}) + kOut);
     return session;
   };
-  ExpectEveryCrashLeavesNoneOrAllOfEachChange(
-      make, {ChangeOf<VendorRecord>("Vendor Datafile Updated")});
+  ExpectEveryCrashLeavesNoneOrAllOfEachChange(make,
+                                              {ChangeOf<VendorRecord>("Vendor Datafile Updated")});
 }
 
 }  // namespace

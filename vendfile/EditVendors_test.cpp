@@ -286,8 +286,8 @@ TEST(VendFileCrashTest, AChangedVendorIsWholeOldOrNewAndNewOnceReportedUpdated) 
                   kLeaveProgram);
     return session;
   };
-  ExpectEveryCrashLeavesNoneOrAllOfEachChange(
-      make, {ChangeOf<VendorRecord>("Vendor Datafile Updated")});
+  ExpectEveryCrashLeavesNoneOrAllOfEachChange(make,
+                                              {ChangeOf<VendorRecord>("Vendor Datafile Updated")});
 }
 
 }  // namespace

@@ -198,9 +198,9 @@ TEST_F(FaultInjectingFileSystemTest, DirectoryChangesSurviveWithTheirFilesSynced
   CrashNow();
 
   const std::vector<std::pair<const char*, std::optional<std::string>>> expected = {
-      {"A.DAT", std::nullopt}, {"R.DAT", "aaaa"}, {"S.DAT", std::nullopt}, {"T.DAT", "replacing"},
-      {"G.DAT", std::nullopt}, {"C.DAT", ""},     {"D.DAT", "copied"},
-      {"F/X.DAT", std::nullopt}, {"H/X.DAT", "xx"},
+      {"A.DAT", std::nullopt}, {"R.DAT", "aaaa"},         {"S.DAT", std::nullopt},
+      {"T.DAT", "replacing"},  {"G.DAT", std::nullopt},   {"C.DAT", ""},
+      {"D.DAT", "copied"},     {"F/X.DAT", std::nullopt}, {"H/X.DAT", "xx"},
   };
   for (const auto& [name, contents] : expected) {
     EXPECT_EQ(Contents(directory, name), contents) << name;

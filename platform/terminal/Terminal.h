@@ -43,9 +43,10 @@ struct TerminalOptions {
 // SIGINT and SIGQUIT (each only notes the first request, which WaitKey, ReadKeyNoWait and
 // ReadKeyDuringRun turn into SystemEndRequested) and ignores SIGPIPE while it lives. Once a
 // request is raised, the thread blocks those signals for good: the program is unwinding to its
-// end, and any further request only waits, pending, until the process has exited. Ctrl-C stays the terminal's
-// interrupt key, so it ends the system cleanly at the next key wait, as Ctrl-Break ended a
-// program on the PC; none of the programs uses it as a key. It sets LC_CTYPE from the
+// end, and any further request only waits, pending, until the process has exited (a Terminal
+// made afresh drops it). Ctrl-C stays the terminal's interrupt key, so it ends the system
+// cleanly at the next key wait, as Ctrl-Break ended a program on the PC; none of the programs
+// uses it as a key. It sets LC_CTYPE from the
 // environment, falling back to C.UTF-8 so the PC glyphs can be shown. While it lives, every
 // line the screen device ends is shown at once (the model's onDeviceLine).
 class Terminal : public Keyboard, public Speaker, public IdleLoop {

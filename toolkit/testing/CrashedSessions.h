@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "datafiles/FileNames.h"
 #include "datafiles/CheckRunJournal.h"
 #include "datafiles/CutShortRuns.h"
+#include "datafiles/FileNames.h"
 #include "datafiles/Records.h"
 #include "platform/headless/Interruptions.h"
 #include "toolkit/testing/ProgramSession.h"
