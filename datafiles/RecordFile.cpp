@@ -107,8 +107,15 @@ void RecordFile::WriteDurably(long n, std::string_view record) {
     return;
   }
   RewriteJournal journal(files_, name_, n, record);
-  Write(n, record);
-  Sync();
+  try {
+    Write(n, record);
+    Sync();
+  } catch (const PlatformError& error) {
+    // A write-protected file took nothing, so the next start has nothing to finish; after any
+    // other failure the record may be part written, and the next start writes it whole.
+    if (error.code() == ErrorCode::PermissionDenied) journal.Remove();
+    throw;
+  }
   journal.Remove();
 }
 

@@ -135,5 +135,17 @@ TEST_F(RecordFileTest, FileSystemFailuresReachTheCallerAsPlatformErrors) {
   EXPECT_EQ(FailureOf([&] { file.Write(1, "AAAA"); }), ErrorCode::PermissionDenied);
 }
 
+// A durable rewrite of a write-protected file fails as a write does and leaves no rewrite for
+// the next start to finish.
+TEST_F(RecordFileTest, ADurableRewriteRefusedByAProtectedFileLeavesNoJournal) {
+  dir.WriteFile(kName, "AAAABBBB");
+  FaultInjectingFileSystem faulty(files);
+  faulty.ProtectFile(kName, ErrorCode::PermissionDenied);
+  RecordFile file(faulty, kName, kRecordLength);
+  EXPECT_EQ(FailureOf([&] { file.WriteDurably(2, "XXXX"); }), ErrorCode::PermissionDenied);
+  EXPECT_EQ(dir.ReadFile(kName), "AAAABBBB");
+  EXPECT_FALSE(dir.Exists("REWRITE.JNL"));
+}
+
 }  // namespace
 }  // namespace duebook
