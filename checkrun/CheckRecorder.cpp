@@ -13,18 +13,32 @@ std::string StoredCheckNumber(float number) {
   return text;
 }
 
+namespace {
+
+// Where a packed bill keeps its pay code.
+std::size_t PayCodeOffset() {
+  for (const RecordField<PayableRecord>& field : PayableRecord::Fields()) {
+    if (field.text == &PayableRecord::payCode) return field.offset;
+  }
+  return PayableRecord::kLength;  // never: every layout has its pay code
+}
+
+}  // namespace
+
 CheckRecorder::CheckRecorder(FileSystem& files, PayablesFile& payables)
-    : payables_(payables), journal_(files), ahead_(payables) {}
+    : payables_(payables), journal_(files), ahead_(payables.Records()) {}
 
 void CheckRecorder::BeforeSending(long recordNumber, float checkNumber, long groupSize) {
   if (!group_.empty() && group_.front() == recordNumber) return;
   group_.clear();
+  static const std::size_t payCodeOffset = PayCodeOffset();
   std::vector<GroupedCheck> checks;
   for (long n = recordNumber; n <= ahead_.Count() && static_cast<long>(checks.size()) < groupSize;
        ++n) {
-    const PayableRecord bill = ahead_.Read(n);
-    if (UpperCase(bill.payCode) != "P") continue;
-    checks.push_back({n, FitField(StoredCheckNumber(checkNumber), kCheckNumberWidth), bill.Pack()});
+    const std::string_view bill = ahead_.Read(n);
+    if (UpperCase(bill[payCodeOffset]) != 'P') continue;
+    checks.push_back(
+        {n, FitField(StoredCheckNumber(checkNumber), kCheckNumberWidth), std::string(bill)});
     group_.push_back(n);
     checkNumber += 1;
   }

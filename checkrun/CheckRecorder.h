@@ -37,7 +37,8 @@ class CheckRecorder {
  private:
   PayablesFile& payables_;
   CheckRunJournal journal_;
-  RecordPassReader<PayableRecord> ahead_;
+  // The bills ahead as bytes: the group needs only their pay codes and their bytes.
+  RecordBlockReader ahead_;
   // The record numbers of the group's bills not yet recorded.
   std::deque<long> group_;
 };
