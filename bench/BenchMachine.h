@@ -111,7 +111,8 @@ void TimeReadingOnce(benchmark::State& state, MakeMachine makeMachine) {
     state.ResumeTiming();
 
     File file(machine->files);
-    for (long n = 1; n <= file.Count(); ++n) benchmark::DoNotOptimize(file.Read(n));
+    const long records = file.Count();
+    for (long n = 1; n <= records; ++n) benchmark::DoNotOptimize(file.Read(n));
 
     state.PauseTiming();
     machine.reset();

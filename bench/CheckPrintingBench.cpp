@@ -1,6 +1,7 @@
 // A check run of 10,000 checks (100 in a small run) into the printer's spool file: one print
 // job, one PrintCheck per bill, each with its own check number and amount, and the job closed
-// (synced) at the end.
+// (synced) at the end; in the recorded runs each bill is also rewritten as paid in PAY.DAT,
+// durable a group of checks at a time, or after every check.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -13,15 +14,19 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/BenchMachine.h"
 #include "bench/BenchRatio.h"
 #include "bench/BenchSize.h"
 #include "checkrun/CheckFace.h"
+#include "checkrun/CheckRecorder.h"
+#include "checkrun/CheckRunProgram.h"
 #include "datafiles/NumberFormat.h"
 #include "datafiles/Records.h"
 #include "datafiles/testing/SampleRecords.h"
 #include "platform/ScreenModel.h"
 #include "platform/headless/Recorders.h"
 #include "platform/headless/TempDir.h"
+#include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/RealOutputDevices.h"
 #include "toolkit/PrintedOutput.h"
 
@@ -71,6 +76,32 @@ class CheckRun {
                  clock_, bills_[static_cast<std::size_t>(n)]);
       if (sending == CheckSending::kEachCheck) out.WaitUntilSent();
     }
+  }
+
+  // The run of a NORMAL check run: each check sent, then its bill recorded as paid in PAY.DAT
+  // (which WriteBills made) in groups of checksPerGroup.
+  void PrintAndRecord(OutputChannel& channel, FileSystem& files, long checksPerGroup) {
+    PayablesFile payables(files);
+    CheckRecorder recorder(files, payables);
+    std::string runDate;
+    PrintedOutput out(channel);
+    for (int n = 0; n < kChecks; ++n) {
+      const float number = static_cast<float>(500 + n);
+      PayableRecord& bill = bills_[static_cast<std::size_t>(n)];
+      recorder.BeforeSending(n + 1, number, checksPerGroup);
+      PrintCheck(out, RunMode::kNormal, CheckDetails{payer_, NumberToText(number), runDate}, clock_,
+                 bill);
+      out.WaitUntilSent();
+      bill.checkNumber = StoredCheckNumber(number);
+      recorder.Record(n + 1, bill);
+    }
+    recorder.Finish();
+  }
+
+  // PAY.DAT of the run's bills, each coded "P".
+  void WriteBills(FileSystem& files) const {
+    WriteManyRecords(files, PayableRecord::kFileName, kChecks,
+                     [](long n) { return Bill(static_cast<int>(n)); });
   }
 
  private:
@@ -123,10 +154,16 @@ std::string FileBytes(const std::string& path) {
   return bytes;
 }
 
+// How a run records its bills: not at all, or in groups of so many checks.
+constexpr long kNotRecorded = 0;
+
 // The check run to the spool file beside its anchor, one buffered write of the same bytes and a
-// sync, both in each iteration.
-void CheckRunAgainstOneWrite(benchmark::State& state, CheckSending sending, double goal) {
+// sync, both in each iteration. A recorded run rewrites its bills in a PAY.DAT made afresh
+// before each iteration, untimed.
+void CheckRunAgainstOneWrite(benchmark::State& state, CheckSending sending, long checksPerGroup,
+                             double goal) {
   TempDir directory;
+  PosixFileSystem files(directory.Path());
   ScreenModel screen;
   FixedClock clock;
   RealOutputDevices devices(directory.Path(), screen, clock, "");
@@ -135,9 +172,14 @@ void CheckRunAgainstOneWrite(benchmark::State& state, CheckSending sending, doub
   CheckRun run;
   RatioToAnchor ratio;
   for (auto _ : state) {
+    if (checksPerGroup != kNotRecorded) run.WriteBills(files);
     const Stopwatch printing;
     std::unique_ptr<OutputChannel> channel = devices.OpenPrinter();
-    run.PrintTo(*channel, sending);
+    if (checksPerGroup == kNotRecorded) {
+      run.PrintTo(*channel, sending);
+    } else {
+      run.PrintAndRecord(*channel, files, checksPerGroup);
+    }
     channel->Close();
     channel.reset();
     ratio.measured += printing.Seconds();
@@ -151,11 +193,13 @@ void CheckRunAgainstOneWrite(benchmark::State& state, CheckSending sending, doub
     std::filesystem::remove(copy);
   }
   ratio.Report(state, "checkRun", goal);
+  state.counters["usPerCheck"] =
+      1e6 * ratio.measured / static_cast<double>(state.iterations() * kChecks);
   state.SetItemsProcessed(state.iterations() * kChecks);
 }
 
 void BM_CheckRunAgainstOneWrite(benchmark::State& state) {
-  CheckRunAgainstOneWrite(state, CheckSending::kInPieces, 1.5);
+  CheckRunAgainstOneWrite(state, CheckSending::kInPieces, kNotRecorded, 1.5);
 }
 BENCHMARK(BM_CheckRunAgainstOneWrite)
     ->UseManualTime()
@@ -164,10 +208,34 @@ BENCHMARK(BM_CheckRunAgainstOneWrite)
 
 // A NORMAL run sends each check before its bill is recorded, so that no bill is paid by a check
 // the printer never had: one write a check. Its goal is what that write costs on ext4 here.
+void BM_SentCheckRunAgainstOneWrite(benchmark::State& state) {
+  CheckRunAgainstOneWrite(state, CheckSending::kEachCheck, kNotRecorded, 4);
+}
+BENCHMARK(BM_SentCheckRunAgainstOneWrite)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(OnceInASmallRun);
+
+// The NORMAL run without pauses as it is: each check sent, its bill rewritten as paid, and
+// PAY.DAT and the run's journal synced once a group of kChecksPerGroup checks. Its goal is that
+// of the run that only sends, with room for the rewrite of every bill, a second small write a
+// check that costs about as much again as the send here, and for the two syncs a group, which
+// add less than a tenth.
 void BM_RecordedCheckRunAgainstOneWrite(benchmark::State& state) {
-  CheckRunAgainstOneWrite(state, CheckSending::kEachCheck, 4);
+  CheckRunAgainstOneWrite(state, CheckSending::kEachCheck, kChecksPerGroup, 12);
 }
 BENCHMARK(BM_RecordedCheckRunAgainstOneWrite)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(OnceInASmallRun);
+
+// Every check in a group of its own, as in a run that pauses after each check, where the key
+// the user presses sets the pace: the two syncs of each check, which grouping spares a run
+// without pauses. Held to the grouped run's goal, it shows why the groups are there.
+void BM_RecordedEachCheckAgainstOneWrite(benchmark::State& state) {
+  CheckRunAgainstOneWrite(state, CheckSending::kEachCheck, 1, 12);
+}
+BENCHMARK(BM_RecordedEachCheckAgainstOneWrite)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Apply(OnceInASmallRun);

@@ -6,10 +6,13 @@
 #include <string_view>
 
 #include "checkrun/CheckFace.h"
+#include "checkrun/CheckRecorder.h"
 #include "checkrun/CheckRunProgram.h"
 #include "datafiles/Money.h"
 #include "datafiles/NumberFormat.h"
 #include "datafiles/TextFields.h"
+#include "platform/Keyboard.h"
+#include "platform/PlatformError.h"
 #include "toolkit/Cues.h"
 #include "toolkit/PassPauses.h"
 #include "toolkit/PrintedOutput.h"
@@ -19,16 +22,6 @@
 
 namespace duebook {
 namespace {
-
-constexpr std::size_t kCheckNumberWidth = 6;
-
-// The check number as its field keeps it: " 500". When the digits fill the field on their own
-// the sign blank goes instead of the last digit ("123456").
-std::string StoredCheckNumber(float number) {
-  std::string text = NumberToText(number);
-  if (text.size() > kCheckNumberWidth && text.front() == ' ') text.erase(0, 1);
-  return text;
-}
 
 // Whether the field holds the number whole: nothing cut, and no exponent form that stands for
 // digits it does not show.
@@ -153,10 +146,11 @@ std::string PrintingMessage(RunMode mode, float checkNumber) {
 }
 
 // One check per pass: in NORMAL a pass for every record of PAY.DAT, printing the bills coded
-// "P" and recording each once its pause prompt has let it through. Between two passes the run
-// can be stopped as Q stops it at the pause prompt.
+// "P" and recording each through recorder once its pause prompt has let it through, in groups
+// of one check while the run pauses after each. Between two passes the run can be stopped as
+// Q stops it at the pause prompt.
 void PrintPasses(CheckRunProgram& program, RunMode mode, double passes, PrintedOutput& out,
-                 const ConfigRecord& payer) {
+                 const ConfigRecord& payer, CheckRecorder* recorder) {
   Console& console = program.console;
   PayableRecord& bill = program.payable;
   std::optional<RecordPassReader<PayableRecord>> payables;
@@ -173,6 +167,8 @@ void PrintPasses(CheckRunProgram& program, RunMode mode, double passes, PrintedO
         continue;
       }
       bill.checkNumber = StoredCheckNumber(program.currentCheckNumber);
+      recorder->BeforeSending(recordNumber, program.currentCheckNumber,
+                              program.pause == CheckPause::kEachCheck ? 1 : program.checksPerGroup);
     }
     ClearMessageLine(console);
     WriteAt(console, kMessageLine, 3, PrintingMessage(mode, program.currentCheckNumber));
@@ -186,7 +182,7 @@ void PrintPasses(CheckRunProgram& program, RunMode mode, double passes, PrintedO
     if (program.pause == CheckPause::kEachCheck && !PauseAfterCheck(program)) return;
 
     if (mode == RunMode::kNormal) {
-      program.payablesFile->Write(recordNumber, bill);
+      recorder->Record(recordNumber, bill);
       pauses.AfterRecord();
       program.currentCheckNumber += 1;
     }
@@ -226,8 +222,23 @@ void RunChecks(CheckRunProgram& program, RunMode mode) {
 
   PrintedOutput out(*channel);
   PreparePrinter(console, out);
-  if (mode == RunMode::kNormal) passes = static_cast<double>(program.payablesFile->Count());
-  PrintPasses(program, mode, passes, out, payer);
+  std::optional<CheckRecorder> recorder;
+  if (mode == RunMode::kNormal) {
+    passes = static_cast<double>(program.payablesFile->Count());
+    recorder.emplace(console.platform().files, *program.payablesFile);
+  }
+  // A run stopped by the printer or by an end request keeps what it recorded, and names
+  // nothing at the next start; only a power loss or a kill leaves the journal behind.
+  try {
+    PrintPasses(program, mode, passes, out, payer, recorder ? &*recorder : nullptr);
+  } catch (const PlatformError&) {
+    if (recorder) recorder->Finish();
+    throw;
+  } catch (const SystemEndRequested&) {
+    if (recorder) recorder->Finish();
+    throw;
+  }
+  if (recorder) recorder->Finish();
 
   ShowEndOfChecks(console);
   channel->Close();

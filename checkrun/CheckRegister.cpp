@@ -147,6 +147,8 @@ void PrintRegister(CheckRunProgram& program, Cents balance) {
     program.payablesFile->Write(n, bill);
     pauses.AfterRecord();
   }
+  // Each "Z" changes one byte, which no power loss tears; one sync makes them all durable.
+  program.payablesFile->Sync();
 
   out.Line();
   out.Print("END OF REGISTER DATA").Tab(50).Print("ENDING BALANCE: ").Line(Dollars(balance));

@@ -19,6 +19,11 @@ enum class RunMode { kNormal, kAlign, kBlank };
 // Whether a check run stops for the pause prompt after each check, or prints on without it.
 enum class CheckPause { kEachCheck, kContinuous };
 
+// How many checks of a run without pauses are recorded durable together: a power loss leaves
+// at most these sent without their bills recorded, all named at the next start, for two syncs
+// a group instead of one a check.
+inline constexpr long kChecksPerGroup = 256;
+
 // The heading of the program's menu (row 7) and of the screen that ends a check run (row 3).
 inline constexpr std::string_view kPrintChecksHeading = "P R I N T   C H E C K S";
 
@@ -35,6 +40,8 @@ struct CheckRunProgram : TaskProgram {
   std::string runDate;
   CheckPause pause = CheckPause::kEachCheck;
   PayableRecord payable;
+  // How many checks a run without pauses records durable together.
+  long checksPerGroup = kChecksPerGroup;
 };
 
 // The program's functions; each returns to the program's menu when it is done.

@@ -1,13 +1,13 @@
 #include "datafiles/ConsolidationJournal.h"
 
 #include <charconv>
-#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "datafiles/FileNames.h"
+#include "datafiles/JournalFields.h"
 #include "datafiles/Records.h"
 
 namespace duebook {
@@ -21,23 +21,11 @@ constexpr std::size_t kWordLength = 9;
 constexpr std::size_t kCountDigits = 10;
 constexpr std::size_t kRecordLength = kWordLength + 1 + kCountDigits + 1 + 8 + 2;
 
-// FNV-1a: any change of a byte of the text, a torn tail included, changes it.
-std::uint32_t CheckSum(std::string_view text) {
-  std::uint32_t sum = 2166136261u;
-  for (const char c : text) {
-    sum ^= static_cast<unsigned char>(c);
-    sum *= 16777619u;
-  }
-  return sum;
-}
-
 std::string JournalRecord(std::string_view word, long historyCount) {
   char count[kCountDigits + 8];
   std::snprintf(count, sizeof count, "%010ld", historyCount);
   const std::string text = std::string(word) + ' ' + count;
-  char sum[16];
-  std::snprintf(sum, sizeof sum, "%08X", static_cast<unsigned>(CheckSum(text)));
-  return text + ' ' + sum + "\r\n";
+  return text + ' ' + CheckSumText(text) + "\r\n";
 }
 
 // The history count of a whole record with that word at the start of bytes; nothing when the

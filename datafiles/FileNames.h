@@ -7,6 +7,9 @@ namespace duebook::filenames {
 inline constexpr const char* kPayables = "PAY.DAT";
 inline constexpr const char* kPayablesAside = "PAY1.DAT";
 inline constexpr const char* kConsolidationJournal = "CONSOLID.JNL";
+// The record being rewritten in place, and the group of checks a check run is printing.
+inline constexpr const char* kRewriteJournal = "REWRITE.JNL";
+inline constexpr const char* kCheckRunJournal = "CHECKRUN.JNL";
 inline constexpr const char* kVendors = "VEND.DAT";
 inline constexpr const char* kVendorsScratch = "VEND1.DAT";
 inline constexpr const char* kHistory = "CHECKHST.DAT";
@@ -21,8 +24,10 @@ inline constexpr const char* kDataFolderLock = "DUEBOOK.LCK";
 inline constexpr const char* kBackups = "backups";
 
 // Every file above that the system reads or writes as a file of its own.
-inline constexpr const char* kAll[] = {
-    kPayables, kPayablesAside, kConsolidationJournal, kVendors,         kVendorsScratch, kHistory,
-    kConfig,   kOption,        kPayablesTemplate,     kVendorsTemplate, kHistoryTemplate};
+inline constexpr const char* kAll[] = {kPayables,       kPayablesAside,    kConsolidationJournal,
+                                       kRewriteJournal, kCheckRunJournal,  kVendors,
+                                       kVendorsScratch, kHistory,          kConfig,
+                                       kOption,         kPayablesTemplate, kVendorsTemplate,
+                                       kHistoryTemplate};
 
 }  // namespace duebook::filenames

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "datafiles/EraseBackup.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/Records.h"
 #include "datafiles/ScratchLeftover.h"
@@ -13,6 +14,7 @@ void RemoveLeftoverCopies(FileSystem& files) {
     const std::string leftover = name + std::string(kCopyingSuffix);
     if (files.Exists(leftover)) files.Remove(leftover);
   }
+  RemoveUnfinishedBackups(files);
   // Without VEND.DAT nothing tells what VEND1.DAT repeats, and none is made for the asking.
   if (!files.Exists(filenames::kVendorsScratch) || !files.Exists(filenames::kVendors)) return;
   VendorFile vendors(files);

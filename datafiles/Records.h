@@ -153,6 +153,9 @@ class TypedRecordFile {
   Record Read(long n) { return Record::Unpack(file_.Read(n)); }
   void Write(long n, const Record& record) { file_.Write(n, record.Pack()); }
   void Append(const Record& record) { file_.Write(file_.Count() + 1, record.Pack()); }
+  // The same, durable on return whole (RecordFile::WriteDurably).
+  void WriteDurably(long n, const Record& record) { file_.WriteDurably(n, record.Pack()); }
+  void AppendDurably(const Record& record) { WriteDurably(file_.Count() + 1, record); }
   void Truncate(long count) { file_.Truncate(count); }
   void Sync() { file_.Sync(); }
   // The untyped file, for the block reader and writer of a pass.

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "datafiles/testing/SampleRecords.h"
 #include "e2e/PtyProgram.h"
@@ -79,6 +80,37 @@ TEST_F(MainMenuExit, EndRequestsEndTheSystemCleanly) {
     int status = 0;
     ASSERT_TRUE(program_->WaitForExit(status, 3s));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + c.signalNumber)
+        << "wait status " << status;
+    ExpectTerminalGivenBack();
+  }
+}
+
+// End requests in a row, of one kind or of several, as a shell's kill of a job and a hang-up
+// together send them: the first one ends the system cleanly with its status, and the others,
+// however they fall during the unwinding, only wait for it to end.
+TEST_F(MainMenuExit, EndRequestsInARowEndTheSystemOnceAndCleanly) {
+  program_.reset();
+  const struct {
+    const char* how;
+    int first;
+    int then;
+  } cases[] = {
+      {"SIGTERM twice", SIGTERM, SIGTERM},
+      // Signals pending together are taken lowest number first: SIGHUP is the first either way.
+      {"SIGHUP, then SIGINT", SIGHUP, SIGINT},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    SetUp();
+    program_->Signal(c.first);
+    // The second and more, over the whole time it takes the system to end.
+    for (int sent = 0; sent < 400; ++sent) {
+      program_->Signal(c.then);
+      std::this_thread::sleep_for(50us);
+    }
+    int status = 0;
+    ASSERT_TRUE(program_->WaitForExit(status, 3s));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + c.first)
         << "wait status " << status;
     ExpectTerminalGivenBack();
   }

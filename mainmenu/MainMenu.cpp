@@ -1,13 +1,12 @@
 #include <string>
 
-#include "datafiles/ConsolidationJournal.h"
-#include "datafiles/LeftoverCopies.h"
 #include "datafiles/Records.h"
 #include "mainmenu/MainMenuProgram.h"
 #include "toolkit/ErrorTrap.h"
 #include "toolkit/LoadingThenStart.h"
 #include "toolkit/MenuScreen.h"
 #include "toolkit/ScreenText.h"
+#include "toolkit/StartRecovery.h"
 
 namespace duebook {
 namespace {
@@ -49,10 +48,8 @@ void RunMainMenu(Platform& platform) {
   RunWithErrorTrap(program.console, [&program] {
     ClearScreen(program.console);
     DrawStandardFrame(program.console, false);
-    // What a run cut short left is tidied, and a consolidation cut short is finished or
-    // undone, before any file is opened.
-    RemoveLeftoverCopies(program.console.platform().files);
-    FinishInterruptedConsolidation(program.console.platform().files);
+    // What a run cut short left is put right before any file is opened.
+    RecoverCutShortRuns(program.console);
     program.configFile.emplace(program.console.platform().files);
     ShowMainMenu(program);
   });

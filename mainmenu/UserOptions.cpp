@@ -101,7 +101,7 @@ void RunChangeLoop(MainMenuProgram& program, ConfigRecord config) {
     ClearAndCentre(console, kMessageLine, " ");
     CentreText(console, kMessageLine, "Change Configuration? (y/n) -->");
     if (WaitForKeyAmong(console, "YN") == "N") {
-      program.configFile->Write(1, config);
+      program.configFile->WriteDurably(1, config);
       return;
     }
     config = RunChangeDialog(program);

@@ -19,7 +19,7 @@ enum class CycleEnd { kNextCycle, kMenu };
 void WriteBill(PayAddProgram& program, const std::vector<FormField>& fields) {
   StorePayablesFormFields(fields, program.working);
   if (program.vendorState != VendorState::kFound) AskToAddVendor(program);
-  program.payablesFile->Append(program.working);
+  program.payablesFile->AppendDurably(program.working);
   if (program.vendorState == VendorState::kAddVendor) AddNewVendor(program);
 }
 

@@ -43,7 +43,7 @@ void AskToAddVendor(PayAddProgram& program) {
 
 void AddNewVendor(PayAddProgram& program) {
   program.telephone = AskTelephone(program.console);
-  program.vendorFile->Append(VendorOfBill(program.working, program.telephone));
+  program.vendorFile->AppendDurably(VendorOfBill(program.working, program.telephone));
 }
 
 }  // namespace duebook

@@ -70,7 +70,7 @@ void ChooseCode(PayEditProgram& program, long k) {
   bill.payCode = choice->payCode;
   ClearMessageLine(console);
   CentreText(console, kMessageLine, choice->message);
-  program.payablesFile->Write(k, bill);
+  program.payablesFile->WriteDurably(k, bill);
   ShortPause(console);
   PlayCue(console, choice->cue);
 }

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "datafiles/ConsolidationJournal.h"
-#include "datafiles/LeftoverCopies.h"
 #include "toolkit/ErrorTrap.h"
+#include "toolkit/ScreenText.h"
+#include "toolkit/StartRecovery.h"
 
 namespace duebook {
 
@@ -36,8 +36,7 @@ void TaskProgram::StartProgram(Program next) {
 
 void RunTaskProgram(TaskProgram& program, const std::function<void()>& body) {
   RunWithErrorTrap(program.console, [&program, &body] {
-    RemoveLeftoverCopies(program.console.platform().files);
-    FinishInterruptedConsolidation(program.console.platform().files);
+    RecoverCutShortRuns(program.console);
     program.OpenFiles();
     body();
   });

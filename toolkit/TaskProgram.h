@@ -64,9 +64,8 @@ void RunTaskMenuLoop(TaskProgram& program, const MenuScreenSettings& settings,
   }
 }
 
-// A task program's start: under its error trap, the leftovers of copies cut short are removed
-// and a file consolidation cut short is finished or undone before anything else, the
-// program's files are opened, and body runs.
+// A task program's start: under its error trap, what runs cut short left is put right before
+// anything else (RecoverCutShortRuns), the program's files are opened, and body runs.
 void RunTaskProgram(TaskProgram& program, const std::function<void()>& body);
 
 }  // namespace duebook

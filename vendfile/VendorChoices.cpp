@@ -10,7 +10,7 @@ void WriteCurrentVendor(VendFileProgram& program) {
   Console& console = program.console;
   ClearMessageLine(console);
   CentreText(console, kMessageLine, "Writing Data to Vendor File");
-  program.vendorFile->Write(program.lookup.foundRecord, program.lookup.vendor);
+  program.vendorFile->WriteDurably(program.lookup.foundRecord, program.lookup.vendor);
   ClearMessageLine(console);
   CentreText(console, kMessageLine, "Vendor Datafile Updated");
   ShortPause(console);

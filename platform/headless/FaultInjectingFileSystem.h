@@ -25,10 +25,12 @@ struct SimulatedCrash {
 // data of a file survives only as far as it was synced; a file created and never synced
 // survives empty.
 enum class CrashLoss {
-  kNone,      // every write stays, as when the disk had written them all back anyway
-  kUnsynced,  // every unsynced write is lost
-  kRandom,    // each file keeps the oldest few of its unsynced writes, the last of them perhaps
-              // torn; how many is drawn from a generator the test seeds
+  kNone,       // every write stays, as when the disk had written them all back anyway
+  kUnsynced,   // every unsynced write is lost
+  kRandom,     // each file keeps the oldest few of its unsynced writes, the last of them perhaps
+               // torn; how many is drawn from a generator the test seeds
+  kWriteBack,  // every unsynced write is lost, but a file keeps the length it had grown to, zero
+               // bytes where its data never came: the new length reached the disk, the data not
 };
 
 // The undo log of one file's unsynced writes (defined with the injector).

@@ -3,6 +3,7 @@
 #include <langinfo.h>
 #include <ncurses.h>
 #include <poll.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,11 +21,11 @@
 namespace duebook {
 namespace {
 
-// The end request of the last signal caught; 0 while there is none.
+// The end request of the first signal caught; 0 while there is none.
 volatile sig_atomic_t endSignal = 0;
 
 extern "C" void NoteEndRequest(int signalNumber) {
-  endSignal = signalNumber;
+  if (endSignal == 0) endSignal = signalNumber;
 }
 
 constexpr int kKeyPollMs = 100;
@@ -112,14 +113,32 @@ Terminal::~Terminal() {
   RestoreSignalHandlers();
 }
 
+sigset_t Terminal::EndSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  for (int signalNumber : kHandledSignals) sigaddset(&signals, signalNumber);
+  return signals;
+}
+
 void Terminal::InstallSignalHandlers() {
   endSignal = 0;
+  // An earlier terminal of this process that was asked to end left the end signals blocked,
+  // perhaps one of them pending for that run: ignoring it for a moment drops it.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
   for (std::size_t i = 0; i < kHandledSignals.size(); ++i) {
+    sigaction(kHandledSignals[i], &ignore, &savedActions_[i]);
+  }
+  const sigset_t signals = EndSignals();
+  pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+  for (int signalNumber : kHandledSignals) {
     struct sigaction action {};
     action.sa_handler = NoteEndRequest;
-    sigemptyset(&action.sa_mask);
+    // One end request is noted at a time, so the first one stays the one noted.
+    action.sa_mask = signals;
     action.sa_flags = 0;  // no SA_RESTART: a key read is interrupted and the flag seen
-    sigaction(kHandledSignals[i], &action, &savedActions_[i]);
+    sigaction(signalNumber, &action, nullptr);
   }
 }
 
@@ -130,7 +149,16 @@ void Terminal::RestoreSignalHandlers() {
 }
 
 void Terminal::ThrowIfEndRequested() const {
-  if (endSignal != 0) throw SystemEndRequested{endSignal};
+  if (endSignal != 0) TakeEndRequest(endSignal);
+}
+
+void Terminal::TakeEndRequest(int signalNumber) {
+  // From here on the program unwinds to its clean exit; a further end request stays pending
+  // until then, so that it neither interrupts the unwinding nor, once the handlers are given
+  // back, ends the program by its default action before the terminal and the print job are.
+  const sigset_t signals = EndSignals();
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  throw SystemEndRequested{signalNumber};
 }
 
 bool Terminal::TooSmall() const {
@@ -239,7 +267,7 @@ bool Terminal::ReadOne(int timeoutMs, Key& key) {
       // A closed terminal reads as nothing at once, for ever: treat it as the hang-up it is.
       pollfd input{fileno(in_), POLLIN, 0};
       if (poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-        throw SystemEndRequested{SIGHUP};
+        TakeEndRequest(SIGHUP);
       }
       return cameSomething;
     }

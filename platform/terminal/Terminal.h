@@ -41,12 +41,15 @@ struct TerminalSettings {
 //   //    guardian.
 //
 // Only one Terminal may exist at a time: it owns the process's handlers of SIGTERM, SIGHUP,
-// SIGINT and SIGQUIT while it lives (each only sets a flag, which WaitKey, ReadKeyNoWait and
-// ReadKeyDuringRun turn into SystemEndRequested). Ctrl-C stays the terminal's interrupt key,
-// so it ends the system cleanly at the next key wait, as Ctrl-Break ended a program on the
-// PC; none of the programs uses it as a key. It sets LC_CTYPE from the environment, falling
-// back to C.UTF-8 so the PC glyphs can be shown. While it lives, every line the screen device
-// ends is shown at once (the model's onDeviceLine).
+// SIGINT and SIGQUIT (each only notes the first request, which WaitKey, ReadKeyNoWait and
+// ReadKeyDuringRun turn into SystemEndRequested) while it lives. Once a
+// request is raised, the thread blocks those signals for good: the program is unwinding to its
+// end, and any further request only waits, pending, until the process has exited (a Terminal
+// made afresh drops it). Ctrl-C stays the terminal's interrupt key, so it ends the system
+// cleanly at the next key wait, as Ctrl-Break ended a program on the PC; none of the programs
+// uses it as a key. It sets LC_CTYPE from the
+// environment, falling back to C.UTF-8 so the PC glyphs can be shown. While it lives, every
+// line the screen device ends is shown at once (the model's onDeviceLine).
 class Terminal : public Keyboard, public Speaker, public IdleLoop {
  public:
   explicit Terminal(ScreenModel& screen, TerminalSettings settings = {});
@@ -86,6 +89,10 @@ class Terminal : public Keyboard, public Speaker, public IdleLoop {
   // notice).
   bool ReadOne(int timeoutMs, Key& key);
   void ThrowIfEndRequested() const;
+  // Raises SystemEndRequested for signalNumber, with every later end request held back.
+  [[noreturn]] static void TakeEndRequest(int signalNumber);
+  // SIGTERM, SIGHUP, SIGINT and SIGQUIT.
+  static sigset_t EndSignals();
   void InstallSignalHandlers();
   void RestoreSignalHandlers();
 

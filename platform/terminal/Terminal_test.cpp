@@ -280,6 +280,29 @@ TEST_F(TerminalOnPty, EndSignalsAreActedOnAtTheNextKeyWait) {
   }
 }
 
+// The first end request is the one acted on; once it is, a later one is held back, pending,
+// while the program unwinds and after the terminal is given back, and a terminal taken over
+// afresh does not see it.
+TEST_F(TerminalOnPty, AfterTheFirstEndRequestFurtherOnesAreHeldBack) {
+  Start();
+  raise(SIGHUP);
+  raise(SIGTERM);
+  try {
+    terminal_->WaitKey();
+    ADD_FAILURE() << "the end requests did not end the wait";
+  } catch (const SystemEndRequested& request) {
+    EXPECT_EQ(request.signalNumber, SIGHUP);
+  }
+  raise(SIGTERM);
+  Stop();
+  sigset_t pending;
+  sigpending(&pending);
+  EXPECT_TRUE(sigismember(&pending, SIGTERM)) << "the later request was not held back";
+  Start();
+  EXPECT_EQ(terminal_->ReadKeyNoWait(), "");
+  Stop();
+}
+
 TEST_F(TerminalOnPty, AKeyTypedDuringARunIsSeenWithinTheLookInterval) {
   Start();
   EXPECT_EQ(terminal_->ReadKeyDuringRun(), "");

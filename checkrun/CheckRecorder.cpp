@@ -1,0 +1,59 @@
+#include "checkrun/CheckRecorder.h"
+
+#include <vector>
+
+#include "datafiles/NumberFormat.h"
+#include "datafiles/TextFields.h"
+
+namespace duebook {
+
+std::string StoredCheckNumber(float number) {
+  std::string text = NumberToText(number);
+  if (text.size() > kCheckNumberWidth && text.front() == ' ') text.erase(0, 1);
+  return text;
+}
+
+namespace {
+
+// Where a packed bill keeps its pay code.
+std::size_t PayCodeOffset() {
+  for (const RecordField<PayableRecord>& field : PayableRecord::Fields()) {
+    if (field.text == &PayableRecord::payCode) return field.offset;
+  }
+  return PayableRecord::kLength;  // never: every layout has its pay code
+}
+
+}  // namespace
+
+CheckRecorder::CheckRecorder(FileSystem& files, PayablesFile& payables)
+    : payables_(payables), journal_(files), ahead_(payables.Records()) {}
+
+void CheckRecorder::BeforeSending(long recordNumber, float checkNumber, long groupSize) {
+  if (!group_.empty() && group_.front() == recordNumber) return;
+  group_.clear();
+  static const std::size_t payCodeOffset = PayCodeOffset();
+  std::vector<GroupedCheck> checks;
+  for (long n = recordNumber; n <= ahead_.Count() && static_cast<long>(checks.size()) < groupSize;
+       ++n) {
+    const std::string_view bill = ahead_.Read(n);
+    if (UpperCase(bill[payCodeOffset]) != 'P') continue;
+    checks.push_back(
+        {n, FitField(StoredCheckNumber(checkNumber), kCheckNumberWidth), std::string(bill)});
+    group_.push_back(n);
+    checkNumber += 1;
+  }
+  journal_.StartGroup(checks);
+}
+
+void CheckRecorder::Record(long recordNumber, const PayableRecord& paid) {
+  payables_.Write(recordNumber, paid);
+  if (!group_.empty() && group_.front() == recordNumber) group_.pop_front();
+  if (group_.empty()) payables_.Sync();
+}
+
+void CheckRecorder::Finish() {
+  payables_.Sync();
+  journal_.Remove();
+}
+
+}  // namespace duebook

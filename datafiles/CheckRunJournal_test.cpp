@@ -1,0 +1,86 @@
+#include "datafiles/CheckRunJournal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "datafiles/FileNames.h"
+#include "datafiles/Records.h"
+#include "datafiles/testing/RecordFiles.h"
+#include "datafiles/testing/SampleRecords.h"
+#include "platform/headless/TempDir.h"
+#include "platform/posix/PosixFileSystem.h"
+
+namespace duebook {
+namespace {
+
+// A group of three checks, 500 to 502, for bills 1 to 3 of four; what became of each bill when
+// the power went is up to the test.
+class CheckRunJournalTest : public ::testing::Test {
+ protected:
+  CheckRunJournalTest() {
+    for (int n = 1; n <= 4; ++n) bills.push_back(NumberedBill(n, "P"));
+    WriteRecords(directory, bills);
+    CheckRunJournal journal(disk);
+    std::vector<GroupedCheck> group;
+    for (int n = 1; n <= 3; ++n) {
+      group.push_back({n, " " + std::to_string(499 + n) + "  ", bills[n - 1].Pack()});
+    }
+    journal.StartGroup(group);
+  }
+
+  static PayableRecord Paid(PayableRecord bill, const std::string& checkNumber) {
+    bill.payCode = "X";
+    bill.checkNumber = checkNumber;
+    bill.datePaid = "04/30/90";
+    return bill;
+  }
+
+  TempDir directory;
+  PosixFileSystem disk{directory.Path()};
+  std::vector<PayableRecord> bills;
+};
+
+// A bill paid by its check stays paid; a bill half written or paid by another number is put
+// back as it stood and its check named, and so is one never reached; a bill outside the group
+// is not looked at.
+TEST_F(CheckRunJournalTest, BillsNotPaidByTheirChecksArePutBackAndTheirChecksNamed) {
+  std::vector<PayableRecord> onDisk = bills;
+  onDisk[0] = Paid(bills[0], " 500  ");
+  onDisk[1].datePaid = "04/30/90";  // torn before the pay code
+  onDisk[3].payCode = "Z";
+  std::vector<PayableRecord> otherNumber = onDisk;
+  otherNumber[2] = Paid(bills[2], " 777  ");
+  for (const auto& stored : {onDisk, otherNumber}) {
+    WriteRecords(directory, stored);
+    EXPECT_EQ(RestoreUnrecordedChecks(disk), (std::vector<std::string>{" 501  ", " 502  "}));
+    EXPECT_EQ(directory.ReadFile("PAY.DAT"),
+              PackedRecords<PayableRecord>({onDisk[0], bills[1], bills[2], onDisk[3]}));
+    EXPECT_TRUE(directory.Exists(filenames::kCheckRunJournal)) << "gone before it was shown";
+  }
+  RemoveCheckRunJournal(disk);
+  EXPECT_FALSE(directory.Exists(filenames::kCheckRunJournal));
+  EXPECT_TRUE(RestoreUnrecordedChecks(disk).empty());
+}
+
+// A journal torn in its own write stood for a group that was never sent: nothing is named and
+// nothing written.
+TEST_F(CheckRunJournalTest, ATornJournalNamesNothing) {
+  const std::string whole = directory.ReadFile(filenames::kCheckRunJournal);
+  std::vector<PayableRecord> onDisk = bills;
+  onDisk[0].datePaid = "04/30/90";
+  WriteRecords(directory, onDisk);
+  for (std::size_t length = 0; length < whole.size(); length += 37) {
+    directory.WriteFile(filenames::kCheckRunJournal, whole.substr(0, length));
+    EXPECT_TRUE(RestoreUnrecordedChecks(disk).empty()) << length;
+  }
+  std::string changed = whole;
+  changed[40] ^= 1;
+  directory.WriteFile(filenames::kCheckRunJournal, changed);
+  EXPECT_TRUE(RestoreUnrecordedChecks(disk).empty());
+  EXPECT_EQ(directory.ReadFile("PAY.DAT"), PackedRecords(onDisk));
+}
+
+}  // namespace
+}  // namespace duebook
