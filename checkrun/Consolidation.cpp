@@ -6,10 +6,12 @@
 #include "checkrun/CheckRunProgram.h"
 #include "datafiles/AsideFile.h"
 #include "datafiles/ConsolidationJournal.h"
+#include "datafiles/EraseBackup.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/NumberFormat.h"
 #include "datafiles/RecordBlocks.h"
 #include "datafiles/TextFields.h"
+#include "platform/PlatformError.h"
 #include "toolkit/PassPauses.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/ScreenText.h"
@@ -178,7 +180,7 @@ AsideFile WriteStayingBills(CheckRunProgram& program) {
 }
 
 // Moves the registered bills to the history and rebuilds the payables file without the bills
-// that leave it. Cannot be cancelled once started; ConsolidationJournal.h tells how it is
+// that leave it, once both files are backed up (nothing is done when they cannot be). Cannot be cancelled once started; ConsolidationJournal.h tells how it is
 // finished or undone when it is cut short.
 void Consolidate(CheckRunProgram& program) {
   Console& console = program.console;
@@ -186,6 +188,14 @@ void Consolidate(CheckRunProgram& program) {
   DrawConsolidationScreen(console);
   if (const std::string_view obstacle = ObstacleToStart(files); !obstacle.empty()) {
     ShowRefusal(console, obstacle);
+    return;
+  }
+  try {
+    MakeBackup(files, console.platform().clock, kConsolidationBackup,
+               {filenames::kPayables, filenames::kHistory});
+  } catch (const PlatformError& error) {
+    ShowRefusal(console,
+                BackupFailedMessage(error, "nothing consolidated") + " - press any key -->");
     return;
   }
   const long payablesCount = program.payablesFile->Count();

@@ -38,12 +38,15 @@ class ConsolidationRecoveryTest : public ConsolidationTest {
   }
 
   // Runs a consolidation that is stopped at its k-th file operation; k = operations + 1
-  // stops it just after it returned.
+  // stops it just after it returned. A full disk while the files are backed up is no stop but
+  // the refusal, which the key after the menu's answers.
   static void RunInterrupted(HeadlessPlatform& machine, long k, const Interruption& how) {
     CheckRunProgram program(machine.platform);
     program.OpenFiles();
-    machine.keyboard.Type("1");
-    EXPECT_TRUE(RunStoppedAt(machine.files, k, how, [&] { RunConsolidationMenu(program); })) << k;
+    machine.keyboard.Type("1 ");
+    const bool stopped =
+        RunStoppedAt(machine.files, k, how, [&] { RunConsolidationMenu(program); });
+    EXPECT_TRUE(stopped || RefusedForTheBackup(machine)) << k;
   }
 
   DirectoryContents before;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "checkrun/ConsolidationTestSupport.h"
+#include "platform/PlatformError.h"
 
 namespace duebook {
 namespace {
@@ -39,6 +40,35 @@ TEST_F(ConsolidationTest, MovesZKeepsPXNDropsTheRestByteForByte) {
   EXPECT_EQ(Bytes("PAY.DAT"), BytesOf({bills[0], bills[1], bills[4]}));
   EXPECT_FALSE(machine.directory.Exists("PAY1.DAT"));
   EXPECT_FALSE(machine.directory.Exists("CONSOLID.JNL"));
+}
+
+// The clock of the tests is 03-15-1990 14:05:09.
+constexpr const char* kConsolidationBackup = "backups/1990-03-15_140509_consolidation";
+
+TEST_F(ConsolidationTest, BothFilesAreBackedUpBeforeTheyAreReplaced) {
+  const std::vector<PayableRecord> bills = {NumberedBill(1, "Z"), NumberedBill(2, " ")};
+  const std::vector<PayableRecord> history = {NumberedBill(90, "Z")};
+  WriteFiles(bills, history);
+  Consolidate(machine);
+
+  EXPECT_EQ(Bytes(std::string(kConsolidationBackup) + "/PAY.DAT"), BytesOf(bills));
+  EXPECT_EQ(Bytes(std::string(kConsolidationBackup) + "/CHECKHST.DAT"), BytesOf(history));
+  EXPECT_EQ(Bytes("PAY.DAT"), "");
+}
+
+// A backup that cannot be made (a full disk when its folder is put in place) consolidates
+// nothing and says why on the message line.
+TEST_F(ConsolidationTest, ABackupThatCannotBeMadeConsolidatesNothing) {
+  WriteFiles({NumberedBill(1, "Z"), NumberedBill(2, " ")}, {NumberedBill(90, "Z")});
+  const DirectoryContents before = FilesOf(machine);
+  machine.files.ProtectFile(kConsolidationBackup, ErrorCode::DiskFull);
+  Consolidate(machine, " ");
+
+  EXPECT_EQ(FilesOf(machine), before);
+  EXPECT_FALSE(machine.directory.Exists(kConsolidationBackup)) << "a half-made backup stayed";
+  EXPECT_EQ(machine.keyboard.Remaining(), 0u);
+  EXPECT_EQ(RowText(machine.keyboard.ScreensAtWaits().back(), 24),
+            Centred("No backup made: error 61 - nothing consolidated - press any key -->"));
 }
 
 TEST_F(ConsolidationTest, AutomaticPaymentsAndLowerCaseCodes) {

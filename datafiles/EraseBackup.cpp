@@ -126,8 +126,8 @@ void RemoveUnfinishedBackups(FileSystem& files) {
   }
 }
 
-std::string BackupFailedMessage(const PlatformError& error) {
-  return "No backup made: error" + FormatNumber(error.number()) + "- nothing erased";
+std::string BackupFailedMessage(const PlatformError& error, std::string_view notDone) {
+  return "No backup made: error" + FormatNumber(error.number()) + "- " + std::string(notDone);
 }
 
 }  // namespace duebook

@@ -11,9 +11,12 @@
 
 namespace duebook {
 
-// The two erases, as their backups' folders are named.
+// The operations that replace files, as their backups' folders are named.
 inline constexpr std::string_view kEraseDatafilesBackup = "erase-datafiles";
 inline constexpr std::string_view kEraseVendorFileBackup = "erase-vendor-file";
+inline constexpr std::string_view kConsolidationBackup = "consolidation";
+inline constexpr std::string_view kPackVendorFileBackup = "pack-vendor-file";
+inline constexpr std::string_view kRestoreBackup = "restore";
 
 // How many backups of one operation are kept, the newest.
 inline constexpr std::size_t kBackupsKept = 10;
@@ -39,8 +42,8 @@ std::string MakeBackup(FileSystem& files, Clock& clock, std::string_view operati
 // names of the system's own backups with kUnfinishedBackupSuffix, and nothing else.
 void RemoveUnfinishedBackups(FileSystem& files);
 
-// What the screens say of a backup that failed with error: "No backup made: error 61 -
-// nothing erased".
-std::string BackupFailedMessage(const PlatformError& error);
+// What the screens say of a backup that failed with error, notDone saying what was therefore
+// left undone: "No backup made: error 61 - nothing erased".
+std::string BackupFailedMessage(const PlatformError& error, std::string_view notDone);
 
 }  // namespace duebook

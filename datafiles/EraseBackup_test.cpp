@@ -217,8 +217,8 @@ TEST_F(EraseBackupTest, ABackupsThatIsNoFolderHoldsNothingToRemove) {
   EXPECT_THROW(BackUp(), PlatformError);
 }
 
-TEST(BackupFailedMessageTest, SaysWhyAndThatNothingWasErased) {
-  EXPECT_EQ(BackupFailedMessage(PlatformError(ErrorCode::DiskFull, "full")),
+TEST(BackupFailedMessageTest, SaysWhyAndWhatWasNotDone) {
+  EXPECT_EQ(BackupFailedMessage(PlatformError(ErrorCode::DiskFull, "full"), "nothing erased"),
             "No backup made: error 61 - nothing erased");
 }
 

@@ -47,7 +47,7 @@ bool BackedUp(Console& console) {
     MakeBackup(console.platform().files, console.platform().clock, kEraseDatafilesBackup, names);
     return true;
   } catch (const PlatformError& error) {
-    ClearAndCentre(console, 12, BackupFailedMessage(error));
+    ClearAndCentre(console, 12, BackupFailedMessage(error, "nothing erased"));
     return false;
   }
 }

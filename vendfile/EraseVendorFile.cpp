@@ -58,7 +58,7 @@ void ReplaceByVendorTemplate(VendFileProgram& program) {
   try {
     MakeBackup(platform.files, platform.clock, kEraseVendorFileBackup, {filenames::kVendors});
   } catch (const PlatformError& error) {
-    ReportNotErased(console, BackupFailedMessage(error));
+    ReportNotErased(console, BackupFailedMessage(error, "nothing erased"));
     return;
   }
   program.vendorFile.reset();

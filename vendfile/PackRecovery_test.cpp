@@ -61,12 +61,14 @@ class PackRecoveryTest : public ::testing::Test {
   }
 
   // A pack stopped at its k-th file operation; k = operations + 1 stops it just after it
-  // returned.
+  // returned. A full disk while the vendors are backed up is no stop but the refusal, which
+  // the key after the menu's answers.
   static void RunInterrupted(HeadlessPlatform& machine, long k, const Interruption& how) {
     VendFileProgram program(machine.platform);
     program.OpenFiles();
-    machine.keyboard.Type("1");
-    EXPECT_TRUE(RunStoppedAt(machine.files, k, how, [&] { RunPackMenu(program); })) << k;
+    machine.keyboard.Type("1 ");
+    const bool stopped = RunStoppedAt(machine.files, k, how, [&] { RunPackMenu(program); });
+    EXPECT_TRUE(stopped || RefusedForTheBackup(machine)) << k;
   }
 
   DirectoryContents before;

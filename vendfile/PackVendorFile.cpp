@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "datafiles/AsideFile.h"
+#include "datafiles/EraseBackup.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/NumberFormat.h"
 #include "datafiles/ScratchLeftover.h"
@@ -93,6 +94,12 @@ void PackVendorFile(VendFileProgram& program) {
   FileSystem& files = console.platform().files;
   if (!ScratchFileMayBeRemade(files, *program.vendorFile)) {
     ShowRefusal(console, "VEND1.DAT is left from an earlier run: nothing done - press any key -->");
+    return;
+  }
+  try {
+    MakeBackup(files, console.platform().clock, kPackVendorFileBackup, {filenames::kVendors});
+  } catch (const PlatformError& error) {
+    ShowRefusal(console, BackupFailedMessage(error, "nothing packed") + " - press any key -->");
     return;
   }
 

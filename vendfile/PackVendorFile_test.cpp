@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "datafiles/TextFields.h"
+#include "platform/PlatformError.h"
 #include "vendfile/VendFileTestSupport.h"
 
 namespace duebook {
@@ -64,6 +65,37 @@ TEST_F(VendFileTest, ThePackKeepsTheUnmarkedVendorsInTheirOrder) {
 }
 
 // Both passes show their counts as they go; the second one counts the kept vendors.
+// The clock of the tests is 03-15-1990 14:05:09.
+constexpr const char* kPackBackup = "backups/1990-03-15_140509_pack-vendor-file";
+
+TEST_F(VendFileTest, TheVendorsAreBackedUpBeforeThePack) {
+  const std::vector<VendorRecord> before = {FilledVendor(1), Renamed(FilledVendor(2), "DELETED")};
+  Write(before);
+  Type(kPack + " " + kLeaveProgram);
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(VendorBytes(), FilledVendor(1).Pack());
+  EXPECT_EQ(Bytes(std::string(kPackBackup) + "/VEND.DAT"), PackedRecords(before));
+}
+
+// A backup that cannot be made (a full disk when its folder is put in place) packs nothing and
+// says why.
+TEST_F(VendFileTest, ABackupThatCannotBeMadePacksNothing) {
+  const std::vector<VendorRecord> before = {FilledVendor(1), Renamed(FilledVendor(2), "DELETED")};
+  Write(before);
+  machine.files.ProtectFile(kPackBackup, ErrorCode::DiskFull);
+  Type(kPack + " " + kLeaveProgram);
+  ASSERT_TRUE(Run());
+
+  EXPECT_EQ(VendorBytes(), PackedRecords(before));
+  EXPECT_FALSE(machine.directory.Exists("VEND1.DAT"));
+  EXPECT_FALSE(machine.directory.Exists(kPackBackup)) << "a half-made backup stayed";
+  const std::optional<ScreenModel> refused = WaitShowing("No backup made");
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_TRUE(ShowsCentred(*refused, 24,
+                           "No backup made: error 61 - nothing packed - press any key -->"));
+  EXPECT_FALSE(PauseShowing("File Packing Completed").has_value());
+}
+
 TEST_F(VendFileTest, ThePackShowsBothPasses) {
   Write(std::vector<VendorRecord>{Renamed(FilledVendor(1), "DELETED"), FilledVendor(2),
                                   FilledVendor(3)});

@@ -9,12 +9,13 @@
 namespace duebook {
 
 // Every file of a machine's data directory with its bytes: what "the files are exactly as they
-// were" compares.
+// were" compares. Its folders (backups/) are not among them: the backups are judged apart.
 using DirectoryContents = std::map<std::string, std::string>;
 
 inline DirectoryContents FilesOf(const HeadlessPlatform& machine) {
   DirectoryContents contents;
   for (const auto& entry : std::filesystem::directory_iterator(machine.directory.Path())) {
+    if (entry.is_directory()) continue;
     const std::string name = entry.path().filename().string();
     contents[name] = machine.directory.ReadFile(name);
   }

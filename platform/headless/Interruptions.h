@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
 #include "platform/headless/FaultInjectingFileSystem.h"
 #include "platform/headless/Failures.h"
+#include "platform/headless/HeadlessPlatform.h"
 
 namespace duebook {
 
@@ -70,6 +72,14 @@ bool RunStoppedAt(FaultInjectingFileSystem& files, long k, const Interruption& h
     return true;
   }
   return false;
+}
+
+// Whether the machine's last wait for a key showed that no backup could be made: how an
+// operation that backs up its files first answers a full disk there, having changed nothing.
+inline bool RefusedForTheBackup(const HeadlessPlatform& machine) {
+  const auto& screens = machine.keyboard.ScreensAtWaits();
+  return !screens.empty() &&
+         screens.back().RowText(24).find("No backup made") != std::string::npos;
 }
 
 }  // namespace duebook
