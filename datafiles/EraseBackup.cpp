@@ -11,27 +11,6 @@
 namespace duebook {
 namespace {
 
-// When a backup folder of the operation was made, for ordering: its clock stamp and its
-// number within that second (1 for the first); nothing for a folder of another operation.
-std::optional<std::pair<std::string, int>> BackupAge(const std::string& folder,
-                                                     std::string_view operation) {
-  const std::string marker = "_" + std::string(operation);
-  const std::size_t at = folder.find(marker);
-  if (at == std::string::npos) return std::nullopt;
-  const std::string rest = folder.substr(at + marker.size());
-  if (rest.empty()) return std::make_pair(folder.substr(0, at), 1);
-  // A number too large for one of ours is someone else's folder, as any other ending is.
-  int number = 0;
-  const char* digits = rest.data() + 1;
-  const char* end = rest.data() + rest.size();
-  if (rest.size() < 2 || rest[0] != '-' ||
-      !std::all_of(digits, end, [](char c) { return c >= '0' && c <= '9'; }) ||
-      std::from_chars(digits, end, number).ec != std::errc()) {
-    return std::nullopt;
-  }
-  return std::make_pair(folder.substr(0, at), number);
-}
-
 // A name of base's, numbered after the first, that neither a backup nor an unfinished one has.
 std::string NewFolderName(const std::vector<std::string>& existing, const std::string& base) {
   const auto taken = [&existing](const std::string& name) {
@@ -56,10 +35,13 @@ void RemoveBackup(FileSystem& files, const std::string& folder) {
   files.RemoveFolder(unfinished);
 }
 
-void KeepNewest(FileSystem& files, std::string_view operation) {
+void KeepNewest(FileSystem& files, std::string_view operation, std::string_view spared) {
   std::vector<std::pair<std::pair<std::string, int>, std::string>> backups;
   for (const std::string& folder : files.ListFolder(filenames::kBackups)) {
-    if (auto age = BackupAge(folder, operation)) backups.emplace_back(*age, folder);
+    const std::optional<BackupName> name = ReadBackupName(folder);
+    if (name && name->operation == operation && folder != spared) {
+      backups.emplace_back(std::make_pair(name->stamp, name->number), folder);
+    }
   }
   std::sort(backups.begin(), backups.end());
   for (std::size_t i = 0; i + kBackupsKept < backups.size(); ++i) {
@@ -68,27 +50,48 @@ void KeepNewest(FileSystem& files, std::string_view operation) {
 }
 
 // Whether folder is named as an unfinished backup of the system:
-// "2026-12-23_151204_erase-datafiles-2.partial", an operation of lower-case letters, digits and
-// hyphens.
+// "2026-12-23_151204_erase-datafiles-2.partial".
 bool IsUnfinishedBackupName(std::string_view folder) {
-  if (!folder.ends_with(kUnfinishedBackupSuffix)) return false;
-  folder.remove_suffix(kUnfinishedBackupSuffix.size());
-  constexpr std::string_view kStampForm = "0000-00-00_000000_";
-  if (folder.size() <= kStampForm.size()) return false;
-  for (std::size_t i = 0; i < kStampForm.size(); ++i) {
-    const char c = folder[i];
-    if (kStampForm[i] == '0' ? c < '0' || c > '9' : c != kStampForm[i]) return false;
-  }
-  const std::string_view operation = folder.substr(kStampForm.size());
-  return std::all_of(operation.begin(), operation.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
-  });
+  return folder.ends_with(kUnfinishedBackupSuffix) &&
+         ReadBackupName(folder.substr(0, folder.size() - kUnfinishedBackupSuffix.size()));
 }
 
 }  // namespace
 
+std::optional<BackupName> ReadBackupName(std::string_view folder) {
+  constexpr std::string_view kStampForm = "0000-00-00_000000_";
+  if (folder.size() <= kStampForm.size()) return std::nullopt;
+  for (std::size_t i = 0; i < kStampForm.size(); ++i) {
+    const char c = folder[i];
+    if (kStampForm[i] == '0' ? c < '0' || c > '9' : c != kStampForm[i]) return std::nullopt;
+  }
+  std::string_view operation = folder.substr(kStampForm.size());
+  if (!std::all_of(operation.begin(), operation.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+      })) {
+    return std::nullopt;
+  }
+  BackupName name;
+  name.stamp = std::string(folder.substr(0, kStampForm.size() - 1));
+  // A number that ends the name counts the backups of that second; no operation's own name
+  // ends in one.
+  const std::size_t hyphen = operation.rfind('-');
+  if (hyphen != std::string_view::npos && hyphen > 0 && hyphen + 1 < operation.size()) {
+    const std::string_view digits = operation.substr(hyphen + 1);
+    int number = 0;
+    if (std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+        std::from_chars(digits.data(), digits.data() + digits.size(), number).ec == std::errc() &&
+        number >= 2) {
+      name.number = number;
+      operation = operation.substr(0, hyphen);
+    }
+  }
+  name.operation = std::string(operation);
+  return name;
+}
+
 std::string MakeBackup(FileSystem& files, Clock& clock, std::string_view operation,
-                       const std::vector<std::string>& fileNames) {
+                       const std::vector<std::string>& fileNames, std::string_view spared) {
   files.CreateFolder(filenames::kBackups);
   const std::string folder = InBackups(NewFolderName(
       files.ListFolder(filenames::kBackups), ClockStamp(clock) + "_" + std::string(operation)));
@@ -108,7 +111,7 @@ std::string MakeBackup(FileSystem& files, Clock& clock, std::string_view operati
     }
     throw;
   }
-  KeepNewest(files, operation);
+  KeepNewest(files, operation, spared);
   return folder;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,18 +26,32 @@ inline constexpr std::size_t kBackupsKept = 10;
 // made, and while it is removed.
 inline constexpr std::string_view kUnfinishedBackupSuffix = ".partial";
 
+// A backup folder's name as the system makes it: "2026-12-23_151204_erase-datafiles-2" was
+// made at the stamp "2026-12-23_151204" (ClockStamp) by "erase-datafiles", the second in that
+// second.
+struct BackupName {
+  std::string stamp;
+  std::string operation;
+  int number = 1;
+};
+
+// The parts of folder when it is named as a whole backup of the system (an operation of
+// lower-case letters, digits and hyphens); nothing for any other name, an unfinished one's too.
+std::optional<BackupName> ReadBackupName(std::string_view folder);
+
 // Copies fileNames into a new folder of backups/ named by the clock and the operation
 // (backups/2026-12-23_151204_erase-datafiles, then -2, -3, ... for more in that second). A file
 // that does not exist has nothing to keep and is left out. The folder is filled under its
 // name with kUnfinishedBackupSuffix, each copy durable whole with the folder's entries, and
 // renamed into place in one durable step once it holds every copy, so that a power loss
 // leaves a whole backup or none under a backup's name. Then only the newest kBackupsKept of
-// the operation's folders stay, each older one renamed back to its unfinished name before it
-// is taken away. Returns the new folder's name. On a failure (a full disk, say) the
+// the operation's folders stay, and spared, each older one renamed back to its unfinished name
+// before it is taken away. Returns the new folder's name. On a failure (a full disk, say) the
 // PlatformError goes on to the caller, which then changes nothing; the unfinished folder is
 // taken away again.
 std::string MakeBackup(FileSystem& files, Clock& clock, std::string_view operation,
-                       const std::vector<std::string>& fileNames);
+                       const std::vector<std::string>& fileNames,
+                       std::string_view spared = {});
 
 // Removes the folders of backups/ that a backup or a removal cut short left unfinished: the
 // names of the system's own backups with kUnfinishedBackupSuffix, and nothing else.
