@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/ExportCommand.h"
+#include "app/RestoreCommand.h"
 
 namespace duebook {
 
@@ -24,6 +25,9 @@ struct ShellCommand {
 inline constexpr ShellCommand kShellCommands[] = {
     {"export", kExportArguments, "a data file as CSV on standard output, for a spreadsheet",
      RunExportCommand},
+    {"restore", kRestoreArguments,
+     "the backups listed, or the one named put back in place of the data files",
+     RunRestoreCommand},
 };
 
 // The command of that name, or nullptr.
