@@ -134,6 +134,18 @@ TEST_F(RestoreTest, GivesBackTheFilesByteForByteAfterBackingUpThoseItReplaces) {
   EXPECT_EQ(Read(kCurrent), kCurrent);
 }
 
+// Ten restores' backups stand: putting back the oldest of them makes an eleventh, and the one
+// being put back stays beside the newest ten instead of being taken away first.
+TEST_F(RestoreTest, TheOldestRestoreBackupCanStillBePutBack) {
+  for (int n = 0; n < static_cast<int>(kBackupsKept); ++n) RestoreBackup(files, clock, kBackup);
+  const std::string oldest = "2026-12-23_151204_restore";
+  ASSERT_EQ(Read(kCurrent, "backups/" + oldest), kCurrent);
+  RestoreBackup(files, clock, oldest);
+  EXPECT_EQ(Read(kCurrent), kCurrent);
+  EXPECT_TRUE(directory.Exists("backups/" + oldest));
+  EXPECT_EQ(disk.ListFolder("backups").size(), 1 + kBackupsKept + 1);
+}
+
 // Only a whole backup is put back, and not while a run cut short waits for a program start to
 // finish it over the files; a refusal changes nothing.
 TEST_F(RestoreTest, RefusesWhatIsNoWholeBackupAndARunLeftUnfinished) {
