@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "app/ExitStatus.h"
-#include "app/PositivePayCommand.h"
 #include "datafiles/RecordCsv.h"
 
 namespace duebook {
@@ -28,7 +27,7 @@ int RunExportCommand(const std::vector<std::string>& arguments, const std::strin
       arguments.size() == 1 ? FileNamed(arguments.front()) : std::nullopt;
   if (!file) {
     err << "usage: duebook export bills|vendors|history [--data DIR]  (CSV on standard output)\n"
-        << PositivePayUsage();
+        << "       duebook " << kPositivePayForm;
     return kExitUsage;
   }
   const std::string path = directory + "/" + DataFileName(*file);

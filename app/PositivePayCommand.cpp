@@ -141,8 +141,7 @@ std::string Checks(std::size_t count) {
 }  // namespace
 
 std::string PositivePayUsage() {
-  return "usage: duebook export positive-pay --account NUMBER [--from DATE] [--to DATE]\n"
-         "           [--format csv|issue-csv|fixed] [--allow-duplicates] [--wait]\n"
+  return "usage: duebook " + std::string(kPositivePayForm) +
          "  NUMBER: the bank account's digits; DATE: MM/DD/YY, MM/DD/YYYY or MM-DD-YYYY\n";
 }
 
