@@ -19,7 +19,8 @@ std::string_view WithoutPadding(std::string_view stored) {
   return stored.substr(first, stored.find_last_not_of(kPadding) - first + 1);
 }
 
-// The number of a check number text of digits only; 0 for anything else.
+// The number of a check number text of digits only (the field holds at most 6); 0 for
+// anything else.
 long CheckNumberOf(std::string_view text) {
   if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) {
         return c >= '0' && c <= '9';
@@ -38,7 +39,7 @@ IssuedCheck CheckOf(const PayableRecord& bill, const char* file, long record) {
   check.numberText = WithoutPadding(bill.checkNumber);
   check.number = CheckNumberOf(check.numberText);
   check.issuedText = WithoutPadding(bill.datePaid);
-  if (const std::optional<StoredDate> date = ReadStoredDate(check.issuedText);
+  if (const std::optional<StoredDate> date = ReadStoredDate(bill.datePaid);
       date && IsCalendarDay(*date)) {
     check.issued = date;
   }
@@ -67,9 +68,11 @@ class CheckGatherer {
     for (long record = 1;
          records.read(bytes.data(), static_cast<std::streamsize>(bytes.size())); ++record) {
       const PayableRecord bill = PayableRecord::Unpack(bytes);
-      if (paid(UpperCase(bill.payCode.front())) && seen_.insert(CheckIdentity(bill)).second) {
-        Take(CheckOf(bill, file, record));
-      }
+      if (!paid(UpperCase(bill.payCode.front()))) continue;
+      const IssuedCheck check = CheckOf(bill, file, record);
+      // Only the checks of the period are looked up: a copy has its original's date.
+      if (check.issued && !InPeriod(DayNumber(*check.issued))) continue;
+      if (seen_.insert(CheckIdentity(bill)).second) Take(check);
     }
   }
 
@@ -95,14 +98,12 @@ class CheckGatherer {
       ++result_.paidWithoutCheck;
     } else if (!check.issued) {
       result_.refused.push_back({CheckProblem::kNoDate, check});
-    } else if (InPeriod(DayNumber(*check.issued))) {
-      if (check.number == 0) {
-        result_.refused.push_back({CheckProblem::kNoNumber, check});
-      } else if (check.amount <= 0) {
-        result_.refused.push_back({CheckProblem::kNoAmount, check});
-      } else {
-        result_.checks.push_back(check);
-      }
+    } else if (check.number == 0) {
+      result_.refused.push_back({CheckProblem::kNoNumber, check});
+    } else if (check.amount <= 0) {
+      result_.refused.push_back({CheckProblem::kNoAmount, check});
+    } else {
+      result_.checks.push_back(check);
     }
   }
 

@@ -124,14 +124,17 @@ std::string ProblemText(CheckProblem problem, const IssuedCheck& check) {
   return "check number " + std::to_string(check.number) + " is in the period more than once";
 }
 
-void ListRefused(const std::vector<RefusedCheck>& refused, std::ostream& err) {
+// One line per check, made whole before it goes to the error stream, which writes at once
+// whatever it is given.
+std::string RefusedList(const std::vector<RefusedCheck>& refused) {
+  std::string list;
   for (const RefusedCheck& each : refused) {
     const IssuedCheck& check = each.check;
-    err << "  " << check.file << " record " << check.record << ": "
-        << ProblemText(each.problem, check) << " (check \"" << check.numberText << "\", "
-        << check.issuedText << ", " << PlainAmountText(check.amount) << ", " << check.payee
-        << ")\n";
+    list += "  " + std::string(check.file) + " record " + std::to_string(check.record) + ": " +
+            ProblemText(each.problem, check) + " (check \"" + check.numberText + "\", " +
+            check.issuedText + ", " + PlainAmountText(check.amount) + ", " + check.payee + ")\n";
   }
+  return list;
 }
 
 std::string Checks(std::size_t count) {
@@ -182,17 +185,17 @@ int RunPositivePayExport(const std::vector<std::string>& options, const std::str
   }
   if (!found.refused.empty() && !chosen.allowDuplicates) {
     err << "duebook " << kCommand << ": " << Checks(found.refused.size())
-        << " cannot go to the bank as they are, so nothing was written:\n";
-    ListRefused(found.refused, err);
-    err << "Correct them with payedit or histfile, or give --allow-duplicates to write the "
+        << " cannot go to the bank as they are, so nothing was written:\n"
+        << RefusedList(found.refused)
+        << "Correct them with payedit or histfile, or give --allow-duplicates to write the "
            "numbers that occur twice and leave the others out.\n";
     return kExitFailed;
   }
   out << PositivePayFile(chosen.format, chosen.account, found.checks);
   if (!found.refused.empty()) {
     err << "duebook " << kCommand << ": written with --allow-duplicates; the numbers twice are "
-           "in the file, the other checks below are not:\n";
-    ListRefused(found.refused, err);
+           "in the file, the other checks below are not:\n"
+        << RefusedList(found.refused);
   }
   if (found.paidWithoutCheck > 0) {
     err << "duebook " << kCommand << ": " << found.paidWithoutCheck
