@@ -21,7 +21,7 @@ FolderHolder WhoHoldsTheFolder(FileSystem& files, const std::string& dataFolder)
   if (!files.Exists(filenames::kDataFolderLock)) return FolderHolder::kNone;
   try {
     return DataFolderLock(dataFolder, filenames::kDataFolderLock).Held() ? FolderHolder::kNone
-                                                                          : FolderHolder::kProgram;
+                                                                         : FolderHolder::kProgram;
   } catch (const PlatformError&) {
     return FolderHolder::kUnknown;  // a lock file this user may not open
   }
@@ -34,8 +34,8 @@ void PauseASecond() {
 }  // namespace
 
 std::optional<int> RefuseDuringConsolidation(std::string_view command,
-                                             const std::string& dataFolder,
-                                             ConsolidationWait wait, std::ostream& err,
+                                             const std::string& dataFolder, ConsolidationWait wait,
+                                             std::ostream& err,
                                              const std::function<void()>& pause) {
   PosixFileSystem files(dataFolder);
   if (!ConsolidationUnderWay(files)) return std::nullopt;

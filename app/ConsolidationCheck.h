@@ -21,8 +21,9 @@ inline constexpr int kConsolidationWaitPauses = 600;
 // finishes it) and returns the exit status to end with: kExitBusyFolder while a program holds
 // the folder, else kExitFailed. With kWait, waits for the journal to go instead and refuses
 // only when it is still there after the last pause. nullopt: the files may be read.
-std::optional<int> RefuseDuringConsolidation(
-    std::string_view command, const std::string& dataFolder, ConsolidationWait wait,
-    std::ostream& err, const std::function<void()>& pause = {});
+std::optional<int> RefuseDuringConsolidation(std::string_view command,
+                                             const std::string& dataFolder, ConsolidationWait wait,
+                                             std::ostream& err,
+                                             const std::function<void()>& pause = {});
 
 }  // namespace duebook

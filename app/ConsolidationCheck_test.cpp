@@ -16,9 +16,9 @@ constexpr std::string_view kNextStart = "the next start of the system finishes";
 TEST(ConsolidationCheckTest, NoJournalLetsTheCommandReadAndCreatesNothing) {
   TempDir directory;
   std::ostringstream err;
-  EXPECT_EQ(RefuseDuringConsolidation("report aging", directory.Path(), ConsolidationWait::kRefuse,
-                                      err),
-            std::nullopt);
+  EXPECT_EQ(
+      RefuseDuringConsolidation("report aging", directory.Path(), ConsolidationWait::kRefuse, err),
+      std::nullopt);
   EXPECT_EQ(err.str(), "");
   EXPECT_FALSE(directory.Exists("DUEBOOK.LCK"));
 }
@@ -31,9 +31,9 @@ TEST(ConsolidationCheckTest, AJournalIsRefusedAndTheNextStartNamedOnlyWhenNoProg
     int status;
     bool nextStart;
   };
-  for (const Case& c : {Case{"never held", false, false, 1, true},
-                        Case{"held once", true, false, 1, true},
-                        Case{"held now", true, true, 75, false}}) {
+  for (const Case& c :
+       {Case{"never held", false, false, 1, true}, Case{"held once", true, false, 1, true},
+        Case{"held now", true, true, 75, false}}) {
     TempDir directory;
     directory.WriteFile("CONSOLID.JNL", "");
     std::optional<DataFolderLock> program;
@@ -59,14 +59,14 @@ TEST(ConsolidationCheckTest, TheWaitReadsOnceTheJournalGoesAndRefusesAfterItsBou
   directory.WriteFile("CONSOLID.JNL", "");
   int pauses = 0;
   std::ostringstream err;
-  EXPECT_EQ(RefuseDuringConsolidation("export bills", directory.Path(), ConsolidationWait::kWait,
-                                      err,
-                                      [&] {
-                                        if (++pauses == 2) {
-                                          std::remove(directory.PathOf("CONSOLID.JNL").c_str());
-                                        }
-                                      }),
-            std::nullopt);
+  EXPECT_EQ(
+      RefuseDuringConsolidation("export bills", directory.Path(), ConsolidationWait::kWait, err,
+                                [&] {
+                                  if (++pauses == 2) {
+                                    std::remove(directory.PathOf("CONSOLID.JNL").c_str());
+                                  }
+                                }),
+      std::nullopt);
   EXPECT_EQ(pauses, 2);
   EXPECT_NE(err.str().find("waiting"), std::string::npos);
 

@@ -22,9 +22,8 @@ std::string_view WithoutPadding(std::string_view stored) {
 // The number of a check number text of digits only (the field holds at most 6); 0 for
 // anything else.
 long CheckNumberOf(std::string_view text) {
-  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) {
-        return c >= '0' && c <= '9';
-      })) {
+  if (text.empty() ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     return 0;
   }
   long number = 0;
@@ -65,8 +64,8 @@ class CheckGatherer {
   template <typename Paid>
   void Read(std::istream& records, const char* file, Paid paid) {
     std::string bytes(PayableRecord::kLength, '\0');
-    for (long record = 1;
-         records.read(bytes.data(), static_cast<std::streamsize>(bytes.size())); ++record) {
+    for (long record = 1; records.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+         ++record) {
       const PayableRecord bill = PayableRecord::Unpack(bytes);
       if (!paid(UpperCase(bill.payCode.front()))) continue;
       const IssuedCheck check = CheckOf(bill, file, record);
@@ -124,7 +123,8 @@ PeriodChecks ChecksInPeriod(std::istream& payables, std::istream& history,
   CheckGatherer gatherer(period);
   // The payables first: a consolidation that runs meanwhile moves a bill from there to the
   // end of the history, where the pass still finds it, as the same check.
-  gatherer.Read(payables, filenames::kPayables, [](char code) { return code == 'X' || code == 'Z'; });
+  gatherer.Read(payables, filenames::kPayables,
+                [](char code) { return code == 'X' || code == 'Z'; });
   gatherer.Read(history, filenames::kHistory, [](char) { return true; });
   return gatherer.Finish();
 }

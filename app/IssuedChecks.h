@@ -15,9 +15,9 @@ namespace duebook {
 struct IssuedCheck {
   const char* file = "";  // the data file and record number that hold it
   long record = 0;
-  std::string numberText;  // as stored, without its blanks
-  long number = 0;         // 0 when numberText is not a number above 0
-  std::string issuedText;  // datePaid as stored, without its blanks
+  std::string numberText;            // as stored, without its blanks
+  long number = 0;                   // 0 when numberText is not a number above 0
+  std::string issuedText;            // datePaid as stored, without its blanks
   std::optional<StoredDate> issued;  // when datePaid is a day of the calendar
   Cents amount = 0;
   std::string payee;  // plain ASCII, without the "*" of a monthly payment and the padding

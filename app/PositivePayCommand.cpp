@@ -58,9 +58,8 @@ PositivePayFormat FormatOption(const std::string& value) {
 }
 
 std::string AccountOption(const std::string& value) {
-  const bool digits = !value.empty() && std::all_of(value.begin(), value.end(), [](char c) {
-    return c >= '0' && c <= '9';
-  });
+  const bool digits = !value.empty() && std::all_of(value.begin(), value.end(),
+                                                    [](char c) { return c >= '0' && c <= '9'; });
   if (!digits || value.size() > kAccountDigits) {
     throw BadOption("the account " + value + " is not a bank account number of 1 to 17 digits");
   }
@@ -149,8 +148,7 @@ std::string PositivePayUsage() {
 }
 
 int RunPositivePayExport(const std::vector<std::string>& options, const std::string& directory,
-                         std::ostream& out, std::ostream& err,
-                         const std::function<void()>& pause) {
+                         std::ostream& out, std::ostream& err, const std::function<void()>& pause) {
   PositivePayOptions chosen;
   try {
     chosen = ReadOptions(options);
@@ -165,8 +163,8 @@ int RunPositivePayExport(const std::vector<std::string>& options, const std::str
   // Input streams open the files read-only and never create them.
   std::ifstream payables(directory + "/" + filenames::kPayables, std::ios::binary);
   std::ifstream history(directory + "/" + filenames::kHistory, std::ios::binary);
-  for (const auto& [stream, name] : {std::pair{&payables, filenames::kPayables},
-                                     std::pair{&history, filenames::kHistory}}) {
+  for (const auto& [stream, name] :
+       {std::pair{&payables, filenames::kPayables}, std::pair{&history, filenames::kHistory}}) {
     if (!*stream) {
       err << "duebook " << kCommand << ": cannot read " << name << " in the data folder "
           << directory << "\n";
@@ -178,8 +176,7 @@ int RunPositivePayExport(const std::vector<std::string>& options, const std::str
     err << "duebook " << kCommand << ": reading the data files failed\n";
     return kExitFailed;
   }
-  if (const std::string broken = FormatLimitBroken(chosen.format, found.checks);
-      !broken.empty()) {
+  if (const std::string broken = FormatLimitBroken(chosen.format, found.checks); !broken.empty()) {
     err << "duebook " << kCommand << ": " << broken << "; nothing was written\n";
     return kExitFailed;
   }
@@ -193,7 +190,8 @@ int RunPositivePayExport(const std::vector<std::string>& options, const std::str
   }
   out << PositivePayFile(chosen.format, chosen.account, found.checks);
   if (!found.refused.empty()) {
-    err << "duebook " << kCommand << ": written with --allow-duplicates; the numbers twice are "
+    err << "duebook " << kCommand
+        << ": written with --allow-duplicates; the numbers twice are "
            "in the file, the other checks below are not:\n"
         << RefusedList(found.refused);
   }

@@ -48,9 +48,8 @@ std::string IssuePayee(std::string payee) {
 }
 
 std::string CsvLine(std::string_view account, const IssuedCheck& check) {
-  return std::string(account) + "," + std::to_string(check.number) + "," +
-         IsoDate(*check.issued) + "," + PlainAmountText(check.amount) + "," +
-         CsvField(check.payee);
+  return std::string(account) + "," + std::to_string(check.number) + "," + IsoDate(*check.issued) +
+         "," + PlainAmountText(check.amount) + "," + CsvField(check.payee);
 }
 
 std::string IssueLine(std::string_view account, const IssuedCheck& check) {

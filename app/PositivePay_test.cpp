@@ -61,10 +61,11 @@ class PositivePayTest : public testing::Test {
 const char* const kHardPayee = "O'Neil, \"Bob\" Caf\x82";
 
 TEST_F(PositivePayTest, TheThreeFormatsByteForByte) {
-  Store({{" 1002", "03/15/26", "1250", kHardPayee}, {" 1001", "03-02-2026", "125.5", "ACME SUPPLY"}},
-        {{" 1003", "03-20-2026", "80", "*CITY WATER", "X"},
-         {"", "", "40", "NOT YET PAID", "P"},
-         {" 1004", "03-21-2026", "90", "KEPT AS N", "N"}});
+  Store(
+      {{" 1002", "03/15/26", "1250", kHardPayee}, {" 1001", "03-02-2026", "125.5", "ACME SUPPLY"}},
+      {{" 1003", "03-20-2026", "80", "*CITY WATER", "X"},
+       {"", "", "40", "NOT YET PAID", "P"},
+       {" 1004", "03-21-2026", "90", "KEPT AS N", "N"}});
   // A record cut short at the end of the history is not a check.
   directory_.WriteFile("CHECKHST.DAT", directory_.ReadFile("CHECKHST.DAT") + "  1009 partial");
   struct Case {
@@ -81,6 +82,7 @@ TEST_F(PositivePayTest, TheThreeFormatsByteForByte) {
                 "I,123456789,1001,030226,125.50,ACME SUPPLY\r\n"
                 "I,123456789,1002,031526,1250.00,O'Neil \"Bob\" Cafe\r\n"
                 "I,123456789,1003,032026,80.00,CITY WATER\r\n"},
+           // clang-format off
            Case{"fixed",
                 std::string("0000001001" "0000012550" "0123456789" "030226" " ACME SUPPLY") +
                     std::string(43 - 11, ' ') + "\r\n" +
@@ -89,6 +91,7 @@ TEST_F(PositivePayTest, TheThreeFormatsByteForByte) {
                     "0000001003" "0000008000" "0123456789" "032026" " CITY WATER" +
                     std::string(43 - 10, ' ') + "\r\n" +
                     "0000000003" "0000145550" "0123456789" + std::string(50, ' ') + "\r\n"},
+           // clang-format on
        }) {
     const PositivePayRun run = Export({"--account", "123456789", "--format", c.format});
     EXPECT_EQ(run.status, 0) << c.format << run.err;
@@ -165,8 +168,9 @@ TEST_F(PositivePayTest, ChecksWithoutNumberAmountOrDateAreRefusedAndLeftOutWhenA
   const PositivePayRun allowed =
       Export({"--account", "42", "--from", "03/01/2026", "--allow-duplicates"});
   EXPECT_EQ(allowed.status, 0);
-  EXPECT_EQ(allowed.out, "Account,Check Number,Issue Date,Amount,Payee\r\n"
-                         "42,1009,2026-03-05,20.00,GOOD\r\n");
+  EXPECT_EQ(allowed.out,
+            "Account,Check Number,Issue Date,Amount,Payee\r\n"
+            "42,1009,2026-03-05,20.00,GOOD\r\n");
   EXPECT_NE(allowed.err.find("record 6: date paid \"13/45/26\""), std::string::npos);
   EXPECT_NE(allowed.err.find("1 paid bill(s) with neither a check number nor a date paid"),
             std::string::npos)
@@ -186,11 +190,10 @@ TEST_F(PositivePayTest, ThePeriodHoldsBothOfItsEnds) {
     std::vector<std::string> period;
     std::string numbers;
   };
-  for (const Case& c : {Case{{"--from", "03/01/26", "--to", "03-31-2026"}, "234"},
-                        Case{{"--from=03/01/2026"}, "2345"},
-                        Case{{"--to", "02/28/26"}, "16"},
-                        Case{{"--from", "03/31/26", "--to", "03/31/26"}, "4"},
-                        Case{{}, "123456"}}) {
+  for (const Case& c :
+       {Case{{"--from", "03/01/26", "--to", "03-31-2026"}, "234"},
+        Case{{"--from=03/01/2026"}, "2345"}, Case{{"--to", "02/28/26"}, "16"},
+        Case{{"--from", "03/31/26", "--to", "03/31/26"}, "4"}, Case{{}, "123456"}}) {
     std::vector<std::string> options = {"--account", "42", "--format", "fixed"};
     options.insert(options.end(), c.period.begin(), c.period.end());
     const PositivePayRun run = Export(options);
@@ -214,8 +217,9 @@ TEST_F(PositivePayTest, AnAmountOrTotalBeyondTheFixedRecordsIsRefused) {
   EXPECT_NE(fixed.err.find("at most 10 digits in cents: check 1 (CHECKHST.DAT record 1)"),
             std::string::npos)
       << fixed.err;
-  EXPECT_EQ(Export({"--account", "42"}).out,
-            "Account,Check Number,Issue Date,Amount,Payee\r\n42,1,2026-03-05,9999999999.00,HUGE\r\n");
+  EXPECT_EQ(
+      Export({"--account", "42"}).out,
+      "Account,Check Number,Issue Date,Amount,Payee\r\n42,1,2026-03-05,9999999999.00,HUGE\r\n");
 
   Store({{" 1", "03-05-2026", "60000000", "HALF"}, {" 2", "03-05-2026", "60000000", "HALF"}}, {});
   const PositivePayRun total = Export({"--account", "42", "--format", "fixed"});
@@ -282,7 +286,8 @@ TEST_F(PositivePayTest, AConsolidationUnderWayIsWaitedForOnlyWithWait) {
   EXPECT_EQ(RunPositivePayExport({"--account", "42", "--wait"}, directory_.Path(), out, err,
                                  [&] { std::remove(directory_.PathOf("CONSOLID.JNL").c_str()); }),
             0);
-  EXPECT_EQ(out.str(), "Account,Check Number,Issue Date,Amount,Payee\r\n42,1,2026-03-05,1.00,ACME\r\n");
+  EXPECT_EQ(out.str(),
+            "Account,Check Number,Issue Date,Amount,Payee\r\n42,1,2026-03-05,1.00,ACME\r\n");
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ struct ShellCommand {
 };
 
 inline constexpr ShellCommand kShellCommands[] = {
-    {"export", kExportArguments, "a data file as CSV, or the bank's positive pay",
-     RunExportCommand, kExportDetails},
+    {"export", kExportArguments, "a data file as CSV, or the bank's positive pay", RunExportCommand,
+     kExportDetails},
 };
 
 // The command of that name, or nullptr.

@@ -27,9 +27,9 @@ TEST(ConsolidationUnderWayTest, TheWaitEndsWhenTheJournalGoesOrAfterItsLastPause
     bool ended;
     int pausesTaken;
   };
-  for (const Case& c : {Case{false, 0, 3, true, 0}, Case{true, 1, 3, true, 1},
-                        Case{true, 3, 3, true, 3}, Case{true, 4, 3, false, 3},
-                        Case{true, 1, 0, false, 0}}) {
+  for (const Case& c :
+       {Case{false, 0, 3, true, 0}, Case{true, 1, 3, true, 1}, Case{true, 3, 3, true, 3},
+        Case{true, 4, 3, false, 3}, Case{true, 1, 0, false, 0}}) {
     TempDir directory;
     PosixFileSystem files(directory.Path());
     if (c.journal) directory.WriteFile("CONSOLID.JNL", "");
