@@ -38,7 +38,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
       help = true;
     } else if (argument == "--version") {
       version = true;
-    } else if (argument.size() > 1 && argument.front() == '-') {
+    } else if (argument.size() > 1 && argument.front() == '-' &&
+               (words.empty() || FindShellCommand(words.front()) == nullptr)) {
       throw UsageError("no option " + argument);
     } else {
       words.push_back(argument);

@@ -1,5 +1,6 @@
 #include "app/Help.h"
 
+#include <span>
 #include <string_view>
 
 #include "app/ShellCommands.h"
@@ -23,9 +24,12 @@ std::string DataFolderSentence() {
   return "The data folder: " + std::string(kDataFolderRule) + ".";
 }
 
-std::string OneHelp(std::string_view usage, std::string_view summary) {
-  return "usage: duebook [--data DIR] " + std::string(usage) + "\n\n" + std::string(summary) +
-         ".\n" + DataFolderSentence() + "\n";
+std::string OneHelp(std::string_view usage, std::string_view summary,
+                    std::span<const std::string_view> details = {}) {
+  std::string text =
+      "usage: duebook [--data DIR] " + std::string(usage) + "\n\n" + std::string(summary) + ".\n";
+  for (const std::string_view lines : details) text += lines;
+  return text + DataFolderSentence() + "\n";
 }
 
 constexpr std::string_view kDataFolderAndEnvironment = R"(
@@ -66,7 +70,7 @@ std::string HelpText(const std::string& name) {
   }
   if (const ShellCommand* command = FindShellCommand(name)) {
     return OneHelp(name + " " + std::string(command->arguments),
-                   name + ": " + std::string(command->summary));
+                   name + ": " + std::string(command->summary), command->details);
   }
   std::string text = UsageText() +
                      "\nDuebook keeps the bills to pay, the vendors and the paid bills of a "

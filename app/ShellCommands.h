@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,11 +20,13 @@ struct ShellCommand {
   std::string_view arguments;  // as the usage shows them
   std::string_view summary;
   Run run;
+  // What the command's own help adds after its summary: its forms and options, lines of text.
+  std::span<const std::string_view> details = {};
 };
 
 inline constexpr ShellCommand kShellCommands[] = {
-    {"export", kExportArguments, "a data file as CSV on standard output, for a spreadsheet",
-     RunExportCommand},
+    {"export", kExportArguments, "a data file as CSV, or the bank's positive pay", RunExportCommand,
+     kExportDetails},
 };
 
 // The command of that name, or nullptr.

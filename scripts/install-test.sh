@@ -87,7 +87,12 @@ expect "the first word completes to every program, command and option" \
   test "$(completions duebook "")" = "$programs $commands help --data --help --version"
 expect "a program completes from its start" test "$(completions duebook chec)" = "checkrun"
 expect "export completes to its files" \
-  test "$(completions duebook --data "$place/books" export "")" = "bills vendors history --data --help"
+  test "$(completions duebook --data "$place/books" export "")" = \
+  "bills vendors history positive-pay --data --help"
+expect "export positive-pay completes to its options and formats" \
+  test "$(completions duebook export positive-pay --account 42 --a)" = "--account --allow-duplicates"
+expect "--format completes to the formats" \
+  test "$(completions duebook export positive-pay --format "")" = "csv issue-csv fixed"
 expect "--data completes to folders" \
   test "$(cd "$place" && completions duebook --data bo)" = "books"
 
