@@ -13,19 +13,45 @@ constexpr std::string_view kDataFolderRule =
 
 constexpr std::size_t kNameColumnWidth = 32;
 
+constexpr std::size_t kHelpWidth = 80;
+
+// The text folded at blanks into lines of at most kHelpWidth columns, the first after first
+// (the columns already taken on its line) and the others after indent blanks.
+std::string Folded(std::string_view text, std::size_t first, std::size_t indent) {
+  std::string folded;
+  std::size_t taken = first;
+  while (!text.empty()) {
+    std::size_t end = text.size();
+    if (taken + end > kHelpWidth) {
+      end = text.rfind(' ', kHelpWidth - std::min(taken, kHelpWidth));
+      if (end == std::string_view::npos || end == 0) end = std::min(text.find(' '), text.size());
+    }
+    folded += std::string(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (!text.empty()) folded += "\n" + std::string(indent, ' ');
+    taken = indent;
+  }
+  return folded + "\n";
+}
+
+// A name and its summary; a name too long for its column stands on a line of its own.
 std::string ListLine(std::string_view name, std::string_view summary) {
   std::string line = "  " + std::string(name);
-  line.resize(std::max(kNameColumnWidth, line.size() + 2), ' ');
-  return line + std::string(summary) + "\n";
+  if (line.size() + 2 > kNameColumnWidth) line += "\n";
+  line.resize(line.back() == '\n' ? line.size() + kNameColumnWidth : kNameColumnWidth, ' ');
+  return line + Folded(summary, kNameColumnWidth, kNameColumnWidth);
 }
 
 std::string DataFolderSentence() {
   return "The data folder: " + std::string(kDataFolderRule) + ".";
 }
 
-std::string OneHelp(std::string_view usage, std::string_view summary) {
-  return "usage: duebook [--data DIR] " + std::string(usage) + "\n\n" + std::string(summary) +
-         ".\n" + DataFolderSentence() + "\n";
+std::string OneHelp(std::string_view usage, std::string_view summary,
+                    std::string_view options = "") {
+  const std::string start = "usage: duebook [--data DIR] ";
+  return start + Folded(usage, start.size(), std::string_view("usage: ").size()) + "\n" +
+         Folded(std::string(summary) + ".", 0, 0) + (options.empty() ? "" : "\n" + std::string(options) + "\n") +
+         DataFolderSentence() + "\n";
 }
 
 constexpr std::string_view kDataFolderAndEnvironment = R"(
@@ -66,7 +92,7 @@ std::string HelpText(const std::string& name) {
   }
   if (const ShellCommand* command = FindShellCommand(name)) {
     return OneHelp(name + " " + std::string(command->arguments),
-                   name + ": " + std::string(command->summary));
+                   name + ": " + std::string(command->summary), command->options);
   }
   std::string text = UsageText() +
                      "\nDuebook keeps the bills to pay, the vendors and the paid bills of a "

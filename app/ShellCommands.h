@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "app/ExportCommand.h"
+#include "app/ReportCommand.h"
 
 namespace duebook {
 
 // A command of the shell, "duebook NAME ARGUMENTS": it works on the data folder's files and
-// starts no program. It writes its result on out and its errors on err, and returns the exit
+// starts no program. A name may be two words ("report aging"), the command's family first. It writes its result on out and its errors on err, and returns the exit
 // status.
 struct ShellCommand {
   using Run = int (*)(const std::vector<std::string>& arguments, const std::string& dataFolder,
@@ -19,14 +20,30 @@ struct ShellCommand {
   std::string_view arguments;  // as the usage shows them
   std::string_view summary;
   Run run;
+  std::string_view options = "";  // what each option means, for the command's help
 };
 
 inline constexpr ShellCommand kShellCommands[] = {
     {"export", kExportArguments, "a data file as CSV on standard output, for a spreadsheet",
      RunExportCommand},
+    {"report aging", kAgingArguments,
+     "the bills to pay by vendor and by days past due (not yet due, 1-30, 31-60, 61-90, "
+     "over 90, no due date)",
+     RunAgingReport, kAgingOptions},
+    {"report due", kDueArguments,
+     "the cash the coming weeks need: the bills to pay by week of their due date, with a "
+     "running total",
+     RunDueReport, kDueOptions},
+    {"report paid", kPaidArguments,
+     "each vendor's total paid by check in a year, marked at the 1099 threshold",
+     RunPaidReport, kPaidOptions},
 };
 
 // The command of that name, or nullptr.
 const ShellCommand* FindShellCommand(std::string_view name);
+
+// The commands whose name starts with the family word and a blank ("report" gives "report
+// aging", ...): none when family is no family of commands.
+std::vector<const ShellCommand*> CommandsOfFamily(std::string_view family);
 
 }  // namespace duebook

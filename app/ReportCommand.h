@@ -1,0 +1,53 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace duebook {
+
+// The arguments of the three reports, as the usage shows them.
+inline constexpr std::string_view kAgingArguments =
+    "[--as-of DATE] [--detail] [--csv | --pdf FILE] [--wait]";
+inline constexpr std::string_view kDueArguments =
+    "[--weeks N] [--from DATE] [--csv | --pdf FILE] [--wait]";
+inline constexpr std::string_view kPaidArguments =
+    "--year YYYY [--threshold AMOUNT] [--csv | --pdf FILE] [--wait]";
+
+// The options every report takes, below its own in its help.
+#define DUEBOOK_REPORT_OUTPUT_OPTIONS                                                        \
+  "  --csv              CSV on standard output instead of the text table\n"                  \
+  "  --pdf FILE         a PDF of US letter pages in FILE instead (with a chart but for paid)\n" \
+  "  --wait             while a file consolidation's journal is in the data folder, wait\n"  \
+  "                     for it to go instead of ending with status 75\n"
+
+// What the options of each report mean, for its help.
+inline constexpr std::string_view kAgingOptions =
+    "  --as-of DATE       age the bills on DATE (YYYY-MM-DD), today when not given\n"
+    "  --detail           each bill under its vendor, with its days past due\n"
+    DUEBOOK_REPORT_OUTPUT_OPTIONS;
+inline constexpr std::string_view kDueOptions =
+    "  --weeks N          N weeks (1 to 104, 8 when not given) between overdue and later\n"
+    "  --from DATE        the first week starts on DATE (YYYY-MM-DD), today when not given\n"
+    DUEBOOK_REPORT_OUTPUT_OPTIONS;
+inline constexpr std::string_view kPaidOptions =
+    "  --year YYYY        the payments whose date paid falls in that calendar year\n"
+    "  --threshold AMOUNT mark the vendors paid at least AMOUNT (600.00 up to 2025,\n"
+    "                     2000.00 from 2026: the 1099-NEC reporting threshold)\n"
+    DUEBOOK_REPORT_OUTPUT_OPTIONS;
+#undef DUEBOOK_REPORT_OUTPUT_OPTIONS
+
+// "duebook report aging|due|paid ...": the report of the data files in directory as a text
+// table on out, CSV on out or a PDF file. The files are only read, so a report runs beside a
+// program that holds the folder. Errors go to err; returns the exit status: kExitDone,
+// kExitUsage for a wrong option or value, kExitFailed when a file is missing or cannot be read
+// or written, kExitBusyFolder while a file consolidation's journal is there.
+int RunAgingReport(const std::vector<std::string>& arguments, const std::string& directory,
+                   std::ostream& out, std::ostream& err);
+int RunDueReport(const std::vector<std::string>& arguments, const std::string& directory,
+                 std::ostream& out, std::ostream& err);
+int RunPaidReport(const std::vector<std::string>& arguments, const std::string& directory,
+                  std::ostream& out, std::ostream& err);
+
+}  // namespace duebook
