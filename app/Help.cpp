@@ -16,15 +16,24 @@ constexpr std::size_t kNameColumnWidth = 32;
 constexpr std::size_t kHelpWidth = 80;
 
 // The text folded at blanks into lines of at most kHelpWidth columns, the first after first
-// (the columns already taken on its line) and the others after indent blanks.
+// (the columns already taken on its line) and the others after indent blanks. A usage's
+// "[--csv | --pdf FILE]" is never parted.
 std::string Folded(std::string_view text, std::size_t first, std::size_t indent) {
   std::string folded;
   std::size_t taken = first;
   while (!text.empty()) {
     std::size_t end = text.size();
     if (taken + end > kHelpWidth) {
-      end = text.rfind(' ', kHelpWidth - std::min(taken, kHelpWidth));
-      if (end == std::string_view::npos || end == 0) end = std::min(text.find(' '), text.size());
+      std::size_t lastBlank = std::string_view::npos;
+      int depth = 0;
+      for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '[') ++depth;
+        if (text[at] == ']') --depth;
+        if (text[at] != ' ' || depth > 0) continue;
+        if (taken + at > kHelpWidth && lastBlank != std::string_view::npos) break;
+        lastBlank = at;
+      }
+      if (lastBlank != std::string_view::npos) end = lastBlank;
     }
     folded += std::string(text.substr(0, end));
     text.remove_prefix(std::min(end + 1, text.size()));

@@ -18,18 +18,18 @@ inline constexpr std::string_view kPaidArguments =
 // The options every report takes, below its own in its help.
 #define DUEBOOK_REPORT_OUTPUT_OPTIONS                                                        \
   "  --csv              CSV on standard output instead of the text table\n"                  \
-  "  --pdf FILE         a PDF of US letter pages in FILE instead (with a chart but for paid)\n" \
-  "  --wait             while a file consolidation's journal is in the data folder, wait\n"  \
-  "                     for it to go instead of ending with status 75\n"
+  "  --pdf FILE         a PDF of US letter pages in FILE instead\n"                          \
+  "  --wait             wait while a consolidation's journal is in the data folder,\n"       \
+  "                     instead of ending with status 75\n"
 
 // What the options of each report mean, for its help.
 inline constexpr std::string_view kAgingOptions =
-    "  --as-of DATE       age the bills on DATE (YYYY-MM-DD), today when not given\n"
+    "  --as-of DATE       age the bills on DATE (YYYY-MM-DD), today by default\n"
     "  --detail           each bill under its vendor, with its days past due\n"
     DUEBOOK_REPORT_OUTPUT_OPTIONS;
 inline constexpr std::string_view kDueOptions =
-    "  --weeks N          N weeks (1 to 104, 8 when not given) between overdue and later\n"
-    "  --from DATE        the first week starts on DATE (YYYY-MM-DD), today when not given\n"
+    "  --weeks N          the weeks between overdue and later: 1 to 104, 8 by default\n"
+    "  --from DATE        the first day of week 1 (YYYY-MM-DD), today by default\n"
     DUEBOOK_REPORT_OUTPUT_OPTIONS;
 inline constexpr std::string_view kPaidOptions =
     "  --year YYYY        the payments whose date paid falls in that calendar year\n"
