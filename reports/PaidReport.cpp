@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "datafiles/Records.h"
 #include "datafiles/StoredDate.h"
@@ -42,7 +41,8 @@ PaidReport ReadPaid(FileSystem& files, int year, Cents threshold) {
   report.year = year;
   report.threshold = threshold;
   std::unordered_map<std::string, std::size_t> vendorAt;
-  std::vector<std::unordered_set<std::string>> checkNumbers;
+  // Each vendor's check numbers, counted once each after the pass.
+  std::vector<std::pair<std::size_t, std::string>> checkNumbers;
   for (long n = 1; n <= pass.Count(); ++n) {
     const HistoryRecord paid = pass.Read(n);
     const std::optional<long> day = StoredDay(paid.datePaid);
@@ -57,10 +57,7 @@ PaidReport ReadPaid(FileSystem& files, int year, Cents threshold) {
       continue;
     }
     const auto [found, added] = vendorAt.try_emplace(Trimmed(paid.vendorNumber), report.vendors.size());
-    if (added) {
-      report.vendors.emplace_back().number = found->first;
-      checkNumbers.emplace_back();
-    }
+    if (added) report.vendors.emplace_back().number = found->first;
     VendorPaid& vendor = report.vendors[found->second];
     if (added || *day >= vendor.lastDay) {
       vendor.name = Trimmed(paid.vendorName);
@@ -71,13 +68,18 @@ PaidReport ReadPaid(FileSystem& files, int year, Cents threshold) {
       vendor.zip = Trimmed(paid.zip);
       vendor.lastDay = *day;
     }
-    const std::string check = Trimmed(paid.checkNumber);
-    if (check.empty() ||
-        checkNumbers[found->second].insert(check).second) {
+    std::string check = Trimmed(paid.checkNumber);
+    if (check.empty()) {
       ++vendor.checks;
+    } else {
+      checkNumbers.emplace_back(found->second, std::move(check));
     }
     vendor.total = AddCents(vendor.total, *amount);
     report.total = AddCents(report.total, *amount);
+  }
+  std::sort(checkNumbers.begin(), checkNumbers.end());
+  for (std::size_t n = 0; n < checkNumbers.size(); ++n) {
+    if (n == 0 || checkNumbers[n] != checkNumbers[n - 1]) ++report.vendors[checkNumbers[n].first].checks;
   }
   for (VendorPaid& vendor : report.vendors) vendor.atThreshold = vendor.total >= threshold;
   std::sort(report.vendors.begin(), report.vendors.end(),
