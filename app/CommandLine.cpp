@@ -21,15 +21,15 @@ bool IsOption(const std::string& word) {
 }
 
 // The name that the words from first on start with: a command of two words ("report aging"),
-// else the first word. A family word without its second ("report") is refused with the words
-// that may follow it.
+// else the first word. A family word that is no command itself without its second ("report")
+// is refused with the words that may follow it.
 std::string NameAt(const std::vector<std::string>& words, std::size_t first) {
   if (first + 1 < words.size()) {
     const std::string pair = words[first] + " " + words[first + 1];
     if (FindShellCommand(pair) != nullptr) return pair;
   }
   const std::vector<const ShellCommand*> family = CommandsOfFamily(words[first]);
-  if (!family.empty()) {
+  if (!family.empty() && !NamesProgramOrCommand(words[first])) {
     std::string names;
     for (const ShellCommand* command : family) {
       names += (names.empty() ? "" : ", ") + std::string(command->name.substr(words[first].size() + 1));

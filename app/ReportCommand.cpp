@@ -59,7 +59,7 @@ Options ReadOptions(const std::vector<std::string>& arguments, std::vector<std::
       if (!value || value->empty()) throw ReportUsageError(name + " needs a value");
       options[name] = *value;
     } else {
-      throw ReportUsageError(name.starts_with("-") ? "no option " + name : "no word " + name);
+      throw ReportUsageError(name.starts_with("-") ? "no option " + name : "unknown word " + name);
     }
   }
   if (options.contains("--csv") && options.contains("--pdf")) {

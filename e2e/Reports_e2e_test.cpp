@@ -126,7 +126,7 @@ TEST_F(ReportsTest, AWrongOptionOrValueIsRefusedWithTheUsageAndStatus2) {
       {{"report", "aging", "--as-of", "06/30/25"}, "--as-of takes a date as YYYY-MM-DD"},
       {{"report", "aging", "--as-of"}, "--as-of needs a value"},
       {{"report", "aging", "--weeks", "3"}, "no option --weeks"},
-      {{"report", "aging", "now"}, "no word now"},
+      {{"report", "aging", "now"}, "unknown word now"},
       {{"report", "aging", "--csv", "--pdf", "x.pdf"}, "--csv and --pdf go one at a time"},
       {{"report", "aging", "--detail=yes"}, "no option --detail"},
       {{"report", "due", "--weeks", "0"}, "--weeks takes a number of weeks from 1 to 104"},

@@ -79,13 +79,22 @@ TEST_F(ReportPdfTest, TheDuePdfChartsTheWeeksAndTheRunningTotal) {
   }
 }
 
-TEST_F(ReportPdfTest, APlainTableStartsAtTheTopAndGoesOnOnAsManyPagesAsItNeeds) {
+TEST_F(ReportPdfTest, ThePaidReportIsAPlainTablePageAndALongTableGoesOnOnMorePages) {
+  HistoryRecord paid = SampleHistory(" 1001", "650.00", "CAF\x82 ACME");
+  paid.datePaid = "03-01-2025";
+  WriteRecords<HistoryRecord>(folder_.directory, {paid});
+  const std::vector<std::string> table =
+      TextLines(PaidTable(ReadPaid(folder_.files, 2025, ReportingThreshold(2025))));
+  WriteReportPdf(Pdf("paid.pdf"), nullptr, table);
+  EXPECT_EQ(PdfPageCount(Pdf("paid.pdf")), 1);
+  EXPECT_EQ(PdfPageLines(Pdf("paid.pdf"), 1, kPitch, 0, 792, kLeftMargin), Utf8Lines(table));
+
   std::vector<std::string> lines;
   for (int n = 1; n <= 100; ++n) lines.push_back("line " + std::to_string(n));
-  WriteReportPdf(Pdf("plain.pdf"), nullptr, lines);
-  ASSERT_EQ(PdfPageCount(Pdf("plain.pdf")), 2);
-  const std::vector<std::string> first = PdfPageLines(Pdf("plain.pdf"), 1, kPitch, 0, 792, kLeftMargin);
-  const std::vector<std::string> second = PdfPageLines(Pdf("plain.pdf"), 2, kPitch, 0, 792, kLeftMargin);
+  WriteReportPdf(Pdf("long.pdf"), nullptr, lines);
+  ASSERT_EQ(PdfPageCount(Pdf("long.pdf")), 2);
+  const std::vector<std::string> first = PdfPageLines(Pdf("long.pdf"), 1, kPitch, 0, 792, kLeftMargin);
+  const std::vector<std::string> second = PdfPageLines(Pdf("long.pdf"), 2, kPitch, 0, 792, kLeftMargin);
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first.front(), "line 1");
   EXPECT_EQ(second.front(), "line " + std::to_string(first.size() + 1));
