@@ -1,5 +1,6 @@
 #include "app/ReportCommand.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <functional>

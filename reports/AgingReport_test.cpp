@@ -149,6 +149,17 @@ TEST_F(AgingReportTest, TheDetailListsEachBillUnderItsVendorWithItsDaysPastDue) 
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 7) << "one line per bill";
 }
 
+TEST(AgingReportNotesTest, ManyBillsThatCannotBeReadAreCountedOnFoldedLines) {
+  ReportFolder folder;
+  std::vector<PayableRecord> bills(25, ReportBill("V0001", "ACME", "06/01/25", "ONE"));
+  WriteRecords<PayableRecord>(folder.directory, bills);
+  const std::vector<std::string> lines = TextLines(AgingTable(ReadAging(folder.files, kJune30, false), false));
+  EXPECT_EQ(lines[1],
+            "25 bills whose amount due cannot be read, left out of the totals: records 1, 2,");
+  EXPECT_EQ(lines[2], "  3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, ...");
+  for (const std::string& line : lines) EXPECT_LE(line.size(), kReportWidth) << line;
+}
+
 TEST(AgingReportFileTest, AFolderWithoutThePayablesFileIsAnErrorThatNamesItAndCreatesNothing) {
   ReportFolder folder;
   try {

@@ -35,6 +35,18 @@ std::string Placed(std::string text, std::size_t width, bool alignRight) {
   return alignRight ? fill + text : text + fill;
 }
 
+// Appends text to lines folded at blanks within kReportWidth, the lines after the first
+// indented by two.
+void FoldInto(std::vector<std::string>& lines, std::string text) {
+  while (text.size() > kReportWidth) {
+    std::size_t at = text.rfind(' ', kReportWidth);
+    if (at == std::string::npos || at <= 2) at = kReportWidth;
+    lines.push_back(text.substr(0, at));
+    text = "  " + text.substr(text[at] == ' ' ? at + 1 : at);
+  }
+  lines.push_back(text);
+}
+
 }  // namespace
 
 ReportCell TextCell(std::string text) {
@@ -96,7 +108,7 @@ std::vector<std::string> TextLines(const ReportTable& table) {
   const std::string rule(std::accumulate(widths.begin(), widths.end(), blanks), '-');
 
   std::vector<std::string> lines{table.title};
-  lines.insert(lines.end(), table.notes.begin(), table.notes.end());
+  for (const std::string& note : table.notes) FoldInto(lines, note);
   lines.emplace_back();
   lines.push_back(line([&](std::size_t c) { return table.columns[c].heading; }));
   lines.push_back(rule);

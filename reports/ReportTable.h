@@ -52,9 +52,9 @@ struct ReportTable {
 
 inline constexpr std::size_t kReportWidth = 80;
 
-// The table as text lines: the title, the notes, a blank line, the headings, a rule and the
-// rows, one blank between columns. Within kReportWidth while its amounts leave room for
-// the columns that are cut to fit.
+// The table as text lines: the title, the notes (folded at blanks), a blank line, the
+// headings, a rule and the rows, one blank between columns. Within kReportWidth while its
+// amounts leave room for the columns that are cut to fit.
 std::vector<std::string> TextLines(const ReportTable& table);
 
 // The table as CSV: a header row of the headings, then the rows, amounts as plain decimals;
