@@ -82,6 +82,14 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
     line.name = help ? "" : std::string(NameOf(Program::kMainMenu));
     return line;
   }
+  // The help of a family of commands alone ("duebook help report") lists its commands.
+  const std::size_t familyAt = words.front() == "help" ? 1 : 0;
+  if ((help || familyAt == 1) && words.size() == familyAt + 1 &&
+      !NamesProgramOrCommand(words[familyAt]) && !CommandsOfFamily(words[familyAt]).empty()) {
+    line.request = Request::kShowHelp;
+    line.name = words[familyAt];
+    return line;
+  }
   if (words.front() == "help") {
     line.request = Request::kShowHelp;
     if (words.size() == 1) return line;

@@ -103,6 +103,15 @@ std::string HelpText(const std::string& name) {
     return OneHelp(name + " " + std::string(command->arguments),
                    name + ": " + std::string(command->summary), command->options);
   }
+  if (const auto family = CommandsOfFamily(name); !family.empty()) {
+    std::string text = "usage: duebook [--data DIR] " + name + " COMMAND ARGUMENTS\n\nCommands:\n";
+    for (const ShellCommand* command : family) {
+      text += ListLine(std::string(command->name) + " " + std::string(command->arguments),
+                       command->summary);
+    }
+    return text + "\nduebook " + name + " COMMAND --help shows one with its options.\n" +
+           DataFolderSentence() + "\n";
+  }
   std::string text = UsageText() +
                      "\nDuebook keeps the bills to pay, the vendors and the paid bills of a "
                      "household or a small\nbusiness, and prints the checks. With no PROGRAM it "

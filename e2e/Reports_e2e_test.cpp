@@ -172,6 +172,10 @@ TEST_F(ReportsTest, TheHelpOfEachReportIsItsUsageAndItsOptions) {
       {{"help", "report", "due"}, "usage: duebook [--data DIR] report due [--weeks N]", "--wait "},
       {{"report", "paid", "-h"}, "usage: duebook [--data DIR] report paid --year YYYY",
        "--threshold AMOUNT "},
+      {{"help", "report"}, "usage: duebook [--data DIR] report COMMAND ARGUMENTS",
+       "  report paid --year YYYY "},
+      {{"report", "--help"}, "usage: duebook [--data DIR] report COMMAND ARGUMENTS",
+       "  report aging [--as-of DATE] "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.usage);
