@@ -42,12 +42,12 @@ std::string TakeValue(const std::vector<std::string>& options, std::size_t& at,
 }
 
 long DayOption(std::string_view name, const std::string& value) {
-  const std::optional<StoredDate> date = ReadStoredDate(value);
-  if (!date || !IsCalendarDay(*date)) {
+  const std::optional<long> day = TypedDay(value);
+  if (!day) {
     throw BadOption(std::string(name) + " " + value +
-                    " is not a date as MM/DD/YY, MM/DD/YYYY or MM-DD-YYYY");
+                    " is not a date as YYYY-MM-DD, MM/DD/YY, MM/DD/YYYY or MM-DD-YYYY");
   }
-  return DayNumber(*date);
+  return *day;
 }
 
 PositivePayFormat FormatOption(const std::string& value) {

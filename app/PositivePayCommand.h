@@ -13,8 +13,8 @@ inline constexpr std::string_view kPositivePayForm =
     "export positive-pay --account NUMBER [--from DATE] [--to DATE]\n"
     "           [--format csv|issue-csv|fixed] [--allow-duplicates] [--wait]\n";
 inline constexpr std::string_view kPositivePayDetails =
-    R"(    The checks issued from --from to --to, both days included (DATE as MM/DD/YY,
-    MM/DD/YYYY or MM-DD-YYYY), from CHECKHST.DAT and the bills coded X or Z in PAY.DAT,
+    R"(    The checks issued from --from to --to, both days included (DATE as
+    YYYY-MM-DD or MM/DD/YY), from CHECKHST.DAT and the bills coded X or Z in PAY.DAT,
     each check once, as the bank account's positive-pay file on standard output:
       csv        a header row, then account,check number,YYYY-MM-DD,amount,payee
       issue-csv  I,account,check number,MMDDYY,amount,payee, no header

@@ -244,7 +244,7 @@ TEST_F(PositivePayTest, AWrongOptionAccountOrDateGivesTheUsageAndReadsNothing) {
                 "the fixed format holds an account of at most 10 digits"},
            Case{{"--account", "1", "--account", "2"}, "--account is given twice"},
            Case{{"--account", "1", "--from", "02/30/26"}, "--from 02/30/26 is not a date"},
-           Case{{"--account", "1", "--to", "2026-03-01"}, "--to 2026-03-01 is not a date"},
+           Case{{"--account", "1", "--to", "2026-02-30"}, "--to 2026-02-30 is not a date"},
            Case{{"--account", "1", "--from", "03/02/26", "--to", "03/01/26"},
                 "--from is after --to"},
            Case{{"--account", "1", "--format", "xml"}, "no format xml"},
