@@ -11,6 +11,7 @@
 #include "bench/BenchMachine.h"
 #include "bench/BenchRatio.h"
 #include "bench/BenchSize.h"
+#include "datafiles/StoredDate.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/Records.h"
 #include "datafiles/testing/SampleRecords.h"
@@ -78,7 +79,7 @@ void ReportAgainstReadingOnce(benchmark::State& state, const std::string& name,
 }
 
 void BM_AgingReportAgainstReadingOnce(benchmark::State& state) {
-  const long asOf = IsoDay("2025-06-30").value();
+  const long asOf = TypedDay("2025-06-30").value();
   ReportAgainstReadingOnce<PayableRecord>(state, "aging", [asOf](FileSystem& files) {
     return AgingTable(ReadAging(files, asOf, false), false);
   });
