@@ -1,8 +1,5 @@
 #include "platform/pdf/ReportPdf.h"
 
-#include <cairo-pdf.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -12,6 +9,7 @@
 #include "platform/Cp437.h"
 #include "platform/PlatformError.h"
 #include "platform/pdf/MonospacedFont.h"
+#include "platform/pdf/PdfFile.h"
 #include "platform/pdf/SheetLayout.h"
 
 namespace duebook {
@@ -44,9 +42,8 @@ std::string DollarsText(double value) {
 class ReportSurface {
  public:
   ReportSurface(std::FILE* file, const MonospacedFont& font)
-      : file_(file),
-        surface_(cairo_pdf_surface_create_for_stream(WriteBytes, this, kSheetWidth, kSheetHeight)),
-        cairo_(cairo_create(surface_)),
+      : pdf_(file),
+        cairo_(cairo_create(pdf_.Surface())),
         text_(font.Scaled(false, kAdvance, kReportEmHeight)),
         bold_(font.Scaled(true, kAdvance, kReportEmHeight)),
         label_(font.Scaled(false, kLabelAdvance, kLabelHeight)) {}
@@ -140,32 +137,15 @@ class ReportSurface {
 
   // Ends the surface and closes the file; the errno of the first failure, or 0.
   int Close() {
-    if (cairo_ == nullptr) return writeError_;
-    cairo_destroy(cairo_);
-    cairo_ = nullptr;
-    for (cairo_scaled_font_t* font : {text_, bold_, label_}) cairo_scaled_font_destroy(font);
-    cairo_surface_finish(surface_);
-    const cairo_status_t status = cairo_surface_status(surface_);
-    cairo_surface_destroy(surface_);
-    if (std::fflush(file_) != 0 && writeError_ == 0) writeError_ = errno;
-    if (::fsync(::fileno(file_)) != 0 && writeError_ == 0) writeError_ = errno;
-    if (std::fclose(file_) != 0 && writeError_ == 0) writeError_ = errno;
-    if (status != CAIRO_STATUS_SUCCESS && writeError_ == 0) writeError_ = EIO;
-    return writeError_;
+    if (cairo_ != nullptr) {
+      cairo_destroy(cairo_);
+      cairo_ = nullptr;
+      for (cairo_scaled_font_t* font : {text_, bold_, label_}) cairo_scaled_font_destroy(font);
+    }
+    return pdf_.Finish();
   }
 
  private:
-  static cairo_status_t WriteBytes(void* self, const unsigned char* data, unsigned int length) {
-    auto* surface = static_cast<ReportSurface*>(self);
-    if (surface->writeError_ != 0) return CAIRO_STATUS_WRITE_ERROR;
-    errno = 0;
-    if (std::fwrite(data, 1, length, surface->file_) != length) {
-      surface->writeError_ = errno != 0 ? errno : EIO;
-      return CAIRO_STATUS_WRITE_ERROR;
-    }
-    return CAIRO_STATUS_SUCCESS;
-  }
-
   void Legend(const BarChart& chart) {
     double x = kLeft + kAxisRoom;
     const double y = kTop + 22;
@@ -183,9 +163,7 @@ class ReportSurface {
     Text(label_, x + 18, y, chart.lineMeaning);
   }
 
-  std::FILE* file_;
-  int writeError_ = 0;
-  cairo_surface_t* surface_;
+  PdfFile pdf_;
   cairo_t* cairo_;
   cairo_scaled_font_t* text_;
   cairo_scaled_font_t* bold_;
