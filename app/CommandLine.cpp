@@ -16,6 +16,33 @@ UsageError NoSuchName(const std::string& word) {
   return UsageError("no program or command named '" + word + "'");
 }
 
+bool IsOption(const std::string& word) {
+  return word.size() > 1 && word.front() == '-';
+}
+
+// The name that the words from first on start with: a command of two words ("report aging"),
+// else the first word. A family word that is no command itself without its second ("report")
+// is refused with the words that may follow it.
+std::string NameAt(const std::vector<std::string>& words, std::size_t first) {
+  if (first + 1 < words.size()) {
+    const std::string pair = words[first] + " " + words[first + 1];
+    if (FindShellCommand(pair) != nullptr) return pair;
+  }
+  const std::vector<const ShellCommand*> family = CommandsOfFamily(words[first]);
+  if (!family.empty() && !NamesProgramOrCommand(words[first])) {
+    std::string names;
+    for (const ShellCommand* command : family) {
+      names += (names.empty() ? "" : ", ") + std::string(command->name.substr(words[first].size() + 1));
+    }
+    throw UsageError(words[first] + " takes one of " + names);
+  }
+  return words[first];
+}
+
+std::size_t WordsIn(const std::string& name) {
+  return name.find(' ') == std::string::npos ? 1 : 2;
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
@@ -38,9 +65,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
       help = true;
     } else if (argument == "--version") {
       version = true;
-    } else if (argument.size() > 1 && argument.front() == '-') {
-      throw UsageError("no option " + argument);
     } else {
+      // Another option is a command's own; the command checks it.
       words.push_back(argument);
     }
   }
@@ -50,28 +76,43 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
     line.request = Request::kShowVersion;
     return line;
   }
+  if (!words.empty() && IsOption(words.front())) throw UsageError("no option " + words.front());
   if (words.empty()) {
     line.request = help ? Request::kShowHelp : Request::kRunProgram;
     line.name = help ? "" : std::string(NameOf(Program::kMainMenu));
     return line;
   }
-  if (words.front() == "help") {
-    if (words.size() > 2) throw UsageError("help takes one program or command");
-    if (words.size() == 2 && !NamesProgramOrCommand(words[1])) throw NoSuchName(words[1]);
+  // The help of a family of commands alone ("duebook help report") lists its commands.
+  const std::size_t familyAt = words.front() == "help" ? 1 : 0;
+  if ((help || familyAt == 1) && words.size() == familyAt + 1 &&
+      !NamesProgramOrCommand(words[familyAt]) && !CommandsOfFamily(words[familyAt]).empty()) {
     line.request = Request::kShowHelp;
-    line.name = words.size() == 2 ? words[1] : "";
+    line.name = words[familyAt];
     return line;
   }
-  line.name = words.front();
+  if (words.front() == "help") {
+    line.request = Request::kShowHelp;
+    if (words.size() == 1) return line;
+    if (IsOption(words[1])) throw UsageError("no option " + words[1]);
+    line.name = NameAt(words, 1);
+    if (words.size() > 1 + WordsIn(line.name)) throw UsageError("help takes one program or command");
+    if (!NamesProgramOrCommand(line.name)) throw NoSuchName(line.name);
+    return line;
+  }
+  line.name = NameAt(words, 0);
+  const std::size_t nameWords = WordsIn(line.name);
   if (help) {
     if (!NamesProgramOrCommand(line.name)) throw NoSuchName(line.name);
     line.request = Request::kShowHelp;
   } else if (ProgramNamed(line.name)) {
-    if (words.size() > 1) throw UsageError("the program " + line.name + " takes no other word");
+    if (words.size() > 1) {
+      throw UsageError(IsOption(words[1]) ? "no option " + words[1]
+                                          : "the program " + line.name + " takes no other word");
+    }
     line.request = Request::kRunProgram;
   } else if (FindShellCommand(line.name) != nullptr) {
     line.request = Request::kRunCommand;
-    line.arguments.assign(words.begin() + 1, words.end());
+    line.arguments.assign(words.begin() + static_cast<std::ptrdiff_t>(nameWords), words.end());
   } else {
     throw NoSuchName(line.name);
   }

@@ -26,8 +26,9 @@ class UsageError : public std::runtime_error {
 
 // Reads the arguments that follow the binary's name. The options (--data DIR or --data=DIR,
 // --help or -h, --version) may stand anywhere; the first other word names a program, a
-// command or "help", and no word at all the main menu. A program takes no other word; a
-// command's words are its own, checked by the command.
+// command or "help" (a command's name may be two words, "report aging"), and no word at all
+// the main menu. A program takes no other word or option; a command's words and other
+// options are its own, checked by the command ("export positive-pay --account 123").
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace duebook

@@ -20,10 +20,14 @@ std::optional<CsvFile> FileNamed(const std::string& name) {
 
 int RunExportCommand(const std::vector<std::string>& arguments, const std::string& directory,
                      std::ostream& out, std::ostream& err) {
+  if (!arguments.empty() && arguments.front() == kPositivePay) {
+    return RunPositivePayExport({arguments.begin() + 1, arguments.end()}, directory, out, err);
+  }
   const std::optional<CsvFile> file =
       arguments.size() == 1 ? FileNamed(arguments.front()) : std::nullopt;
   if (!file) {
-    err << "usage: duebook export " << kExportArguments << " [--data DIR]  (CSV on standard output)\n";
+    err << "usage: duebook export bills|vendors|history [--data DIR]  (CSV on standard output)\n"
+        << "       duebook " << kPositivePayForm;
     return kExitUsage;
   }
   const std::string path = directory + "/" + DataFileName(*file);

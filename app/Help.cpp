@@ -1,5 +1,6 @@
 #include "app/Help.h"
 
+#include <span>
 #include <string_view>
 
 #include "app/ShellCommands.h"
@@ -13,28 +14,64 @@ constexpr std::string_view kDataFolderRule =
 
 constexpr std::size_t kNameColumnWidth = 32;
 
+constexpr std::size_t kHelpWidth = 80;
+
+// The text folded at blanks into lines of at most kHelpWidth columns, the first after first
+// (the columns already taken on its line) and the others after indent blanks. A usage's
+// "[--csv | --pdf FILE]" is never parted.
+std::string Folded(std::string_view text, std::size_t first, std::size_t indent) {
+  std::string folded;
+  std::size_t taken = first;
+  while (!text.empty()) {
+    std::size_t end = text.size();
+    if (taken + end > kHelpWidth) {
+      std::size_t lastBlank = std::string_view::npos;
+      int depth = 0;
+      for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '[') ++depth;
+        if (text[at] == ']') --depth;
+        if (text[at] != ' ' || depth > 0) continue;
+        if (taken + at > kHelpWidth && lastBlank != std::string_view::npos) break;
+        lastBlank = at;
+      }
+      if (lastBlank != std::string_view::npos) end = lastBlank;
+    }
+    folded += std::string(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (!text.empty()) folded += "\n" + std::string(indent, ' ');
+    taken = indent;
+  }
+  return folded + "\n";
+}
+
+// A name and its summary; a name too long for its column stands on a line of its own.
 std::string ListLine(std::string_view name, std::string_view summary) {
   std::string line = "  " + std::string(name);
-  line.resize(std::max(kNameColumnWidth, line.size() + 2), ' ');
-  return line + std::string(summary) + "\n";
+  if (line.size() + 2 > kNameColumnWidth) line += "\n";
+  line.resize(line.back() == '\n' ? line.size() + kNameColumnWidth : kNameColumnWidth, ' ');
+  return line + Folded(summary, kNameColumnWidth, kNameColumnWidth);
 }
 
 std::string DataFolderSentence() {
   return "The data folder: " + std::string(kDataFolderRule) + ".";
 }
 
-std::string OneHelp(std::string_view usage, std::string_view summary) {
-  return "usage: duebook [--data DIR] " + std::string(usage) + "\n\n" + std::string(summary) +
-         ".\n" + DataFolderSentence() + "\n";
+std::string OneHelp(std::string_view usage, std::string_view summary,
+                    std::span<const std::string_view> details = {}) {
+  const std::string start = "usage: duebook [--data DIR] ";
+  std::string text = start + Folded(usage, start.size(), std::string_view("usage: ").size()) +
+                     "\n" + Folded(std::string(summary) + ".", 0, 0);
+  for (const std::string_view lines : details) text += lines;
+  return text + DataFolderSentence() + "\n";
 }
 
 constexpr std::string_view kDataFolderAndEnvironment = R"(
 It holds the data files (PAY.DAT, VEND.DAT, CHECKHST.DAT, CONFIG.DAT, OPTION.DAT), the
 empty templates (pay.dtb, vend.dtb, checkhst.dtb), the spool file LPT1.PRN and, in backups/,
-the copies made before each erase, consolidation, pack and restore. A program start makes the
-folder when it is not there and puts in the templates that are missing; export only reads it,
-and restore writes only while no run of the programs works there. One run of the programs
-works in a data folder at a time.
+the copies made before each erase, consolidation, pack and restore. A program start makes
+the folder when it is not there and puts in the templates that are missing; restore writes
+only while no run of the programs works there, and every other command only reads it. One
+run of the programs works in a data folder at a time.
 
 Environment:
   DUEBOOK_DATA          the data folder, when --data is not given
@@ -67,7 +104,16 @@ std::string HelpText(const std::string& name) {
   }
   if (const ShellCommand* command = FindShellCommand(name)) {
     return OneHelp(name + " " + std::string(command->arguments),
-                   name + ": " + std::string(command->summary));
+                   name + ": " + std::string(command->summary), command->details);
+  }
+  if (const auto family = CommandsOfFamily(name); !family.empty()) {
+    std::string text = "usage: duebook [--data DIR] " + name + " COMMAND ARGUMENTS\n\nCommands:\n";
+    for (const ShellCommand* command : family) {
+      text += ListLine(std::string(command->name) + " " + std::string(command->arguments),
+                       command->summary);
+    }
+    return text + "\nduebook " + name + " COMMAND --help shows one with its options.\n" +
+           DataFolderSentence() + "\n";
   }
   std::string text = UsageText() +
                      "\nDuebook keeps the bills to pay, the vendors and the paid bills of a "

@@ -55,4 +55,19 @@ long DayNumber(const StoredDate& date) {
   return std::chrono::sys_days{CalendarOf(date)}.time_since_epoch().count();
 }
 
+std::optional<long> TypedDay(std::string_view text) {
+  std::optional<StoredDate> date;
+  if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
+    StoredDate iso;
+    iso.year = DigitsAt(text, 0, 4);
+    iso.month = DigitsAt(text, 5, 2);
+    iso.day = DigitsAt(text, 8, 2);
+    if (iso.year >= 0 && iso.month >= 0 && iso.day >= 0) date = iso;
+  } else {
+    date = ReadStoredDate(text);
+  }
+  if (!date || !IsCalendarDay(*date)) return std::nullopt;
+  return DayNumber(*date);
+}
+
 }  // namespace duebook

@@ -31,4 +31,8 @@ bool IsCalendarDay(const StoredDate& date);
 // that IsCalendarDay.
 long DayNumber(const StoredDate& date);
 
+// A day given on a command line: YYYY-MM-DD, or in a form the records store (ReadStoredDate),
+// when it names a day of the calendar; as its DayNumber.
+std::optional<long> TypedDay(std::string_view text);
+
 }  // namespace duebook

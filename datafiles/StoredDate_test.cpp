@@ -64,5 +64,16 @@ TEST(StoredDateTest, DayNumbersCountTheDaysBetween) {
   EXPECT_EQ(number("12/31/49") - number("01/01/50"), 36524);  // 2049 comes after 1950
 }
 
+TEST(StoredDateTest, ADayTypedOnTheCommandLineIsIsoOrAStoredFormAndOfTheCalendar) {
+  const long day = DayNumber(*ReadStoredDate("03-31-2026"));
+  for (const char* same : {"2026-03-31", "03/31/26", "03/31/2026", "03-31-2026"}) {
+    EXPECT_EQ(TypedDay(same), day) << same;
+  }
+  for (const char* not_ : {"2026-02-29", "2026-13-01", "2026-3-31", "26-03-31", "2026/03/31",
+                           "20260331", "2026-03-31 ", "today", ""}) {
+    EXPECT_FALSE(TypedDay(not_)) << '"' << not_ << '"';
+  }
+}
+
 }  // namespace
 }  // namespace duebook

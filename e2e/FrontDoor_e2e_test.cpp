@@ -165,6 +165,12 @@ TEST_F(FrontDoorTest, EveryWrongWordPrintsTheUsageOnStandardErrorWithStatus2AndT
       {{"export"}, "usage: duebook export bills|vendors|history"},
       {{"export", "payables"}, "usage: duebook export bills|vendors|history"},
       {{"export", "bills", "vendors"}, "usage: duebook export bills|vendors|history"},
+      {{"payadd", "--colour"}, "duebook: no option --colour"},
+      {{"export", "bills", "--colour"}, "usage: duebook export bills|vendors|history"},
+      {{"export", "positive-pay", "--account", "12", "--colour"},
+       "duebook export positive-pay: no option --colour"},
+      {{"export", "positive-pay", "--data", At("books"), "--from", "13/01/26"},
+       "duebook export positive-pay: --from 13/01/26 is not a date"},
   };
   for (const auto& c : cases) {
     const PipedRun run = Run(c.arguments);
@@ -196,15 +202,18 @@ TEST_F(FrontDoorTest, TheHelpNamesEveryProgramCommandAndSettingAndTheRule) {
 }
 
 TEST_F(FrontDoorTest, TheHelpOfOneProgramOrCommandIsItsUsage) {
+  const char* const kExportUsage =
+      "usage: duebook [--data DIR] export bills|vendors|history|positive-pay\n";
   const struct {
     std::vector<std::string> arguments;
     const char* usage;
   } cases[] = {
       {{"help", "checkrun"}, "usage: duebook [--data DIR] checkrun\n"},
       {{"checkrun", "--help"}, "usage: duebook [--data DIR] checkrun\n"},
-      {{"help", "export"}, "usage: duebook [--data DIR] export bills|vendors|history\n"},
-      {{"export", "--help"}, "usage: duebook [--data DIR] export bills|vendors|history\n"},
-      {{"export", "bills", "-h"}, "usage: duebook [--data DIR] export bills|vendors|history\n"},
+      {{"help", "export"}, kExportUsage},
+      {{"export", "--help"}, kExportUsage},
+      {{"export", "bills", "-h"}, kExportUsage},
+      {{"export", "positive-pay", "--account", "12", "-h"}, kExportUsage},
   };
   for (const auto& c : cases) {
     const PipedRun run = Run(c.arguments);
@@ -248,6 +257,36 @@ TEST_F(FrontDoorTest, ACommandWorksInTheDataFolderOfTheRule) {
     EXPECT_NE(run.out.find(std::string(",") + c.invoice + ","), std::string::npos) << run.out;
   }
   EXPECT_EQ(Entries(At("given")), std::set<std::string>{"PAY.DAT"}) << "the command wrote there";
+}
+
+// The positive-pay file from a folder that a program holds, and the refusal while its
+// consolidation runs: status 75, and no word of a next start, since the program finishes it.
+TEST_F(FrontDoorTest, PositivePayReadsBesideAProgramAndWaitsForNoConsolidation) {
+  fs::create_directories(At("books"));
+  PayableRecord bill;
+  bill.checkNumber = " 1001";
+  bill.datePaid = "03-02-2026";
+  bill.paymentAmount = "125.5";
+  bill.vendorName = "ACME";
+  bill.payCode = "X";
+  root_.WriteFile("books/PAY.DAT", bill.Pack());
+  root_.WriteFile("books/CHECKHST.DAT", "");
+  DataFolderLock program(At("books"), filenames::kDataFolderLock);
+  ASSERT_TRUE(program.Held());
+  const std::vector<std::string> arguments = {"export", "positive-pay", "--data", At("books"),
+                                              "--account", "42", "--format=issue-csv"};
+  const PipedRun run = Run(arguments);
+  EXPECT_EQ(run.ExitStatus(), 0) << run.err;
+  EXPECT_EQ(run.out, "I,42,1001,030226,125.50,ACME\r\n");
+
+  root_.WriteFile("books/CONSOLID.JNL", "");
+  const PipedRun refused = Run(arguments);
+  EXPECT_EQ(refused.ExitStatus(), 75);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_NE(refused.err.find("a file consolidation is under way"), std::string::npos);
+  EXPECT_EQ(refused.err.find("next start"), std::string::npos) << refused.err;
+  EXPECT_EQ(Entries(At("books")),
+            (std::set<std::string>{"CHECKHST.DAT", "CONSOLID.JNL", "DUEBOOK.LCK", "PAY.DAT"}));
 }
 
 TEST_F(FrontDoorTest, ACommandThatFailsEndsWithStatus1AndMakesNoFolder) {

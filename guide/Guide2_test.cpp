@@ -135,9 +135,9 @@ TEST_F(Guide2ManualTest, PrintsTheLastPageOfPartTwoAsItStands) {
   EXPECT_TRUE(job.ends_with(expected))
       << job.substr(job.size() - std::min(job.size(), expected.size()));
   EXPECT_NE(expected.find(
-                Placed({{1, "Brindlewood"}, {31, "User Instructions"}, {63, "Page 7-2"}}) + "\r\n"),
+                Placed({{1, "Brindlewood"}, {31, "User Instructions"}, {63, "Page 7-3"}}) + "\r\n"),
             std::string::npos);
-  EXPECT_EQ(std::count(job.begin(), job.end(), '\f'), 11);
+  EXPECT_EQ(std::count(job.begin(), job.end(), '\f'), 12);
 }
 
 }  // namespace

@@ -28,8 +28,9 @@ duebook() { env -u DUEBOOK_DATA HOME="$place/home" "$prefix/bin/duebook" "$@"; }
 
 expect "duebook --version names the build's version" test "$(duebook --version)" = "duebook $version"
 help=$(duebook help)
-# The names as the help lists them: the first word of each line of its two lists.
-list() { sed -n "/^$1:/,/^\$/p" <<<"$help" | awk 'NR > 1 && NF { print $1 }'; }
+# The names as the help lists them: the first word of each entry of its two lists (a summary
+# folded onto more lines goes on further in), each once ("report aging", "report due", ...).
+list() { sed -n "/^$1:/,/^\$/p" <<<"$help" | awk 'NR > 1 && /^  [^ ]/ && !seen[$1]++ { print $1 }'; }
 programs=$(list Programs | xargs)
 commands=$(list Commands | xargs)
 expect "the help lists the nine programs" test "$(wc -w <<<"$programs")" -eq 9
@@ -87,7 +88,15 @@ expect "the first word completes to every program, command and option" \
   test "$(completions duebook "")" = "$programs $commands help --data --help --version"
 expect "a program completes from its start" test "$(completions duebook chec)" = "checkrun"
 expect "export completes to its files" \
-  test "$(completions duebook --data "$place/books" export "")" = "bills vendors history --data --help"
+  test "$(completions duebook --data "$place/books" export "")" = \
+  "bills vendors history positive-pay --data --help"
+expect "export positive-pay completes to its options and formats" \
+  test "$(completions duebook export positive-pay --account 42 --a)" = "--account --allow-duplicates"
+expect "--format completes to the formats" \
+  test "$(completions duebook export positive-pay --format "")" = "csv issue-csv fixed"
+expect "report completes to its reports, then to each one's options" \
+  test "$(completions duebook report "")" = "aging due paid --help" -a \
+  "$(completions duebook report paid --t)" = "--threshold"
 expect "--data completes to folders" \
   test "$(cd "$place" && completions duebook --data bo)" = "books"
 

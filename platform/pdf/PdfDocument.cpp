@@ -1,8 +1,5 @@
 #include "platform/pdf/PdfDocument.h"
 
-#include <cairo-pdf.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <utility>
 
@@ -26,12 +23,11 @@ int FontIndex(bool bold, bool condensed) {
 
 PdfDocument::PdfDocument(std::FILE* file, std::string path, const MonospacedFont& font,
                          SheetKind sheet, SheetOffset offset)
-    : file_(file),
+    : pdf_(file),
       path_(std::move(path)),
       sheet_(sheet),
       offset_(offset),
-      surface_(cairo_pdf_surface_create_for_stream(WriteBytes, this, kSheetWidth, kSheetHeight)),
-      cairo_(cairo_create(surface_)) {
+      cairo_(cairo_create(pdf_.Surface())) {
   for (bool bold : {false, true}) {
     for (bool condensed : {false, true}) {
       const double width = kPointsPerInch * (condensed ? kCondensedWidth : kNormalWidth) /
@@ -43,17 +39,6 @@ PdfDocument::PdfDocument(std::FILE* file, std::string path, const MonospacedFont
 
 PdfDocument::~PdfDocument() {
   Close();
-}
-
-cairo_status_t PdfDocument::WriteBytes(void* self, const unsigned char* data, unsigned int length) {
-  auto* document = static_cast<PdfDocument*>(self);
-  if (document->writeError_ != 0) return CAIRO_STATUS_WRITE_ERROR;
-  errno = 0;
-  if (std::fwrite(data, 1, length, document->file_) != length) {
-    document->writeError_ = errno != 0 ? errno : EIO;
-    return CAIRO_STATUS_WRITE_ERROR;
-  }
-  return CAIRO_STATUS_SUCCESS;
 }
 
 void PdfDocument::SelectFont(bool bold, bool condensed) {
@@ -92,17 +77,11 @@ void PdfDocument::DrawRun(const PrintedForm& form, std::size_t first, std::size_
 }
 
 int PdfDocument::Close() {
-  if (cairo_ == nullptr) return writeError_;
-  cairo_destroy(std::exchange(cairo_, nullptr));
-  for (cairo_scaled_font_t*& scaled : scaledFonts_) cairo_scaled_font_destroy(scaled);
-  cairo_surface_finish(surface_);
-  const cairo_status_t status = cairo_surface_status(surface_);
-  cairo_surface_destroy(surface_);
-  if (std::fflush(file_) != 0 && writeError_ == 0) writeError_ = errno;
-  if (::fsync(::fileno(file_)) != 0 && writeError_ == 0) writeError_ = errno;
-  if (std::fclose(file_) != 0 && writeError_ == 0) writeError_ = errno;
-  if (status != CAIRO_STATUS_SUCCESS && writeError_ == 0) writeError_ = EIO;
-  return writeError_;
+  if (cairo_ != nullptr) {
+    cairo_destroy(std::exchange(cairo_, nullptr));
+    for (cairo_scaled_font_t*& scaled : scaledFonts_) cairo_scaled_font_destroy(scaled);
+  }
+  return pdf_.Finish();
 }
 
 void PdfDocument::Finish() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/pdf/MonospacedFont.h"
+#include "platform/pdf/PdfFile.h"
 #include "platform/pdf/PrinterCodes.h"
 #include "platform/pdf/SheetLayout.h"
 
@@ -30,18 +31,15 @@ class PdfDocument {
   void Finish();
 
  private:
-  static cairo_status_t WriteBytes(void* self, const unsigned char* data, unsigned int length);
   void SelectFont(bool bold, bool condensed);
   void DrawRun(const PrintedForm& form, std::size_t first, std::size_t end);
   // Ends the surface and closes the file; the errno of the first failure, or 0.
   int Close();
 
-  std::FILE* file_;
+  PdfFile pdf_;
   std::string path_;
   SheetKind sheet_;
   SheetOffset offset_;
-  int writeError_ = 0;
-  cairo_surface_t* surface_;
   cairo_t* cairo_;
   // By bold and condensed: the face scaled so that its advance is one character of the pitch.
   std::array<cairo_scaled_font_t*, 4> scaledFonts_{};

@@ -1,0 +1,132 @@
+#include "app/IssuedChecks.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "datafiles/FileNames.h"
+#include "datafiles/PlainAscii.h"
+#include "datafiles/Records.h"
+#include "datafiles/TextFields.h"
+
+namespace duebook {
+namespace {
+
+constexpr std::string_view kPadding(" \0", 2);
+
+std::string_view WithoutPadding(std::string_view stored) {
+  const std::size_t first = stored.find_first_not_of(kPadding);
+  if (first == std::string_view::npos) return {};
+  return stored.substr(first, stored.find_last_not_of(kPadding) - first + 1);
+}
+
+// The number of a check number text of digits only (the field holds at most 6); 0 for
+// anything else.
+long CheckNumberOf(std::string_view text) {
+  if (text.empty() ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return 0;
+  }
+  long number = 0;
+  for (const char c : text) number = number * 10 + (c - '0');
+  return number;
+}
+
+IssuedCheck CheckOf(const PayableRecord& bill, const char* file, long record) {
+  IssuedCheck check;
+  check.file = file;
+  check.record = record;
+  check.numberText = WithoutPadding(bill.checkNumber);
+  check.number = CheckNumberOf(check.numberText);
+  check.issuedText = WithoutPadding(bill.datePaid);
+  if (const std::optional<StoredDate> date = ReadStoredDate(bill.datePaid);
+      date && IsCalendarDay(*date)) {
+    check.issued = date;
+  }
+  check.amount = CentsValue(bill.paymentAmount);
+  std::string_view payee = bill.vendorName;
+  if (payee.starts_with('*')) payee.remove_prefix(1);
+  check.payee = PlainAscii(WithoutPadding(payee));
+  return check;
+}
+
+// What one check is, whichever file holds it: the fields the check run wrote and the bill's
+// own, all at their full width, so that two bills paid by one number are two checks.
+std::string CheckIdentity(const PayableRecord& bill) {
+  return bill.checkNumber + bill.datePaid + bill.paymentAmount + bill.vendorName +
+         bill.vendorNumber + bill.invoiceNumber;
+}
+
+class CheckGatherer {
+ public:
+  explicit CheckGatherer(const CheckPeriod& period) : period_(period) {}
+
+  // Every record of the file whose code takes it.
+  template <typename Paid>
+  void Read(std::istream& records, const char* file, Paid paid) {
+    std::string bytes(PayableRecord::kLength, '\0');
+    for (long record = 1; records.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+         ++record) {
+      const PayableRecord bill = PayableRecord::Unpack(bytes);
+      if (!paid(UpperCase(bill.payCode.front()))) continue;
+      const IssuedCheck check = CheckOf(bill, file, record);
+      // Only the checks of the period are looked up: a copy has its original's date.
+      if (check.issued && !InPeriod(DayNumber(*check.issued))) continue;
+      if (seen_.insert(CheckIdentity(bill)).second) Take(check);
+    }
+  }
+
+  PeriodChecks Finish() {
+    std::stable_sort(result_.checks.begin(), result_.checks.end(),
+                     [](const IssuedCheck& a, const IssuedCheck& b) {
+                       if (a.number != b.number) return a.number < b.number;
+                       return DayNumber(*a.issued) < DayNumber(*b.issued);
+                     });
+    const std::vector<IssuedCheck>& checks = result_.checks;
+    for (std::size_t n = 0; n < checks.size(); ++n) {
+      if ((n > 0 && checks[n - 1].number == checks[n].number) ||
+          (n + 1 < checks.size() && checks[n + 1].number == checks[n].number)) {
+        result_.refused.push_back({CheckProblem::kNumberTwice, checks[n]});
+      }
+    }
+    return std::move(result_);
+  }
+
+ private:
+  void Take(const IssuedCheck& check) {
+    if (check.numberText.empty() && check.issuedText.empty()) {
+      ++result_.paidWithoutCheck;
+    } else if (!check.issued) {
+      result_.refused.push_back({CheckProblem::kNoDate, check});
+    } else if (check.number == 0) {
+      result_.refused.push_back({CheckProblem::kNoNumber, check});
+    } else if (check.amount <= 0) {
+      result_.refused.push_back({CheckProblem::kNoAmount, check});
+    } else {
+      result_.checks.push_back(check);
+    }
+  }
+
+  bool InPeriod(long day) const {
+    return (!period_.firstDay || day >= *period_.firstDay) &&
+           (!period_.lastDay || day <= *period_.lastDay);
+  }
+
+  const CheckPeriod& period_;
+  std::unordered_set<std::string> seen_;
+  PeriodChecks result_;
+};
+
+}  // namespace
+
+PeriodChecks ChecksInPeriod(std::istream& payables, std::istream& history,
+                            const CheckPeriod& period) {
+  CheckGatherer gatherer(period);
+  // The payables first: a consolidation that runs meanwhile moves a bill from there to the
+  // end of the history, where the pass still finds it, as the same check.
+  gatherer.Read(payables, filenames::kPayables,
+                [](char code) { return code == 'X' || code == 'Z'; });
+  gatherer.Read(history, filenames::kHistory, [](char) { return true; });
+  return gatherer.Finish();
+}
+
+}  // namespace duebook

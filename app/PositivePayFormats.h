@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/IssuedChecks.h"
+
+namespace duebook {
+
+// The layouts of a positive-pay file that banks take. Every line ends with CR LF.
+//   kCsv: a header row, then "account,check number,YYYY-MM-DD,amount,payee", the amount with
+//     two decimals and no separators, the payee quoted when it holds a comma or a quote.
+//   kIssueCsv: no header; "I,account,check number,MMDDYY,amount,payee", the payee without its
+//     commas and cut to 40 characters.
+//   kFixed: 80-column records: check number 10 digits zero-filled, amount in cents 10 digits
+//     zero-filled, account 10 digits zero-filled, MMDDYY, a blank, payee 43 (cut or padded
+//     with blanks); then a trailer of the check count (10 digits), the total in cents (10
+//     digits) and the account (10 digits), and blanks to column 80.
+enum class PositivePayFormat { kCsv, kIssueCsv, kFixed };
+
+// The most digits the fixed records hold in each of their numbers.
+inline constexpr std::size_t kFixedNumberDigits = 10;
+
+// Why the checks cannot be written in the format, or "" when they can: the fixed records hold
+// no amount or total of more than 10 digits (nor an account, which the caller checks).
+std::string FormatLimitBroken(PositivePayFormat format, const std::vector<IssuedCheck>& checks);
+
+// The file of the checks (each with a number, a date and an amount above 0, as the period
+// gives them) for the account (its digits), in the format; the limits must hold.
+std::string PositivePayFile(PositivePayFormat format, std::string_view account,
+                            const std::vector<IssuedCheck>& checks);
+
+}  // namespace duebook

@@ -1,0 +1,40 @@
+#include "reports/ReportFields.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "datafiles/LeadingNumber.h"
+#include "datafiles/StoredDate.h"
+
+namespace duebook {
+
+std::string Trimmed(std::string_view field) {
+  const std::size_t end = field.find_last_not_of(std::string_view(" \0", 2));
+  return std::string(end == std::string_view::npos ? std::string_view() : field.substr(0, end + 1));
+}
+
+std::optional<Cents> ReadAmount(std::string_view field) {
+  const std::string text = Trimmed(field);
+  if (text.find_first_not_of(' ') == std::string::npos) return Cents{0};
+  const LeadingNumber number = ScanLeadingNumber(text);
+  const std::size_t end =
+      static_cast<std::size_t>(number.numeral.data() - text.data()) + number.numeral.size();
+  if (!number.HasDigits() || end != text.size()) return std::nullopt;
+  return CentsValue(text);
+}
+
+std::optional<long> StoredDay(std::string_view field) {
+  const std::optional<StoredDate> date = ReadStoredDate(field);
+  if (!date || !IsCalendarDay(*date)) return std::nullopt;
+  return DayNumber(*date);
+}
+
+std::string IsoDateText(long day) {
+  const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{day}}};
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  return text;
+}
+
+}  // namespace duebook
