@@ -42,7 +42,7 @@ inline constexpr ShellCommand kShellCommands[] = {
      RunPaidReport, kPaidDetails},
     {"restore", kRestoreArguments,
      "the backups listed, or the one named put back in place of the data files",
-     RunRestoreCommand},
+     RunRestoreCommand, kRestoreDetails},
 };
 
 // The command of that name, or nullptr.
