@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/headless/FaultInjectingFileSystem.h"
+#include "platform/headless/Interruptions.h"
 #include "platform/headless/Recorders.h"
 #include "platform/headless/TempDir.h"
 #include "platform/posix/PosixFileSystem.h"
@@ -27,7 +28,7 @@ class EraseBackupTest : public ::testing::Test {
   }
 
   std::string BackUp(std::string_view operation = kEraseDatafilesBackup) {
-    return BackUpBeforeErase(files, clock, operation, kErased);
+    return MakeBackup(files, clock, operation, kErased);
   }
 
   // The backup folders, sorted by name.
@@ -87,7 +88,7 @@ TEST_F(EraseBackupTest, AFailureAnywhereLeavesNoHalfMadeBackup) {
     reference.WriteFile("VEND.DAT", directory.ReadFile("VEND.DAT"));
     PosixFileSystem referenceDisk{reference.Path()};
     FaultInjectingFileSystem counted{referenceDisk};
-    BackUpBeforeErase(counted, clock, kEraseDatafilesBackup, kErased);
+    MakeBackup(counted, clock, kEraseDatafilesBackup, kErased);
     operations = counted.OperationCount();
   }
   ASSERT_GT(operations, 4);
@@ -95,7 +96,7 @@ TEST_F(EraseBackupTest, AFailureAnywhereLeavesNoHalfMadeBackup) {
     std::filesystem::remove_all(directory.PathOf("backups"));
     FaultInjectingFileSystem failing{disk};
     failing.FailOperation(k, ErrorCode::DiskFull);
-    EXPECT_THROW(BackUpBeforeErase(failing, clock, kEraseDatafilesBackup, kErased), PlatformError)
+    EXPECT_THROW(MakeBackup(failing, clock, kEraseDatafilesBackup, kErased), PlatformError)
         << "operation " << k;
     for (const std::string& folder : Backups()) {
       for (const char* name : {"PAY.DAT", "VEND.DAT"}) {
@@ -103,6 +104,86 @@ TEST_F(EraseBackupTest, AFailureAnywhereLeavesNoHalfMadeBackup) {
             << "operation " << k << ": " << folder << " holds a part of " << name;
       }
     }
+  }
+}
+
+// A power loss anywhere in a backup that also takes the oldest one away leaves, once the
+// unfinished folders are removed, whole backups only: the ten before, the new one beside them
+// or in place of the oldest.
+TEST_F(EraseBackupTest, EveryCrashLeavesWholeBackupsOnly) {
+  std::vector<std::string> older;
+  for (int second = 10; second < 20; ++second) {
+    clock.time = "15:12:" + std::to_string(second);
+    older.push_back(BackUp());
+  }
+  clock.time = "15:13:00";
+  TempDir start;
+  std::filesystem::copy(directory.PathOf("backups"), start.PathOf("backups"),
+                        std::filesystem::copy_options::recursive);
+  long operations = 0;
+  {
+    FaultInjectingFileSystem counted{disk};
+    const std::string made = MakeBackup(counted, clock, kEraseDatafilesBackup, kErased);
+    operations = counted.OperationCount();
+    ASSERT_EQ(made, "backups/2026-12-23_151300_erase-datafiles");
+  }
+  std::vector<std::string> newer(older.begin() + 1, older.end());
+  newer.push_back("backups/2026-12-23_151300_erase-datafiles");
+  for (const Interruption& how : kCrashes) {
+    SCOPED_TRACE(how.name);
+    for (long k = 1; k <= operations + 1; ++k) {
+      std::filesystem::remove_all(directory.PathOf("backups"));
+      std::filesystem::copy(start.PathOf("backups"), directory.PathOf("backups"),
+                            std::filesystem::copy_options::recursive);
+      FaultInjectingFileSystem crashed{disk};
+      EXPECT_TRUE(RunStoppedAt(crashed, k, how, [&] {
+        MakeBackup(crashed, clock, kEraseDatafilesBackup, kErased);
+      })) << k;
+      RemoveUnfinishedBackups(disk);
+
+      std::vector<std::string> found;
+      for (const std::string& folder : Backups()) found.push_back("backups/" + folder);
+      std::vector<std::string> withNew = older;
+      withNew.push_back(newer.back());
+      EXPECT_TRUE(found == older || found == withNew || found == newer)
+          << "crash at operation " << k << ": " << found.size() << " folders";
+      for (const std::string& folder : found) {
+        std::vector<std::string> copied = disk.ListFolder(folder);
+        std::sort(copied.begin(), copied.end());
+        EXPECT_EQ(copied, (std::vector<std::string>{"PAY.DAT", "VEND.DAT"})) << folder << " " << k;
+        for (const std::string& name : copied) {
+          EXPECT_EQ(directory.ReadFile(folder + "/" + name), directory.ReadFile(name))
+              << folder << " " << k;
+        }
+      }
+    }
+  }
+}
+
+// Only the folders that the system's own naming marks unfinished are taken away.
+TEST_F(EraseBackupTest, OnlyUnfinishedBackupsOfTheSystemsNamingAreRemoved) {
+  const struct {
+    const char* folder;
+    bool removed;
+  } cases[] = {
+      {"2026-12-23_151204_erase-datafiles.partial", true},
+      {"2026-12-23_151204_erase-vendor-file-12.partial", true},
+      {"2026-12-23_151204_restore.partial", true},
+      {"2026-12-23_151204_erase-datafiles", false},
+      {"2026-12-23_151204_.partial", false},
+      {"2026-12-23_1512_erase-datafiles.partial", false},
+      {"2026-12-23_151204_Erase-Datafiles.partial", false},
+      {"2026-12-23 151204_erase-datafiles.partial", false},
+      {"old stuff.partial", false},
+      {"2026-12-23_151204_erase-datafiles.partial.mine", false},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::create_directories(directory.PathOf(std::string("backups/") + c.folder));
+    directory.WriteFile(std::string("backups/") + c.folder + "/PAY.DAT", "p");
+  }
+  RemoveUnfinishedBackups(files);
+  for (const auto& c : cases) {
+    EXPECT_NE(directory.Exists(std::string("backups/") + c.folder), c.removed) << c.folder;
   }
 }
 

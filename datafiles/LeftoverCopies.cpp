@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "datafiles/EraseBackup.h"
 #include "datafiles/FileNames.h"
 
 namespace duebook {
@@ -11,6 +12,7 @@ void RemoveLeftoverCopies(FileSystem& files) {
     const std::string leftover = name + std::string(kCopyingSuffix);
     if (files.Exists(leftover)) files.Remove(leftover);
   }
+  RemoveUnfinishedBackups(files);
 }
 
 }  // namespace duebook

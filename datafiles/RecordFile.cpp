@@ -1,5 +1,6 @@
 #include "datafiles/RecordFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -15,6 +16,22 @@ std::uint64_t OffsetOf(long n, std::size_t recordLength) {
 
 }  // namespace
 
+std::uint64_t LengthBeforeZeroTail(RandomAccessFile& file, std::uint64_t length) {
+  // Read backwards from the end, a little at first: the last byte is seldom zero.
+  std::size_t step = 512;
+  std::string chunk;
+  while (length > 0) {
+    const std::uint64_t from = length - std::min<std::uint64_t>(length, step);
+    chunk.resize(static_cast<std::size_t>(length - from));
+    chunk.resize(file.ReadAt(from, chunk.data(), chunk.size()));
+    const std::size_t last = chunk.find_last_not_of('\0');
+    if (last != std::string::npos) return from + last + 1;
+    length = from;
+    step = std::min<std::size_t>(2 * step, std::size_t{1} << 16);
+  }
+  return 0;
+}
+
 RecordFile::RecordFile(FileSystem& files, const std::string& name, std::size_t recordLength)
     : name_(name), recordLength_(recordLength) {
   if (recordLength == 0) throw std::invalid_argument("record length 0 for " + name);
@@ -22,6 +39,12 @@ RecordFile::RecordFile(FileSystem& files, const std::string& name, std::size_t r
 }
 
 long RecordFile::Count() {
+  const long whole = WholeRecords();
+  const std::uint64_t used = LengthBeforeZeroTail(*file_, OffsetOf(whole + 1, recordLength_));
+  return static_cast<long>((used + recordLength_ - 1) / recordLength_);
+}
+
+long RecordFile::WholeRecords() {
   return static_cast<long>(file_->Length() / recordLength_);
 }
 
@@ -39,7 +62,7 @@ void RecordFile::Write(long n, std::string_view record) {
   if (record.size() != recordLength_) {
     throw std::invalid_argument(std::to_string(record.size()) + "-byte record for " + name_);
   }
-  if (n < 1 || n > Count() + 1) {
+  if (n < 1 || n > WholeRecords() + 1) {
     throw PlatformError(ErrorCode::IllegalFunctionCall,
                         "write record " + std::to_string(n) + " of " + name_);
   }
@@ -60,7 +83,7 @@ void RecordFile::WriteRecords(long first, std::string_view records) {
   if (records.size() % recordLength_ != 0) {
     throw std::invalid_argument(std::to_string(records.size()) + " bytes of records for " + name_);
   }
-  if (first < 1 || first > Count() + 1) {
+  if (first < 1 || first > WholeRecords() + 1) {
     throw PlatformError(ErrorCode::IllegalFunctionCall,
                         "write record " + std::to_string(first) + " of " + name_);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +9,9 @@
 #include "platform/FileSystem.h"
 
 namespace duebook {
+
+// The length of the first length bytes of file without the zero bytes at their end.
+std::uint64_t LengthBeforeZeroTail(RandomAccessFile& file, std::uint64_t length);
 
 // A random-access file of fixed-length records numbered from 1, with no header: record n
 // occupies bytes (n - 1) * length to n * length - 1. Every failure is a PlatformError.
@@ -21,7 +25,9 @@ class RecordFile {
   std::size_t RecordLength() const { return recordLength_; }
 
   // The number of whole records: the file length divided by the record length, taken afresh
-  // on every call. A partial last record is not counted.
+  // on every call. A partial last record is not counted, nor are records of zero bytes at the
+  // end: what an append cut short by a power loss leaves when the file's new length reached the
+  // disk and its data did not. No record the system writes is all zero bytes.
   long Count();
 
   // The bytes of record n (n >= 1), recordLength of them; bytes beyond the end of the file
@@ -30,7 +36,8 @@ class RecordFile {
   std::string Read(long n);
 
   // Writes record n whole (n from 1 to Count() + 1; Count() + 1 appends, overwriting a
-  // partial last record). Any other n is refused with PlatformError(IllegalFunctionCall),
+  // partial last record or the first zero record at the end; the other zero records at the
+  // end may be written too). Any other n is refused with PlatformError(IllegalFunctionCall),
   // since record numbers come from what the user typed and so reach the program's error trap;
   // a record of any length but recordLength is a programming error (std::invalid_argument).
   void Write(long n, std::string_view record);
@@ -51,6 +58,9 @@ class RecordFile {
   void Sync();
 
  private:
+  // The whole records, zero records at the end included: how far a write may reach.
+  long WholeRecords();
+
   std::unique_ptr<RandomAccessFile> file_;
   std::string name_;
   std::size_t recordLength_;

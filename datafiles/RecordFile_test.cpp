@@ -61,6 +61,35 @@ TEST_F(RecordFileTest, APartialLastRecordIsNotCountedAndTheNextAppendOverwritesI
   EXPECT_EQ(file.Count(), 2);
 }
 
+// Zero records at the end are what a power loss during an append may leave; one before a
+// record that is not zero is a record like any other.
+TEST_F(RecordFileTest, ZeroRecordsAtTheEndAreNotCountedAndTheNextAppendOverwritesThem) {
+  const std::string zero(kRecordLength, '\0');
+  const struct {
+    const char* what;
+    std::string bytes;
+    long count;
+  } cases[] = {
+      {"one zero record", "AAAA" + zero, 1},
+      {"several, and a partial tail", "AAAA" + zero + zero + zero + "\0\0", 1},
+      {"zero bytes ending the last record", std::string("AAAAB\0\0\0", 8), 2},
+      {"a zero record before the last", "AAAA" + zero + "CCCC", 3},
+      {"nothing but zero records", zero + zero, 0},
+      {"zero records beyond the first chunk read back",
+       "AAAA" + std::string(300 * kRecordLength, '\0'), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.WriteFile(kName, c.bytes);
+    RecordFile file(files, kName, kRecordLength);
+    EXPECT_EQ(file.Count(), c.count);
+    file.Write(file.Count() + 1, "NEW!");
+    EXPECT_EQ(dir.ReadFile(kName).substr(0, (c.count + 1) * kRecordLength),
+              c.bytes.substr(0, c.count * kRecordLength) + "NEW!");
+    EXPECT_EQ(file.Count(), c.count + 1);
+  }
+}
+
 TEST_F(RecordFileTest, TruncateTakesBackAppendedRecordsAndAPartialTail) {
   dir.WriteFile(kName, "AAAABBBBCC");
   RecordFile file(files, kName, kRecordLength);

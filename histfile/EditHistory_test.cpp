@@ -1,10 +1,12 @@
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "histfile/HistFileTestSupport.h"
 #include "toolkit/PayablesForm.h"
+#include "toolkit/testing/CrashedSessions.h"
 
 namespace duebook {
 namespace {
@@ -154,6 +156,20 @@ TEST_F(HistFileTest, TheRecordIsShownFirstWithTheHistoryTexts) {
   EXPECT_TRUE(ShowsCentred(*tooLong, 24, "ENTRY TOO LONG!"));
   // The too-long date is refused and the field keeps its value.
   EXPECT_EQ(ReadHistory()[1].dueDate, FitField(PaidBills(2)[1].dueDate, 8));
+}
+
+// A power loss anywhere leaves the paid bill as it was or as corrected, and as corrected once
+// the screen has said so.
+TEST(EditHistoryCrashTest, AnEditedRecordIsWholeOldOrNewAndNewOnceReportedUpdated) {
+  const SessionMaker make = [] {
+    auto session = std::make_unique<ProgramSession>("histfile", RunHistFile);
+    session->WriteConfig();
+    session->Write(PaidBills(3));
+    session->Type(EditKeys("2") + "Y" + ModifyPass({{kCityRow, "Madison"}}) + "Y" + kLeaveEdit);
+    return session;
+  };
+  ExpectEveryCrashLeavesNoneOrAllOfEachChange(
+      make, {ChangeOf<HistoryRecord>("Record Updated Successfully")});
 }
 
 }  // namespace

@@ -44,8 +44,7 @@ bool BackedUp(Console& console) {
   std::vector<std::string> names;
   for (const TemplateCopy& copy : kCopies) names.emplace_back(copy.dataFile.dataFileName);
   try {
-    BackUpBeforeErase(console.platform().files, console.platform().clock, kEraseDatafilesBackup,
-                      names);
+    MakeBackup(console.platform().files, console.platform().clock, kEraseDatafilesBackup, names);
     return true;
   } catch (const PlatformError& error) {
     ClearAndCentre(console, 12, BackupFailedMessage(error));

@@ -1,8 +1,11 @@
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <set>
 
 #include "mainmenu/MainMenuTestSupport.h"
 #include "platform/PlatformError.h"
+#include "toolkit/testing/CrashedSessions.h"
 
 namespace duebook {
 namespace {
@@ -27,10 +30,11 @@ class DatafileInitialisationTest : public MainMenuTest {
     return names;
   }
 
-  // Another machine with the same files, for one path of a table.
+  // Another machine with the same files (not the folders), for one path of a table.
   std::unique_ptr<MainMenuSession> FreshMachine() const {
     auto fresh = std::make_unique<MainMenuSession>();
     for (const std::string& name : DirectoryEntries()) {
+      if (!std::filesystem::is_regular_file(machine.directory.PathOf(name))) continue;
       fresh->machine.directory.WriteFile(name, machine.directory.ReadFile(name));
     }
     return fresh;
@@ -165,9 +169,10 @@ TEST_F(DatafileInitialisationTest, TheFilesAreBackedUpBeforeTheyAreErased) {
   }
 }
 
-// A backup that cannot be made (a full disk) erases nothing and says why.
+// A backup that cannot be made (a full disk, here when its folder is put in place) erases
+// nothing and says why.
 TEST_F(DatafileInitialisationTest, ABackupThatCannotBeMadeErasesNothing) {
-  machine.files.ProtectFile(std::string(kDatafilesBackup) + "/CHECKHST.DAT", ErrorCode::DiskFull);
+  machine.files.ProtectFile(kDatafilesBackup, ErrorCode::DiskFull);
   machine.keyboard.Type("73yyy");
   EXPECT_FALSE(Run());
   EXPECT_TRUE(ShowsCentred(machine.screen, 12, "No backup made: error 61 - nothing erased"));
@@ -179,12 +184,28 @@ TEST_F(DatafileInitialisationTest, ABackupThatCannotBeMadeErasesNothing) {
 
   // A key goes back to the main menu.
   auto fresh = FreshMachine();
-  fresh->machine.files.ProtectFile(std::string(kDatafilesBackup) + "/CHECKHST.DAT",
-                                   ErrorCode::DiskFull);
+  fresh->machine.files.ProtectFile(kDatafilesBackup, ErrorCode::DiskFull);
   fresh->machine.keyboard.Type("73yyy ");
   EXPECT_FALSE(fresh->Run());
   EXPECT_EQ(fresh->machine.launcher.StartedPrograms(),
             (std::vector<std::string>{"mainmenu", "mainmenu"}));
+}
+
+// A power loss anywhere in an erase leaves, once the next start has tidied up, a whole backup
+// of the three files or none, and never a file erased without its backup.
+TEST_F(DatafileInitialisationTest, EveryCrashLeavesAWholeBackupOrNone) {
+  std::map<std::string, std::string> kept;
+  for (const char* name : {"PAY.DAT", "VEND.DAT", "CHECKHST.DAT"}) {
+    kept[name] = machine.directory.ReadFile(name);
+  }
+  const SessionMaker make = [this]() -> std::unique_ptr<ProgramSession> {
+    auto fresh = FreshMachine();
+    fresh->machine.keyboard.Type("73yyy");
+    return fresh;
+  };
+  CrashAtEveryOperation(make, [&kept](ProgramSession& crashed, long k) {
+    ExpectWholeBackupOrNone(crashed, k, kept);
+  });
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ void RunChangeLoop(MainMenuProgram& program, ConfigRecord config) {
     CentreText(console, kMessageLine, "Change Configuration? (y/n) -->");
     if (WaitForKeyAmong(console, "YN") == "N") {
       program.configFile->Write(1, config);
+      program.configFile->Sync();
       return;
     }
     config = RunChangeDialog(program);

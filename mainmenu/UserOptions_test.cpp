@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <memory>
+
 #include "datafiles/TextFields.h"
 #include "mainmenu/MainMenuTestSupport.h"
 #include "platform/PlatformError.h"
+#include "toolkit/testing/CrashedSessions.h"
 
 namespace duebook {
 namespace {
@@ -167,6 +171,24 @@ TEST_F(MainMenuTest, ReturnItemGoesBackToTheMainMenu) {
   machine.keyboard.Type("9y");
   EXPECT_TRUE(Run());
   EXPECT_EQ(machine.launcher.StartedPrograms(), (std::vector<std::string>{"mainmenu"}));
+}
+
+// A power loss anywhere leaves CONFIG.DAT as it was or as changed, and as changed once the
+// options menu is back.
+TEST(UserOptionsCrashTest, TheChangedConfigurationIsWholeOldOrNewAndNewOnceTheMenuIsBack) {
+  const SessionMaker make = [] {
+    auto session = std::make_unique<MainMenuSession>();
+    session->WriteConfig("NO ", "YES");
+    session->Type("72YynNN");
+    return session;
+  };
+  const auto menuBack = [](const ProgramSession& session) {
+    const auto& waits = session.Waits();
+    return std::count_if(waits.begin(), waits.end(), [](const ScreenModel& screen) {
+             return TextAt(screen, 3, 22, 36) == "USER CONFIGURATION EDIT/DISPLAY MENU";
+           }) >= 2;
+  };
+  ExpectEveryCrashLeavesNoneOrAllOfEachChange(make, {ChangeOf<ConfigRecord>(menuBack)});
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ void WriteBill(PayAddProgram& program, const std::vector<FormField>& fields) {
   StorePayablesFormFields(fields, program.working);
   if (program.vendorState != VendorState::kFound) AskToAddVendor(program);
   program.payablesFile->Append(program.working);
+  program.payablesFile->Sync();
   if (program.vendorState == VendorState::kAddVendor) AddNewVendor(program);
 }
 

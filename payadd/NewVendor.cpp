@@ -44,6 +44,7 @@ void AskToAddVendor(PayAddProgram& program) {
 void AddNewVendor(PayAddProgram& program) {
   program.telephone = AskTelephone(program.console);
   program.vendorFile->Append(VendorOfBill(program.working, program.telephone));
+  program.vendorFile->Sync();
 }
 
 }  // namespace duebook

@@ -1,7 +1,9 @@
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "payadd/PayAddTestSupport.h"
+#include "toolkit/testing/CrashedSessions.h"
 
 namespace duebook {
 namespace {
@@ -63,6 +65,24 @@ TEST_P(AddVendorTest, NewVendorReachesTheVendorFileOnlyAfterYes) {
 INSTANTIATE_TEST_SUITE_P(YesOrNo, AddVendorTest,
                          ::testing::Values(AddVendorCase{"Y", true}, AddVendorCase{"y", true},
                                            AddVendorCase{"N", false}, AddVendorCase{"n", false}));
+
+// A power loss anywhere takes an accepted bill and its new vendor whole or not at all, and
+// neither once the program has gone on to its next screen: the telephone question after the
+// bill, the question of another record after the vendor.
+TEST(PayAddCrashTest, TheBillAndItsNewVendorAreWholeOrAbsentAndThereOnceTheNextScreenShows) {
+  const SessionMaker make = [] {
+    auto session = std::make_unique<ProgramSession>("payadd", RunPayAdd);
+    session->Write(std::vector<PayableRecord>{SampleBill("P")});
+    session->Write(std::vector<VendorRecord>{SampleVendor("V0012", "ACME SUPPLY CO", "A-12")});
+    session->Type(std::string(kToAddCycle) + "\r" + FormKeys("V0099", kNewVendorBill) + "YY");
+    session->Type("555-0199\rN");
+    session->Type(kExit);
+    return session;
+  };
+  ExpectEveryCrashLeavesNoneOrAllOfEachChange(
+      make, {ChangeOf<PayableRecord>("VENDOR TELEPHONE#:"),
+             ChangeOf<VendorRecord>("Add another record (y/n)->")});
+}
 
 TEST_F(PayAddTest, TelephoneLongerThanTheFieldIsAskedAgain) {
   Type(kToAddCycle);

@@ -1,11 +1,13 @@
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "payedit/PayEditTestSupport.h"
 #include "toolkit/PayablesForm.h"
+#include "toolkit/testing/CrashedSessions.h"
 
 namespace duebook {
 namespace {
@@ -207,6 +209,21 @@ TEST_F(PayEditTest, AnEmptyFileIsRefusedAndEndsAsTheListingEnds) {
             (std::vector<std::string>{"tone 200 5", "tone 100 5", "pause 1000", "pause 1000",
                                       kHighBeepEvent}));
   EXPECT_EQ(PayablesBytes(), "");
+}
+
+// A power loss anywhere leaves the bill as it was or as corrected, and as corrected once the
+// screen has said so.
+TEST(PayEditCrashTest, AnEditedBillIsWholeOldOrNewAndNewOnceReportedUpdated) {
+  const SessionMaker make = [] {
+    auto session = std::make_unique<ProgramSession>("payedit", RunPayEdit);
+    session->WriteConfig();
+    session->WriteBills(NumberedBills(3));
+    session->Type(EditRecordKeys("2") + "Y" + ModifyPass({{kDueDateRow, "05/01/90"}}) + "Y");
+    session->Type(kLeaveProgram);
+    return session;
+  };
+  ExpectEveryCrashLeavesNoneOrAllOfEachChange(
+      make, {ChangeOf<PayableRecord>("Record Updated Successfully")});
 }
 
 }  // namespace

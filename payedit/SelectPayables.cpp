@@ -71,6 +71,7 @@ void ChooseCode(PayEditProgram& program, long k) {
   ClearMessageLine(console);
   CentreText(console, kMessageLine, choice->message);
   program.payablesFile->Write(k, bill);
+  program.payablesFile->Sync();
   ShortPause(console);
   PlayCue(console, choice->cue);
 }

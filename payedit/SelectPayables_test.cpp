@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "payedit/PayEditTestSupport.h"
+#include "toolkit/testing/CrashedSessions.h"
 
 namespace duebook {
 namespace {
@@ -217,6 +219,21 @@ INSTANTIATE_TEST_SUITE_P(
                       SelectNumberCase{"OneAboveTheCount", "4", 0, kHighest},
                       SelectNumberCase{"TwentyDigits", "99999999999999999999", 0, kHighest}),
     [](const ::testing::TestParamInfo<SelectNumberCase>& param) { return param.param.name; });
+
+// A power loss anywhere leaves the bill's code as it was or as chosen, and as chosen once the
+// screen has said so.
+TEST(PayEditCrashTest, AChosenCodeIsOldOrNewAndNewOnceReported) {
+  const SessionMaker make = [] {
+    auto session = std::make_unique<ProgramSession>("payedit", RunPayEdit);
+    session->WriteConfig();
+    session->WriteBills(NumberedBills(3));
+    session->Type(kSelect + "2\rD\r");
+    session->Type(kLeaveProgram);
+    return session;
+  };
+  ExpectEveryCrashLeavesNoneOrAllOfEachChange(
+      make, {ChangeOf<PayableRecord>("Record marked for DELETION")});
+}
 
 }  // namespace
 }  // namespace duebook

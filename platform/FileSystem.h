@@ -58,7 +58,7 @@ class FileSystem {
   virtual bool Exists(const std::string& name) = 0;
 
   // Renames from to to, replacing any file named to, in one step: after a power loss either
-  // name holds the file whole.
+  // name holds the file whole. A folder is renamed the same way, to a name not in use.
   virtual void Rename(const std::string& from, const std::string& to) = 0;
 
   // Removes name; FileNotFound when it does not exist.

@@ -52,8 +52,8 @@ void ShowRecordUpdated(Console& console);
 
 // Record n of file (1 <= n <= count) shown in bright white on brown when colourOn, corrected
 // on the form and written back in place when a modify pass was made. Writing packs the form's
-// values into the record as read, so its reserved bytes go back unchanged. The screen is
-// cleared when nothing is written.
+// values into the record as read, so its reserved bytes go back unchanged; the record is
+// synced before the screen says it was updated. The screen is cleared when nothing is written.
 template <typename Record>
 void EditRecordInPlace(Console& console, bool colourOn, TypedRecordFile<Record>& file, long n,
                        const RecordEditSettings<Record>& settings) {
@@ -66,6 +66,7 @@ void EditRecordInPlace(Console& console, bool colourOn, TypedRecordFile<Record>&
   }
   StorePayablesFormFields(fields, record);
   file.Write(n, record);
+  file.Sync();
   ShowRecordUpdated(console);
 }
 

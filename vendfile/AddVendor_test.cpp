@@ -1,9 +1,11 @@
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "datafiles/TextFields.h"
+#include "toolkit/testing/CrashedSessions.h"
 #include "vendfile/VendFileTestSupport.h"
 
 namespace duebook {
@@ -250,6 +252,20 @@ TEST_F(VendFileTest, TheAddStateEndsOnceTheNewVendorIsWritten) {
   ASSERT_TRUE(Run());
   EXPECT_EQ(CountOf("pause 2000"), 1);
   EXPECT_TRUE(ShowsProgramMenu(Waits().back()));
+}
+
+// A power loss anywhere takes a new vendor whole or not at all, and never once the screen has
+// said the file is updated.
+TEST(VendFileCrashTest, ANewVendorIsWholeOrAbsentAndThereOnceReportedUpdated) {
+  const SessionMaker make = [] {
+    auto session = std::make_unique<ProgramSession>("vendfile", RunVendFile);
+    session->WriteConfig();
+    session->Write(std::vector<VendorRecord>{FilledVendor(1)});
+    session->Type(AddKeys("V0012", {{1, "ACME SUPPLY CO"}}) + kOut);
+    return session;
+  };
+  ExpectEveryCrashLeavesNoneOrAllOfEachChange(
+      make, {ChangeOf<VendorRecord>("Vendor Datafile Updated")});
 }
 
 }  // namespace

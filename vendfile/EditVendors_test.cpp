@@ -1,9 +1,11 @@
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "datafiles/TextFields.h"
+#include "toolkit/testing/CrashedSessions.h"
 #include "vendfile/VendFileTestSupport.h"
 
 namespace duebook {
@@ -271,6 +273,21 @@ TEST_F(VendFileTest, ADeletedVendorIsChosenAgainByEitherNumber) {
     EXPECT_EQ(TextAt(screen, 11, 12, 8), "DELETED ");
   }
   EXPECT_EQ(shown, 2);
+}
+
+// A power loss anywhere leaves the vendor as it was or as changed, and as changed once the
+// screen has said the file is updated.
+TEST(VendFileCrashTest, AChangedVendorIsWholeOldOrNewAndNewOnceReportedUpdated) {
+  const SessionMaker make = [] {
+    auto session = std::make_unique<ProgramSession>("vendfile", RunVendFile);
+    session->WriteConfig();
+    session->Write(std::vector<VendorRecord>{FilledVendor(1), FilledVendor(2)});
+    session->Type(EditKeys("F2", ChangeKeys({{2, "RENAMED VENDOR"}}) + "E") + "Q\r" +
+                  kLeaveProgram);
+    return session;
+  };
+  ExpectEveryCrashLeavesNoneOrAllOfEachChange(
+      make, {ChangeOf<VendorRecord>("Vendor Datafile Updated")});
 }
 
 }  // namespace

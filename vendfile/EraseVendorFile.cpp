@@ -56,8 +56,7 @@ void ReplaceByVendorTemplate(VendFileProgram& program) {
   Console& console = program.console;
   Platform& platform = console.platform();
   try {
-    BackUpBeforeErase(platform.files, platform.clock, kEraseVendorFileBackup,
-                      {filenames::kVendors});
+    MakeBackup(platform.files, platform.clock, kEraseVendorFileBackup, {filenames::kVendors});
   } catch (const PlatformError& error) {
     ReportNotErased(console, BackupFailedMessage(error));
     return;

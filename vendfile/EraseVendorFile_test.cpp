@@ -1,8 +1,11 @@
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/PlatformError.h"
+#include "toolkit/testing/CrashedSessions.h"
 #include "vendfile/VendFileTestSupport.h"
 
 namespace duebook {
@@ -120,10 +123,10 @@ TEST_F(EraseTest, TheVendorsAreBackedUpBeforeTheFileIsErased) {
   EXPECT_EQ(Bytes(std::string(kVendorBackup) + "/VEND.DAT"), PackedRecords(vendors));
 }
 
-// A backup that cannot be made (a full disk) erases nothing and says why; the file stays in
-// use.
+// A backup that cannot be made (a full disk, here when its folder is put in place) erases
+// nothing and says why; the file stays in use.
 TEST_F(EraseTest, ABackupThatCannotBeMadeErasesNothing) {
-  machine.files.ProtectFile(std::string(kVendorBackup) + "/VEND.DAT", ErrorCode::DiskFull);
+  machine.files.ProtectFile(kVendorBackup, ErrorCode::DiskFull);
   Type(kToErase + "Yyes\rY" + " " + kEditItem + "F2\rE" + kLeaveProgram);
   ASSERT_TRUE(Run());
 
@@ -158,6 +161,23 @@ TEST_F(EraseTest, AfterAnEraseEveryFunctionSeesAnEmptyFileUntilAnAdd) {
   const std::vector<ScreenModel> displays = WaitsTitled(*this, "VENDOR FILE DATA DISPLAY");
   ASSERT_EQ(displays.size(), 2u);
   EXPECT_EQ(TextAt(displays[1], 5, 3, 11), "FILE#:   1 ");
+}
+
+// A power loss anywhere in an erase leaves, once the next start has tidied up, a whole backup
+// of the vendors or none, and never the file erased without its backup.
+TEST_F(EraseTest, EveryCrashLeavesAWholeBackupOrNone) {
+  const SessionMaker make = [] {
+    auto session = std::make_unique<ProgramSession>("vendfile", RunVendFile);
+    session->WriteConfig();
+    session->Write(std::vector<VendorRecord>{FilledVendor(1), FilledVendor(2)});
+    session->machine.directory.WriteFile("vend.dtb", "");
+    session->Type(kToErase + "Yyes\rY" + kLeaveProgram);
+    return session;
+  };
+  const std::map<std::string, std::string> kept = {{"VEND.DAT", VendorBytes()}};
+  CrashAtEveryOperation(make, [&kept](ProgramSession& crashed, long k) {
+    ExpectWholeBackupOrNone(crashed, k, kept);
+  });
 }
 
 }  // namespace

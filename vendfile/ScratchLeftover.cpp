@@ -5,13 +5,13 @@
 #include <string>
 
 #include "datafiles/FileNames.h"
+#include "datafiles/RecordFile.h"
 
 namespace duebook {
-
 bool ScratchFileMayBeRemade(FileSystem& files, VendorFile& vendors) {
   if (!files.Exists(filenames::kVendorsScratch)) return true;
   const std::unique_ptr<RandomAccessFile> scratch = files.Open(filenames::kVendorsScratch);
-  const std::uint64_t length = scratch->Length();
+  const std::uint64_t length = LengthBeforeZeroTail(*scratch, scratch->Length());
   const long count = vendors.Count();
   std::uint64_t offset = 0;
   std::string leftover(VendorRecord::kLength, '\0');

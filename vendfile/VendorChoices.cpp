@@ -11,6 +11,7 @@ void WriteCurrentVendor(VendFileProgram& program) {
   ClearMessageLine(console);
   CentreText(console, kMessageLine, "Writing Data to Vendor File");
   program.vendorFile->Write(program.lookup.foundRecord, program.lookup.vendor);
+  program.vendorFile->Sync();
   ClearMessageLine(console);
   CentreText(console, kMessageLine, "Vendor Datafile Updated");
   ShortPause(console);

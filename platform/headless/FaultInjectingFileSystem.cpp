@@ -1,6 +1,8 @@
 #include "platform/headless/FaultInjectingFileSystem.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -132,7 +134,7 @@ void FaultInjectingFileSystem::LosePower() {
     const std::size_t changes = log->Size();
     std::size_t kept = changes;
     std::uint64_t tornBytes = 0;
-    if (loss_ == CrashLoss::kUnsynced) kept = 0;
+    if (loss_ == CrashLoss::kUnsynced || loss_ == CrashLoss::kWriteBack) kept = 0;
     if (loss_ == CrashLoss::kRandom) {
       kept = std::uniform_int_distribution<std::size_t>(0, changes)(random_);
       if (kept < changes && log->Written(kept) > 1) {
@@ -140,7 +142,14 @@ void FaultInjectingFileSystem::LosePower() {
             std::uniform_int_distribution<std::uint64_t>(0, log->Written(kept) - 1)(random_);
       }
     }
-    if (kept < changes) log->KeepOnly(*base_.Open(name), kept, tornBytes);
+    if (kept == changes) continue;
+    const std::unique_ptr<RandomAccessFile> file = base_.Open(name);
+    const std::uint64_t grownTo = file->Length();
+    log->KeepOnly(*file, kept, tornBytes);
+    const std::uint64_t length = file->Length();
+    if (loss_ == CrashLoss::kWriteBack && grownTo > length) {
+      file->WriteAt(length, std::string(grownTo - length, '\0'));
+    }
   }
   // The objects still open belong to the run that lost its power: what they do from now on is
   // never taken back.
@@ -163,12 +172,19 @@ bool FaultInjectingFileSystem::Exists(const std::string& name) {
 void FaultInjectingFileSystem::Rename(const std::string& from, const std::string& to) {
   Step("rename " + from + " to " + to, protected_.count(from) ? from : to);
   base_.Rename(from, to);
-  // The file replaced is gone with its unsynced writes; the one renamed takes its log along.
+  // The file replaced is gone with its unsynced writes; the one renamed takes its log along,
+  // and a folder renamed the logs of its files.
   auto moving = logs_.extract(from);
   logs_.erase(to);
   if (moving) {
     moving.key() = to;
     logs_.insert(std::move(moving));
+  }
+  const std::string folder = from + "/";
+  for (auto it = logs_.lower_bound(folder); it != logs_.end() && it->first.starts_with(folder);) {
+    auto file = logs_.extract(it++);
+    file.key() = to + "/" + file.key().substr(folder.size());
+    logs_.insert(std::move(file));
   }
 }
 

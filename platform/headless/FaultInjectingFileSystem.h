@@ -29,6 +29,8 @@ enum class CrashLoss {
   kUnsynced,  // every unsynced write is lost
   kRandom,    // each file keeps the oldest few of its unsynced writes, the last of them perhaps
               // torn; how many is drawn from a generator the test seeds
+  kWriteBack,  // every unsynced write is lost, but a file keeps the length it had grown to, zero
+               // bytes where its data never came: the new length reached the disk, the data not
 };
 
 // The undo log of one file's unsynced writes (defined with the injector).

@@ -134,6 +134,8 @@ TEST(FaultInjectingFileSystemCrashLoss, UnsyncedWritesAreLostAndSyncedOnesStay) 
   const Case cases[] = {
       {"every write kept", CrashLoss::kNone, "SYnced+more", "never synced", "oNEW"},
       {"unsynced writes lost", CrashLoss::kUnsynced, "synced", "", "old!"},
+      {"unsynced writes lost, the length grown kept", CrashLoss::kWriteBack,
+       std::string("synced\0\0\0\0\0", 11), std::string(12, '\0'), "old!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -162,7 +164,8 @@ TEST(FaultInjectingFileSystemCrashLoss, UnsyncedWritesAreLostAndSyncedOnesStay) 
 }
 
 // Every directory change that returned survives the crash; the data of the file it names only
-// as far as it was synced, the data of a copy whole.
+// as far as it was synced, the data of a copy whole, and a folder renamed takes its files'
+// unsynced writes along.
 TEST_F(FaultInjectingFileSystemTest, DirectoryChangesSurviveWithTheirFilesSyncedData) {
   files.SetCrashLoss(CrashLoss::kUnsynced);
   auto renamed = files.Open("A.DAT");
@@ -185,11 +188,19 @@ TEST_F(FaultInjectingFileSystemTest, DirectoryChangesSurviveWithTheirFilesSynced
   files.Open("C.DAT")->WriteAt(0, "copied");
   files.Open("D.DAT")->WriteAt(0, "copied over");
   files.Copy("C.DAT", "D.DAT");
+
+  files.CreateFolder("F");
+  auto inFolder = files.Open("F/X.DAT");
+  inFolder->WriteAt(0, "xx");
+  inFolder->Sync();
+  inFolder->WriteAt(2, "XX");
+  files.Rename("F", "H");
   CrashNow();
 
   const std::vector<std::pair<const char*, std::optional<std::string>>> expected = {
       {"A.DAT", std::nullopt}, {"R.DAT", "aaaa"}, {"S.DAT", std::nullopt}, {"T.DAT", "replacing"},
       {"G.DAT", std::nullopt}, {"C.DAT", ""},     {"D.DAT", "copied"},
+      {"F/X.DAT", std::nullopt}, {"H/X.DAT", "xx"},
   };
   for (const auto& [name, contents] : expected) {
     EXPECT_EQ(Contents(directory, name), contents) << name;

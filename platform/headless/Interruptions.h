@@ -34,14 +34,16 @@ struct Interruption {
   }
 };
 
-// Every crash is tried with each of these: all writes kept, all unsynced writes lost, and a
-// few random losses.
+// Every crash is tried with each of these: all writes kept, all unsynced writes lost, a few
+// random losses, and the unsynced writes lost with the lengths of files that grew kept.
 inline constexpr Interruption kCrashes[] = {
     {Interruption::kCrash, "crash keeping every write", CrashLoss::kNone},
     {Interruption::kCrash, "crash losing unsynced writes", CrashLoss::kUnsynced},
     {Interruption::kCrash, "crash keeping random writes, seed 1", CrashLoss::kRandom, 1},
     {Interruption::kCrash, "crash keeping random writes, seed 2", CrashLoss::kRandom, 2},
     {Interruption::kCrash, "crash keeping random writes, seed 3", CrashLoss::kRandom, 3},
+    {Interruption::kCrash, "crash losing unsynced writes, grown lengths kept",
+     CrashLoss::kWriteBack},
 };
 inline constexpr Interruption kDiskFullInterruption{Interruption::kDiskFull, "disk full"};
 
