@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Programs.h"
@@ -165,6 +168,78 @@ TEST_F(PdfPrintoutsTest, ChecksTheRegisterAndACondensedReport) {
   ExpectCheckSheets(jobs[2], 2);
   ExpectPlainPages(jobs[3], PrintJobKind::kRegister, kCondensedPitch);
   ExpectPlainPages(jobs[4], PrintJobKind::kReport, kCondensedPitch);
+}
+
+// The line of a page's band that holds a word beginning with text, its words joined by one
+// blank each; where its last glyph ends, in points from the sheet's left edge.
+struct PdfLine {
+  std::string text;
+  double end = 0;
+};
+
+PdfLine LineWithWordIn(const std::vector<PdfWord>& words, int page, double top, double height,
+                       std::string_view text, double pitch) {
+  const auto inBand = [&](const PdfWord& word) {
+    return word.page == page && word.top >= top && word.top < top + height;
+  };
+  const auto found = std::find_if(words.begin(), words.end(), [&](const PdfWord& word) {
+    return inBand(word) && word.text.starts_with(text);
+  });
+  if (found == words.end()) return {};
+  PdfLine line;
+  for (const PdfWord& word : words) {
+    if (!inBand(word) || std::abs(word.top - found->top) > 1) continue;
+    line.text += (line.text.empty() ? "" : " ") + word.text;
+    line.end = std::max(line.end, word.left + static_cast<double>(word.text.size()) * pitch);
+  }
+  return line;
+}
+
+TEST_F(PdfPrintoutsTest, ACheckOfAnyAmountFitsItsSheetAndABillOfNothingGetsNone) {
+  PayableRecord sixFigures = NumberedBill(1, "P");
+  sixFigures.paymentAmount = "123456.78";
+  PayableRecord credit = NumberedBill(2, "P");
+  credit.paymentAmount = "-25.00";
+  PayableRecord largest = NumberedBill(3, "P");
+  largest.paymentAmount = "9999999999";  // the largest amount the form takes
+  WriteRecords(machine.directory, std::vector<PayableRecord>{sixFigures, credit, largest});
+  WriteRecords(machine.directory, std::vector<ConfigRecord>{SampleConfig()});
+  machine.keyboard.Type("4");             // Print Checks/File Consolidation
+  machine.keyboard.Type("1500\r\rPN\r");  // checks from 500, today, printer, no pauses
+  machine.keyboard.Type("N6");            // no register, back to the main menu
+  machine.keyboard.Type("9Y");
+  Run();
+
+  ASSERT_EQ(machine.devices.printerJobs.size(), 1u);
+  const std::string pdf = Render(machine.devices.printerJobs[0], PrintJobKind::kChecks);
+  // One sheet a check, and none for the credit.
+  ASSERT_EQ(PdfPageCount(pdf), 2);
+  const std::vector<PdfWord> words = PdfWords(pdf);
+  EXPECT_TRUE(std::none_of(words.begin(), words.end(), [](const PdfWord& word) {
+    return word.text.find("25.00") != std::string::npos;
+  }));
+  const std::string expected[] = {
+      "****ONE HUNDRED TWENTY THREE THOUSAND FOUR HUNDRED FIFTY SIX AND 78/100 DOLLARS****",
+      "****NINE BILLION NINE HUNDRED NINETY NINE MILLION NINE HUNDRED NINETY NINE THOUSAND NINE "
+      "HUNDRED NINETY NINE AND NO/100 DOLLARS****",
+  };
+  const double sheetRight = 18 + 8 * 72;
+  for (int page = 1; page <= 2; ++page) {
+    SCOPED_TRACE(page);
+    const std::string& amount = expected[page - 1];
+    // The words whole on one line of the check and one of the voucher, in condensed print.
+    for (double top : {0.0, 252.0}) {
+      const PdfLine line = LineWithWordIn(words, page, top, 252, "****", kCondensedPitch);
+      EXPECT_EQ(line.text, amount) << "band from " << top;
+      EXPECT_LE(line.end, sheetRight) << "band from " << top;
+    }
+    // The payee's last line stays on the check, at its place under the name.
+    const std::vector<std::string> check = PdfPageLines(pdf, page, kNormalPitch, 0, 252);
+    EXPECT_NE(std::find(check.begin(), check.end(),
+                        std::string(9, ' ') + "Springfield    IL  62701"),
+              check.end());
+    EXPECT_TRUE(PdfPageLines(pdf, page, kNormalPitch, 504, 288).empty());
+  }
 }
 
 TEST_F(PdfPrintoutsTest, TheManualPageByPage) {

@@ -31,7 +31,7 @@ const int kPdfChecks = BenchSize(10'000, 100);
 std::string CheckRunJob() {
   StringChannel channel;
   PrintedOutput out(channel);
-  out.Line("\x1b@").Line().Line();
+  out.Code("\x1b@").EndLine().Line().Line();
   FixedClock clock;
   const ConfigRecord payer = ConfigRecord::Unpack(SampleConfig().Pack());
   std::string runDate;

@@ -12,6 +12,25 @@ namespace {
 constexpr std::string_view kEmphasisOn = "\033E";
 constexpr std::string_view kEmphasisOff = "\033F";
 
+// The printer's condensed print, 17 characters an inch instead of 10: a check is 80 characters
+// wide, or 136 condensed.
+constexpr std::string_view kCondensedOn = "\017";
+constexpr std::string_view kCondensedOff = "\022";
+constexpr std::size_t kCheckColumns = 80;
+constexpr std::size_t kCondensedColumns = 136;
+// The voucher's words stand after one blank, which takes 1.7 condensed characters of the line.
+constexpr std::size_t kVoucherWordsColumns = kCondensedColumns - 2;
+
+// Ends the line with text that starts at column (from 1), in condensed print when it would run
+// past the check's width: no line of a check ever wraps.
+void EndLineWithin(PrintedOutput& out, std::size_t column, std::string_view text) {
+  if (column - 1 + text.size() <= kCheckColumns) {
+    out.Line(text);
+  } else {
+    out.Code(kCondensedOn).Print(text).Code(kCondensedOff).EndLine();
+  }
+}
+
 // What stands on the check for each item: the bill's data, the alignment pattern or the
 // underscores of a blank check.
 // The texts are views of the bill, the details or constants, which outlive one check: a check
@@ -148,35 +167,36 @@ void PrintVoucher(PrintedOutput& out, RunMode mode, const CheckItems& items,
   // Each piece between two changes to the record or the run date goes in one write, so the
   // changes made when a printer fails are those made when it took every item alone.
   out.Hold().Print(items.payer1).Tab(60);
-  out.Print(kEmphasisOn).Print("CHECK NO. ").Print(kEmphasisOff);
+  out.Code(kEmphasisOn).Print("CHECK NO. ").Code(kEmphasisOff);
   out.Line(items.checkNumber).Send();
   if (details.runDate.empty()) details.runDate = clock.Date();
   out.Hold().Print(items.payer2).Tab(58);
-  out.Print(kEmphasisOn).Print("CHECK DATE: ").Print(kEmphasisOff);
+  out.Code(kEmphasisOn).Print("CHECK DATE: ").Code(kEmphasisOff);
   out.Line(mode == RunMode::kAlign ? "MM/DD/YY" : details.runDate).Send();
   record.datePaid = details.runDate.substr(0, 10);
   out.Hold().Line(items.payer3).Line(items.payer4).Line();
 
-  out.Print(kEmphasisOn).Print("VENDOR INFORMATION").Tab(47).Print("YOUR INVOICE NUMBER");
-  out.Line(kEmphasisOff);
+  out.Code(kEmphasisOn).Print("VENDOR INFORMATION").Tab(47).Print("YOUR INVOICE NUMBER");
+  out.Code(kEmphasisOff).EndLine();
   out.Print("Vendor#: ").Print(items.vendorNumber).Tab(46).Line(items.invoiceNumber);
   out.Line(items.vendorName).Line(items.address1).Line(items.address2);
   // The account number goes under its heading: line 12 has passed column 46 already, so the
   // tab starts line 13.
   PrintCityLine(out, items, "   ").Tab(46);
-  out.Print(kEmphasisOn).Print("OUR ACCOUNT NO: ").Print(kEmphasisOff);
+  out.Code(kEmphasisOn).Print("OUR ACCOUNT NO: ").Code(kEmphasisOff);
   out.Tab(46).Line(items.accountNumber);
 
-  out.Print(kEmphasisOn).Print("PURPOSE/DESCRIPTION:").Line(kEmphasisOff);
+  out.Code(kEmphasisOn).Print("PURPOSE/DESCRIPTION:").Code(kEmphasisOff).EndLine();
   out.Line(items.purpose).Line(items.remittance2).Line(items.remittance3);
   out.Line(items.remittance4).Line();
   // Emphasis stays on through the check proper, up to line 39.
-  out.Print(kEmphasisOn).Print("THIS CHECK AMOUNT: ");
+  out.Code(kEmphasisOn).Print("THIS CHECK AMOUNT: ");
   if (mode == RunMode::kBlank) {
     static const std::string amountLine(50, '_');
     out.Line(amountLine);
   } else {
-    out.Tab(2).Line(items.amountInWords);
+    out.Tab(2);
+    EndLineWithin(out, 2, items.amountInWords);
   }
 }
 
@@ -194,27 +214,33 @@ void PrintCheckProper(PrintedOutput& out, RunMode mode, const CheckItems& items,
   switch (mode) {
     case RunMode::kNormal:
       out.Line().Tab(50).Print(details.runDate).Tab(64);
-      out.Print(FormatAmount(CentsValue(record.paymentAmount), AmountFormat::kAsteriskDollar));
-      out.Line("****");
+      EndLineWithin(
+          out, 64,
+          FormatAmount(CentsValue(record.paymentAmount), AmountFormat::kAsteriskDollar) + "****");
       break;
     case RunMode::kAlign:
-      out.Tab(50).Print(clock.Date()).Tab(68).Line("$NNNNN.NN").Line();
+      out.Line().Tab(50).Print(clock.Date()).Tab(68).Line("$NNNNN.NN");
       break;
     case RunMode::kBlank:
       out.Tab(50).Print("_________").Tab(60).Line("$_______________").Line();
       break;
   }
-  out.Line(items.amountInWords).Line();
+  EndLineWithin(out, 1, items.amountInWords);
+  out.Line();
   out.Tab(10).Line(items.payeeName);
   out.Tab(10).Line(items.address1);
   out.Tab(10).Line(items.address2);
   PrintCityLine(out.Tab(10), items, "  ").EndLine();
-  out.Line(kEmphasisOff);
+  out.Code(kEmphasisOff).EndLine();
   out.Line();
   if (mode != RunMode::kAlign) out.Line().Line();
 }
 
 }  // namespace
+
+bool WordsFitACheck(std::string_view paymentAmount) {
+  return AmountInWords(paymentAmount).size() <= kVoucherWordsColumns;
+}
 
 void PrintCheck(PrintedOutput& out, RunMode mode, const CheckDetails& details, Clock& clock,
                 PayableRecord& record) {

@@ -21,11 +21,16 @@ struct CheckDetails {
 };
 
 // Sends one check to out: 42 lines, or 40 for the alignment check. In kNormal the bill's
-// fields are printed; kAlign prints a fixed pattern and kBlank underscores instead. Printing
+// fields are printed; kAlign prints a fixed pattern and kBlank underscores instead. An amount
+// line too wide for the check is printed condensed, so no line wraps. Printing
 // codes the working record as paid: payCode "X" and datePaid the run date. Device failures
 // come out as PlatformError, with the record coded as far as the check got.
 void PrintCheck(PrintedOutput& out, RunMode mode, const CheckDetails& details, Clock& clock,
                 PayableRecord& record);
+
+// Whether the amount's words fit their lines of a check, in condensed print where they must:
+// those of every amount the form takes do, those of some of twelve digits do not.
+bool WordsFitACheck(std::string_view paymentAmount);
 
 // The amount of paymentAmount in words, between four asterisks on each side:
 // "****TWENTY AND NO/100 DOLLARS****".

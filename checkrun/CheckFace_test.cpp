@@ -179,8 +179,8 @@ TEST_F(CheckFaceTest, AlignmentCheckPrintsThePatternOnFortyLines) {
       Blanks(5) + x20,
       Blanks(39) + "REFERENCE: " + n25,
       "",
-      Blanks(49) + "03-15-1990" + Blanks(8) + "$NNNNN.NN",  // line 31: today, tab 68
       "",
+      Blanks(49) + "03-15-1990" + Blanks(8) + "$NNNNN.NN",  // line 32: today, tab 68
       words,
       "",
       Blanks(9) + x20,
@@ -272,6 +272,48 @@ TEST_F(CheckFaceTest, FiguresAndWordsShowTheSameAmount) {
     EXPECT_EQ(lines[31], Blanks(49) + "04/15/90" + Blanks(6) + c.figures) << c.paymentAmount;
     EXPECT_EQ(lines[32], c.words) << c.paymentAmount;
   }
+}
+
+// A line of the amount too wide for the check's 80 columns goes in condensed print (SI, then
+// DC2 before its line end); each line is judged by its own width.
+TEST_F(CheckFaceTest, AnAmountLineTooWideForTheCheckIsPrintedCondensed) {
+  const std::string kCondensed = "\x0f";
+  const std::string kNormalPitch = "\x12";
+  struct Case {
+    std::string paymentAmount;
+    std::string words;
+    std::string figures;  // line 32 from column 64
+    bool wordsCondensed;
+    bool figuresCondensed;
+  };
+  const Case cases[] = {
+      {"99999.99", "****NINETY NINE THOUSAND NINE HUNDRED NINETY NINE AND  99/100 DOLLARS****",
+       "**$99,999.99****", false, false},
+      {"123456.78",
+       "****ONE HUNDRED TWENTY THREE THOUSAND FOUR HUNDRED FIFTY SIX AND  78/100 DOLLARS****",
+       "*$123,456.78****", true, false},
+      // The largest amount the form takes: ten digits.
+      {"9999999999",
+       "****NINE BILLION NINE HUNDRED NINETY NINE MILLION NINE HUNDRED NINETY NINE THOUSAND "
+       "NINE HUNDRED NINETY NINE AND NO/100 DOLLARS****",
+       "%$9,999,999,999.00****", true, true},
+  };
+  for (const Case& c : cases) {
+    bill.paymentAmount = c.paymentAmount;
+    Store();
+    const std::vector<std::string> lines = Lines(Print(RunMode::kNormal));
+    ASSERT_EQ(lines.size(), 42u) << c.paymentAmount;
+    const std::string words = c.wordsCondensed ? kCondensed + c.words + kNormalPitch : c.words;
+    EXPECT_EQ(lines[20], " " + words) << c.paymentAmount;
+    EXPECT_EQ(lines[32], words) << c.paymentAmount;
+    EXPECT_EQ(lines[31], Blanks(49) + "04/15/90" + Blanks(6) +
+                             (c.figuresCondensed ? kCondensed + c.figures + kNormalPitch : c.figures))
+        << c.paymentAmount;
+    EXPECT_TRUE(WordsFitACheck(c.paymentAmount)) << c.paymentAmount;
+  }
+  // Twelve digits, as a file may hold them, have words too long even for condensed print.
+  EXPECT_FALSE(WordsFitACheck("999999999999"));
+  EXPECT_TRUE(WordsFitACheck("100000000000"));
 }
 
 TEST_F(CheckFaceTest, UntypedFirstRemittanceLineSaysPaymentOnAccount) {

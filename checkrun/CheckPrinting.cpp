@@ -6,6 +6,7 @@
 
 #include "checkrun/CheckFace.h"
 #include "checkrun/CheckRunProgram.h"
+#include "datafiles/Money.h"
 #include "datafiles/NumberFormat.h"
 #include "datafiles/TextFields.h"
 #include "toolkit/Cues.h"
@@ -35,18 +36,35 @@ bool FitsCheckNumberField(float number) {
   return text.size() <= kCheckNumberWidth && text.find('E') == std::string::npos;
 }
 
+// Why a bill coded "P" gets no check, as the run's message says it; nothing when it gets one.
+std::optional<std::string_view> WhyNoCheck(const PayableRecord& bill) {
+  if (CentsValue(bill.paymentAmount) <= 0) return "is nothing to pay";
+  if (!WordsFitACheck(bill.paymentAmount)) return "is too large for a check";
+  return std::nullopt;
+}
+
 // The first check number of a run from start that its field could not hold, counting one check
-// for every bill coded "P" now, the way the run will count them.
+// for every bill coded "P" now that gets one, the way the run will count them.
 std::optional<float> FirstUnstorableCheckNumber(CheckRunProgram& program, float start) {
   PayablesFile& payables = *program.payablesFile;
   const long count = payables.Count();
   float number = start;
   for (long n = 1; n <= count; ++n) {
-    if (UpperCase(payables.Read(n).payCode) != "P") continue;
+    const PayableRecord bill = payables.Read(n);
+    if (UpperCase(bill.payCode) != "P" || WhyNoCheck(bill)) continue;
     if (!FitsCheckNumberField(number)) return number;
     number += 1;
   }
   return std::nullopt;
+}
+
+// A whole number of 1 or more, with blanks around it if any: "1001", " 7 ".
+bool IsCheckNumber(std::string_view typed) {
+  const std::size_t first = typed.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  const std::string_view digits = typed.substr(first, typed.find_last_not_of(' ') - first + 1);
+  return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+         digits.find_first_not_of('0') != std::string_view::npos;
 }
 
 // A line typed after a prompt at the start of the message line.
@@ -70,8 +88,12 @@ bool AskStartingNumber(CheckRunProgram& program) {
   // A number beyond the single-precision range is held at its largest value, which the
   // check number field refuses like any other number too long for it.
   constexpr double kLargest = std::numeric_limits<float>::max();
-  program.currentCheckNumber = static_cast<float>(std::clamp(
-      NumericValue(AskLine(console, "Enter starting check# --->#")), -kLargest, kLargest));
+  std::string typed = AskLine(console, "Enter starting check# --->#");
+  while (!IsCheckNumber(typed)) {
+    ShowTimedRefusal(console, "\"" + typed + "\" is not a check number - type one like 1001");
+    typed = AskLine(console, "Enter starting check# --->#");
+  }
+  program.currentCheckNumber = static_cast<float>(std::min(NumericValue(typed), kLargest));
   const std::optional<float> unstorable =
       FirstUnstorableCheckNumber(program, program.currentCheckNumber);
   if (!unstorable) return true;
@@ -92,7 +114,7 @@ std::unique_ptr<OutputChannel> OpenChosenDevice(Console& console) {
 }
 
 void PreparePrinter(Console& console, PrintedOutput& out) {
-  out.Line("\x1b@");
+  out.Code("\x1b@").EndLine();
   ClearMessageLine(console);
   CentreText(console, kMessageLine, "Align checks at perf/Prepare Printer & press {RETURN} ->");
   WaitAnyKey(console);
@@ -112,6 +134,16 @@ bool PauseAfterCheck(CheckRunProgram& program) {
   if (key == "C") program.pause = CheckPause::kContinuous;
   ClearMessageLine(console);
   return true;
+}
+
+// The bill keeps its code and its fields, and the run goes on with the next one.
+void SkipBill(Console& console, long recordNumber, const PayableRecord& bill,
+              std::string_view why) {
+  const std::string& amount = bill.paymentAmount;
+  ShowTimedRefusal(console, "Record# " + FormatNumber(static_cast<double>(recordNumber)) +
+                                "not paid: \"" +
+                                amount.substr(0, amount.find_last_not_of(' ') + 1) + "\" " +
+                                std::string(why));
 }
 
 std::string PrintingMessage(RunMode mode, float checkNumber) {
@@ -136,6 +168,10 @@ void PrintPasses(CheckRunProgram& program, RunMode mode, double passes, PrintedO
       bill = payables->Read(recordNumber);
       bill.payCode = UpperCase(bill.payCode);
       if (bill.payCode != "P") continue;
+      if (const std::optional<std::string_view> why = WhyNoCheck(bill)) {
+        SkipBill(console, recordNumber, bill, *why);
+        continue;
+      }
       bill.checkNumber = StoredCheckNumber(program.currentCheckNumber);
     }
     ClearMessageLine(console);

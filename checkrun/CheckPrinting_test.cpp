@@ -19,10 +19,11 @@ const std::string kRegisterQuestion = "LIST/PRINT CHECK REGISTER DATA (Y/N) --> 
 
 class CheckPrintingTest : public CheckRunTest {
  protected:
-  // One check as the check face prints it, for the bytes a run is expected to send.
+  // One check as the check face prints it, for the bytes a run is expected to send to the
+  // printer, or to the screen, which takes no printer codes.
   std::string Check(RunMode mode, const PayableRecord& bill, const std::string& numberText,
-                    std::string runDate = "") {
-    StringChannel channel;
+                    std::string runDate = "", bool takesCodes = true) {
+    StringChannel channel(takesCodes);
     PrintedOutput out(channel);
     // The run prints the bill as it reads it back, every field at its full width.
     PayableRecord asRead = PayableRecord::Unpack(bill.Pack());
@@ -212,6 +213,90 @@ TEST_F(CheckPrintingTest, QuitAtTheSecondPauseLeavesThatBillToBePaid) {
   EXPECT_EQ(AskedWith(kRegisterQuestion), 1);
 }
 
+TEST_F(CheckPrintingTest, ABillThatPaysNothingGetsNoCheckAndKeepsItsCodeAndFields) {
+  WriteConfig("NO ", "YES");
+  const std::vector<PayableRecord> bills = {
+      BillWithReserved("P", "100.00", "FIRST CO", 'a'),
+      BillWithReserved("P", "-25.00", "CREDIT NOTE LTD", 'b'),
+      BillWithReserved("P", "0", "NOTHING DUE INC", 'c'),
+      BillWithReserved("p", "abc", "NOT A NUMBER CO", 'd'),
+      BillWithReserved("P", "50.00", "LAST CO", 'e'),
+  };
+  WriteBills(bills);
+  TypeNormalRun("1009", "04/30/90", 'P', 'N');
+  TypeNoRegister();
+  TypeExit();
+  EXPECT_TRUE(Run());
+
+  ASSERT_EQ(machine.devices.printerJobs.size(), 1u);
+  EXPECT_EQ(machine.devices.printerJobs[0],
+            kPrinterSetUp + Check(RunMode::kNormal, bills[0], " 1009", "04/30/90") +
+                Check(RunMode::kNormal, bills[4], " 1010", "04/30/90"));
+  EXPECT_EQ(PayablesBytes(),
+            PackedRecords<PayableRecord>({Paid(bills[0], " 1009", "04/30/90"), bills[1], bills[2],
+                                          bills[3], Paid(bills[4], " 1010", "04/30/90")}));
+  for (const std::string& message : {std::string("Record#  2 not paid: \"-25.00\" is nothing to pay"),
+                                     std::string("Record#  3 not paid: \"0\" is nothing to pay"),
+                                     std::string("Record#  4 not paid: \"abc\" is nothing to pay")}) {
+    const std::optional<ScreenModel> shown = PauseShowing(message);
+    ASSERT_TRUE(shown) << message;
+    EXPECT_TRUE(ShowsCentred(*shown, 24, message));
+  }
+  EXPECT_EQ(CountOf("pause 3500"), 3);
+  EXPECT_EQ(CountOf("tone 100 300"), 3);
+}
+
+// Whether every line of a job stays within the check's 8 inches: a character takes 1/10 inch,
+// or 1/17 inch between SI and DC2; the other codes take no room.
+bool EveryLineFitsTheCheck(const std::string& job) {
+  int width = 0;  // in 1/170 inch
+  bool condensed = false;
+  for (std::size_t at = 0; at < job.size(); ++at) {
+    const char c = job[at];
+    if (c == '\x1b') {
+      ++at;
+    } else if (c == '\x0f' || c == '\x12') {
+      condensed = c == '\x0f';
+    } else if (c == '\n') {
+      width = 0;
+    } else if (c != '\r') {
+      width += condensed ? 10 : 17;
+      if (width > 8 * 170) return false;
+    }
+  }
+  return true;
+}
+
+TEST_F(CheckPrintingTest, AnAmountTooWideForTheCheckIsPrintedCondensedOrNotAtAll) {
+  const std::vector<PayableRecord> bills = {
+      BillWithReserved("P", "123456.78", "SIX FIGURES CO", 'a'),
+      BillWithReserved("P", "999999999999", "TWELVE DIGITS LTD", 'b'),
+      BillWithReserved("P", "9999999999", "LARGEST TYPED INC", 'c'),
+  };
+  WriteBills(bills);
+  TypeNormalRun("500", "04/30/90", 'P', 'N');
+  TypeNoRegister();
+  TypeExit();
+  EXPECT_TRUE(Run());
+
+  ASSERT_EQ(machine.devices.printerJobs.size(), 1u);
+  const std::string& job = machine.devices.printerJobs[0];
+  EXPECT_EQ(job, kPrinterSetUp + Check(RunMode::kNormal, bills[0], " 500", "04/30/90") +
+                     Check(RunMode::kNormal, bills[2], " 501", "04/30/90"));
+  EXPECT_NE(job.find("\r\n\x0f****ONE HUNDRED TWENTY THREE THOUSAND FOUR HUNDRED FIFTY SIX AND  "
+                     "78/100 DOLLARS****\x12\r\n"),
+            std::string::npos);
+  EXPECT_NE(job.find("\x0f%$9,999,999,999.00****\x12\r\n"), std::string::npos);
+  EXPECT_TRUE(EveryLineFitsTheCheck(job));
+  EXPECT_FALSE(EveryLineFitsTheCheck(std::string(81, 'X')));
+
+  EXPECT_EQ(ReadBills()[1].Pack(), bills[1].Pack());
+  const std::string message = "Record#  2 not paid: \"999999999999\" is too large for a check";
+  const std::optional<ScreenModel> shown = PauseShowing(message);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(ShowsCentred(*shown, 24, message));
+}
+
 struct CheckNumberCase {
   std::string start;
   std::vector<std::string> codes;
@@ -246,8 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CheckNumberCase{"123456", {"P"}, {"123456"}},
                       CheckNumberCase{"99999", {"P", "P"}, {" 99999", "100000"}},
                       CheckNumberCase{"999999", {"P", "N"}, {"999999", ""}},
-                      CheckNumberCase{"-12345", {"P"}, {"-12345"}},
-                      CheckNumberCase{"12.5", {"P", "P"}, {" 12.5", " 13.5"}}));
+                      CheckNumberCase{"007", {"P"}, {" 7"}}));
 
 struct RefusedCase {
   std::string start;
@@ -291,10 +375,53 @@ TEST_P(RefusedStartTest, ChecksThatCannotBeStoredAreRefusedBeforeAnythingIsPrint
 INSTANTIATE_TEST_SUITE_P(SixCharacters, RefusedStartTest,
                          ::testing::Values(RefusedCase{"999999", 2, "1000000"},
                                            RefusedCase{"1000000", 1, "1000000"},
-                                           RefusedCase{"12345.5", 1, "12345.5"},
-                                           RefusedCase{"-123456", 1, "-123456"},
                                            // beyond what a check number can ever hold
                                            RefusedCase{std::string(45, '9'), 1, "3.402823E+38"}));
+
+// A starting check number is a whole number of 1 or more; anything else is refused with what
+// was typed and asked again.
+struct StartingNumberCase {
+  std::string typed;
+  bool refused;
+  friend void PrintTo(const StartingNumberCase& c, std::ostream* os) {
+    *os << '"' << c.typed << '"';
+  }
+};
+
+class StartingNumberTest : public CheckPrintingTest,
+                           public ::testing::WithParamInterface<StartingNumberCase> {};
+
+TEST_P(StartingNumberTest, OnlyAWholeNumberFromOneIsTaken) {
+  const StartingNumberCase& c = GetParam();
+  WriteBills({SampleBill("P")});
+  Type("1" + c.typed + "\r");
+  if (c.refused) Type("500\r");
+  Type("04/30/90\rPN\r");
+  TypeNoRegister();
+  TypeExit();
+  EXPECT_TRUE(Run());
+
+  const std::string message = "\"" + c.typed + "\" is not a check number - type one like 1001";
+  const std::optional<ScreenModel> refusal = PauseShowing(message);
+  ASSERT_EQ(refusal.has_value(), c.refused);
+  if (c.refused) {
+    EXPECT_TRUE(ShowsCentred(*refusal, 24, message));
+    EXPECT_EQ(ReadBills()[0].checkNumber, " 500  ");
+  } else {
+    EXPECT_EQ(Trimmed(ReadBills()[0].checkNumber), " 1009");
+  }
+  EXPECT_EQ(CountOf("pause 3500"), c.refused ? 1 : 0);
+  EXPECT_EQ(machine.devices.printerJobs.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, StartingNumberTest,
+    ::testing::Values(StartingNumberCase{"abc", true}, StartingNumberCase{"", true},
+                      StartingNumberCase{"0", true}, StartingNumberCase{"-12345", true},
+                      StartingNumberCase{"-123456", true}, StartingNumberCase{"12.5", true},
+                      StartingNumberCase{"12345.5", true}, StartingNumberCase{"1e3", true},
+                      StartingNumberCase{"10 09", true}, StartingNumberCase{"1009", false},
+                      StartingNumberCase{"  1009 ", false}));
 
 TEST_F(CheckPrintingTest, APrinterFailureLeavesTheCheckItStoppedInUnpaid) {
   const std::vector<PayableRecord> bills = {SampleBill("P", "100.00"), SampleBill("P", "20.00")};
@@ -393,7 +520,8 @@ TEST_F(CheckPrintingTest, AnAlignmentCheckToTheMonitorIsSeenLineByLineAsItGoes) 
   Type("2M\r6");
   EXPECT_TRUE(Run());
 
-  const std::string sent = kPrinterSetUp + Check(RunMode::kAlign, PayableRecord{}, " 0");
+  // The printer's codes do not reach the screen: what it shows is what the printer prints.
+  const std::string sent = "\r\n\r\n\r\n" + Check(RunMode::kAlign, PayableRecord{}, " 0", "", false);
   std::vector<std::string> lines;
   for (std::size_t at = 0, end; (end = sent.find("\r\n", at)) != std::string::npos; at = end + 2) {
     lines.push_back(sent.substr(at, end - at));
@@ -404,6 +532,53 @@ TEST_F(CheckPrintingTest, AnAlignmentCheckToTheMonitorIsSeenLineByLineAsItGoes) 
     EXPECT_TRUE(Shows(atLines[i], shown)) << "line " << i + 1 << ": " << shown;
   }
   EXPECT_TRUE(Shows(atLines.back(), "$NNNNN.NN"));
+  for (const ScreenModel& screen : atLines) EXPECT_FALSE(Shows(screen, "\u2190")) << screen.Text();
+  EXPECT_TRUE(Shows(atLines[4], std::string(20, 'X') + std::string(39, ' ') + "CHECK NO. NNNNN"));
+}
+
+// The printed lines of a job, without the printer's codes or trailing blanks.
+std::vector<std::string> PrintedLines(const std::string& job) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t at = 0; at < job.size(); ++at) {
+    if (job[at] == '\x1b') {
+      ++at;
+    } else if (job.compare(at, 2, "\r\n") == 0) {
+      lines.push_back(Trimmed(line));
+      line.clear();
+      ++at;
+    } else {
+      line += job[at];
+    }
+  }
+  return lines;
+}
+
+TEST_F(CheckPrintingTest, EachLineOfTheAlignmentPatternStandsWhereItsFieldPrints) {
+  PayableRecord bill = SampleBill("P");
+  bill.remittance2 = "Invoice 77";
+  bill.remittance3 = "Parts";
+  bill.remittance4 = "Labour";
+  WriteBills({bill});
+  Type("2P\r");
+  TypeNormalRun("500", "04/15/90", 'P', 'N');
+  TypeNoRegister();
+  TypeExit();
+  EXPECT_TRUE(Run());
+
+  ASSERT_EQ(machine.devices.printerJobs.size(), 2u);
+  const std::vector<std::string> pattern = PrintedLines(machine.devices.printerJobs[0]);
+  const std::vector<std::string> check = PrintedLines(machine.devices.printerJobs[1]);
+  ASSERT_EQ(pattern.size(), 3u + 40u);
+  ASSERT_EQ(check.size(), 3u + 42u);
+  for (std::size_t n = 0; n < pattern.size(); ++n) {
+    EXPECT_EQ(pattern[n].empty(), check[n].empty())
+        << "line " << n - 2 << " of the check: \"" << pattern[n] << "\" against \"" << check[n]
+        << "\"";
+  }
+  // The date on line 32, at column 50.
+  EXPECT_EQ(pattern[3 + 31].substr(0, 59), std::string(49, ' ') + "03-15-1990");
+  EXPECT_EQ(check[3 + 31].substr(0, 57), std::string(49, ' ') + "04/15/90");
 }
 
 TEST_F(CheckPrintingTest, AlignmentCheckAsksOnlyForTheDeviceAndRecordsNothing) {

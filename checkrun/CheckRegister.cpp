@@ -154,6 +154,17 @@ void PrintRegister(CheckRunProgram& program, Cents balance) {
   channel->Close();
 }
 
+// Asked again until it is a plain amount.
+std::string AskBeginningBalance(Console& console) {
+  for (;;) {
+    ClearMessageLine(console);
+    WriteAt(console, kMessageLine, 3, "Enter beginning balance: ");
+    std::string typed = ReadLine(console);
+    if (IsPlainAmount(typed)) return typed;
+    ShowNotAnAmount(console, typed);
+  }
+}
+
 }  // namespace
 
 void RunCheckRegister(CheckRunProgram& program) {
@@ -167,9 +178,7 @@ void RunCheckRegister(CheckRunProgram& program) {
     ClearScreen(console);
     return;
   }
-  ClearMessageLine(console);
-  WriteAt(console, kMessageLine, 3, "Enter beginning balance: ");
-  const Cents balance = CentsValue(ReadLine(console));
+  const Cents balance = CentsValue(AskBeginningBalance(console));
   ClearMessageLine(console);
   CentreText(console, kMessageLine, "SELECT:  1) List;  2) Print --> ");
   if (WaitForKeyAmong(console, "12") == "2") {

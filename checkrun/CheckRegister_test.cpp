@@ -307,6 +307,45 @@ TEST_F(CheckRegisterTest, TheNextScreenStartsFromTheBalanceAfterTheFifteenth) {
   EXPECT_EQ(TextAt(screen, 24, 41, 24), "    Reading record#  17 ");
 }
 
+// A beginning balance is a plain amount; anything else is refused with what was typed and
+// asked again.
+struct BalanceCase {
+  std::string typed;
+  bool refused;
+  std::string starting;  // as the register prints it; when refused, that of 850 typed next
+  friend void PrintTo(const BalanceCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+};
+
+class BeginningBalanceTest : public CheckRegisterTest,
+                             public ::testing::WithParamInterface<BalanceCase> {};
+
+TEST_P(BeginningBalanceTest, OnlyAPlainAmountIsTaken) {
+  const BalanceCase& c = GetParam();
+  WriteBills(bills);
+  TypePrintedRegister(c.refused ? c.typed + "\r850" : c.typed, '1');
+  Type("6");
+  EXPECT_TRUE(Run());
+
+  ASSERT_EQ(machine.devices.printerJobs.size(), 1u);
+  EXPECT_NE(machine.devices.printerJobs[0].find("STARTING BALANCE: " + c.starting),
+            std::string::npos);
+  const std::string message = "\"" + c.typed + "\" is not an amount - type it like 2450.00";
+  const std::optional<ScreenModel> refusal = PauseShowing(message);
+  ASSERT_EQ(refusal.has_value(), c.refused);
+  if (c.refused) {
+    EXPECT_TRUE(ShowsCentred(*refusal, 24, message));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, BeginningBalanceTest,
+    ::testing::Values(BalanceCase{"abc", true, "$   850.00"}, BalanceCase{"", true, "$   850.00"},
+                      BalanceCase{"1,000.00", true, "$   850.00"},
+                      BalanceCase{"$100", true, "$   850.00"},
+                      BalanceCase{"12.345", true, "$   850.00"},
+                      BalanceCase{" 1000 ", false, "$ 1,000.00"},
+                      BalanceCase{"-250.5", false, "$  -250.50"}));
+
 TEST_F(CheckRegisterTest, APrintedPageHoldsFiftyTwoChecksAfterTheFirstHeader) {
   std::vector<PayableRecord> checks;
   for (int i = 1; i <= 60; ++i) {

@@ -71,6 +71,14 @@ Cents CentsValue(std::string_view text) {
   return number.negative ? -cents : cents;
 }
 
+bool IsPlainAmount(std::string_view text) {
+  const LeadingNumber number = ScanLeadingNumber(text);
+  if (!number.HasDigits() || number.fractionDigits.size() > 2) return false;
+  const auto end = static_cast<std::size_t>(number.numeral.data() - text.data()) +
+                   number.numeral.size();
+  return text.find_first_not_of(' ', end) == std::string_view::npos;
+}
+
 Cents AddCents(Cents sum, Cents amount) {
   Cents result = 0;
   if (!__builtin_add_overflow(sum, amount, &result)) return result;

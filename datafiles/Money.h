@@ -15,6 +15,11 @@ using Cents = std::int64_t;
 // a cent away from zero. Exact: the digits are read as decimals, not through a binary real.
 Cents CentsValue(std::string_view text);
 
+// Whether the text is an amount as a person types one: blanks around it, an optional sign,
+// digits and at most one point with at most two decimals after it ("2450.00", " -12.5").
+// "2,450.00" and "1O32.66" are not: CentsValue would read them as 2 and 1.
+bool IsPlainAmount(std::string_view text);
+
 // sum + amount, exact to the cent; a sum beyond the cents' range is held at the largest amount
 // either way instead of wrapping.
 Cents AddCents(Cents sum, Cents amount);

@@ -143,6 +143,21 @@ TEST(MoneyTest, SumsAreHeldAtTheLimitInsteadOfWrapping) {
   EXPECT_EQ(AddCents(AddCents(kLargest, 500), -100), kLargest - 100);
 }
 
+TEST(IsPlainAmountTest, TakesOnlyAnAmountAsAPersonTypesOne) {
+  struct Case {
+    const char* text;
+    bool plain;
+  };
+  for (const Case& c : {Case{"2450.00", true}, Case{"  -12.5 ", true}, Case{"+7", true},
+                        Case{".50", true}, Case{"12.", true}, Case{"9999999999", true},
+                        Case{"2,450.00", false}, Case{"1O32.66", false}, Case{"$12", false},
+                        Case{"12.345", false}, Case{"1.2.3", false}, Case{"1 000", false},
+                        Case{"- 5", false}, Case{"-", false}, Case{".", false},
+                        Case{"", false}, Case{"   ", false}, Case{"12-", false}}) {
+    EXPECT_EQ(IsPlainAmount(c.text), c.plain) << "text '" << c.text << "'";
+  }
+}
+
 TEST(PlainAmountTextTest, WritesDigitsAPointAndTwoDecimalsOnly) {
   struct Case {
     Cents amount;

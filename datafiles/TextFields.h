@@ -14,6 +14,11 @@ std::string FitField(std::string_view text, std::size_t width);
 // "1,250.00" is 1, "  12.5" is 12.5, "abc" is 0, "-3" is -3.
 double NumericValue(std::string_view text);
 
+// A control code, never text of a field: a byte below 32, or 127.
+inline bool IsControlByte(char c) {
+  return static_cast<unsigned char>(c) < 32 || c == 127;
+}
+
 // The text with the letters a to z turned to upper case; every other byte unchanged.
 std::string UpperCase(std::string_view text);
 // The same for one byte, as a pass over a file looks at a pay code.

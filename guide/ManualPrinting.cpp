@@ -27,15 +27,15 @@ void PrintManual(GuideProgram& program, const ManualPrintingSettings& settings) 
     } else if (settings.showsNextPage) {
       ++page;
       showPage();
-      out.Line("\f");
+      out.Code("\f").EndLine();
     } else {
-      out.Line("\f");
+      out.Code("\f").EndLine();
       showPage();
       ++page;
     }
   }
   // The end of the text ejects one more sheet.
-  out.Line("\f");
+  out.Code("\f").EndLine();
   printer->Close();
 }
 

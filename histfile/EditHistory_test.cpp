@@ -137,6 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"DataNotOkThenModifyDeclinedStillWrites",
                  "Y" + ModifyPass({{kCityRow, "Madison"}}) + "NN",
                  [](HistoryRecord& r) { r.city = "Madison"; }},
+        EditCase{"AnAmountThatIsNotANumberIsAskedAgain",
+                 "Y" + ModifyPass({{kPaymentAmountRow, "1O.00\r10.00"}}) + "Y",
+                 [](HistoryRecord& r) { r.paymentAmount = "10.00"; }},
         EditCase{"TheKeyFieldBacksOutWithoutWriting", "Y^", nullptr}),
     [](const ::testing::TestParamInfo<EditCase>& param) { return param.param.name; });
 

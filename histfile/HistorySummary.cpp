@@ -114,7 +114,7 @@ void PrintRecord(SummaryRun& run, long i, const HistoryRecord& record, Cents amo
   ++run.lines;
   if (run.lines + kPaperRoomForACheck < kPaperPageLines) return;
   ++run.page;
-  paper.Line("\f");
+  paper.Code("\f").EndLine();
   run.lines = kPaperHeadingLines;
   PrintSummaryHeading(run);
 }

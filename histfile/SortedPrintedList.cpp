@@ -39,7 +39,7 @@ void PrintSorted(HistFileProgram& program, const std::string& sequenceName, long
   const std::unique_ptr<OutputChannel> channel =
       console.platform().devices.OpenPrintJob(PrintJobKind::kListing);
   PrintedOutput paper(*channel);
-  paper.Print("\x1b\x0f");  // condensed print, the page header on the same line
+  paper.Code("\x1b\x0f");  // condensed print, the page header on the same line
   ClearMessageLine(console);
   CentreText(console, kMessageLine, "Data now being printed.....");
 
@@ -52,7 +52,7 @@ void PrintSorted(HistFileProgram& program, const std::string& sequenceName, long
     WriteAt(console, 12, 12, "Printing record#: " + FormatNumber(static_cast<double>(r)));
     paper.Line(SortedListingLine(record, kUnboundedLine));
     if (++lines < kLinesPerPage) continue;
-    paper.Line("\f");
+    paper.Code("\f").EndLine();
     ClearScreen(console);
     PrintPageHeader(program, paper, sequenceName, ++page);
     lines = kHeaderLines;

@@ -37,7 +37,7 @@ void StartPrintedSummary(SummaryRun& run) {
   WriteAt(console, kMessageLine, 5, "Data Now Being printed....");
   run.channel = console.platform().devices.OpenPrintJob(PrintJobKind::kReport);
   run.paper.emplace(*run.channel);
-  run.paper->Line("\x1b\x0f");  // condensed print
+  run.paper->Code("\x1b\x0f").EndLine();  // condensed print
   PrintSummaryHeading(run);
 }
 

@@ -160,27 +160,154 @@ INSTANTIATE_TEST_SUITE_P(
                                     &PayableRecord::vendorNumber,
                                     "V0012"}));
 
-TEST_F(PayAddTest, FoundVendorsAccountIsOfferedAsInvoiceNumberInEveryPass) {
+// The invoice number's row when its step first waits, in the entry pass (marker ">") and in
+// the modify pass (marker "*"); the next row has no marker yet.
+std::map<std::string, std::string> InvoiceRowsAsAsked(const ProgramSession& session) {
+  std::map<std::string, std::string> asked;
+  for (const ScreenModel& screen : session.Waits()) {
+    if (TextAt(screen, 7, 2, 1) == " ")
+      asked.emplace(TextAt(screen, 6, 2, 1), TextAt(screen, 6, 17, 38));
+  }
+  return asked;
+}
+
+TEST_F(PayAddTest, FoundVendorsAccountIsOfferedAsInvoiceNumberWhileNoneIsTyped) {
   const std::string account = "1234567890ABCDEFGHIJ-KLMNOPQRS";
   WriteTwoVendors(account);
   Type(kToAddCycle);
-  Type("V12\rY" + FormKeys("", {{kInvoiceNumberRow, "OTHER"}}) + "N");  // not OK
-  Type("Y" + FormKeys("") + "Y");                                       // modify pass, kept
+  Type("V12\rY" + FormKeys("") + "N");  // the offer kept with Enter, data not OK
+  Type("Y" + FormKeys("") + "Y");        // modify pass, kept
   Type("N");
   Type(kExit);
   EXPECT_TRUE(Run());
 
-  // The invoice number's row when its step first waits, in the entry pass (marker ">") and
-  // in the modify pass (marker "*"); the next row has no marker yet.
-  std::map<std::string, std::string> offered;
-  for (const ScreenModel& screen : Waits()) {
-    if (TextAt(screen, 7, 2, 1) == " ")
-      offered.emplace(TextAt(screen, 6, 2, 1), TextAt(screen, 6, 17, 38));
-  }
   const std::string shown = "<- ENTER  >" + account.substr(0, 25) + "< ";
-  EXPECT_EQ(offered[">"], shown);
-  EXPECT_EQ(offered["*"], shown);
+  std::map<std::string, std::string> asked = InvoiceRowsAsAsked(*this);
+  EXPECT_EQ(asked[">"], shown);
+  EXPECT_EQ(asked["*"], shown);
   EXPECT_EQ(Trimmed(ReadBills().at(0).invoiceNumber), account.substr(0, 25));
+}
+
+TEST_F(PayAddTest, ATypedInvoiceNumberSurvivesAModifyPass) {
+  WriteTwoVendors("LL-2207");
+  Type(kToAddCycle);
+  Type("V12\rY" + FormKeys("", {{kInvoiceNumberRow, "CM-40112"}}) + "N");  // not OK
+  Type("Y" + FormKeys("") + "Y");  // modify pass, every field kept with Enter
+  Type("N");
+  Type(kExit);
+  EXPECT_TRUE(Run());
+
+  std::map<std::string, std::string> asked = InvoiceRowsAsAsked(*this);
+  EXPECT_EQ(asked[">"], "<- ENTER  >LL-2207                  < ");
+  EXPECT_EQ(asked["*"], "<- ENTER  >CM-40112                 < ");
+  EXPECT_EQ(Trimmed(ReadBills().at(0).invoiceNumber), "CM-40112");
+  EXPECT_EQ(Trimmed(ReadBills().at(0).accountNumber), "LL-2207");
+}
+
+// Control keys typed into a field: none is stored, each is refused with the error tone, and
+// the field takes the other keys as typed.
+struct ControlKeyCase {
+  const char* name;
+  std::string typed;  // into the invoice number, key by key
+  std::string stored;
+  int refused;
+  friend void PrintTo(const ControlKeyCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ControlKeyTest : public PayAddTest, public ::testing::WithParamInterface<ControlKeyCase> {};
+
+TEST_P(ControlKeyTest, NoControlByteIsStored) {
+  const ControlKeyCase& c = GetParam();
+  WriteConfig("NO ", "YES");
+  Type(kToAddCycle);
+  Type("\r" + FormKeys("V0099", {{kInvoiceNumberRow, c.typed}}) + "YNN" + kExit);
+  EXPECT_TRUE(Run());
+  ASSERT_EQ(ReadBills().size(), 1u);
+  EXPECT_EQ(Trimmed(ReadBills()[0].invoiceNumber), c.stored);
+  EXPECT_EQ(CountOf("tone 100 10"), c.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ControlKeyTest,
+    ::testing::Values(ControlKeyCase{"escape after the text", "INV-RESIZE\x1b", "INV-RESIZE", 1},
+                      ControlKeyCase{"escape as the first key", "\x1bINV-1", "INV-1", 1},
+                      ControlKeyCase{"tab, delete and ctrl-a inside", "A\tB\x7f" "C\x01", "ABC",
+                                     3},
+                      ControlKeyCase{"ctrl-z and a zero byte", std::string("\x1a" "D\0E", 4),
+                                     "DE", 2},
+                      ControlKeyCase{"letters and marks only", "CM-40/112 \x82", "CM-40/112 \x82",
+                                     0}));
+
+// The keys of one amount typed key by key: a text shorter than the field ends with Enter.
+std::string AmountKeys(const std::string& typed) {
+  return typed + (typed.size() < 10 ? "\r" : "");
+}
+
+// The keys of a new vendor's bill up to its amount due, and on from the field after it.
+const std::string kUpToAmountDue = "\rV0099\r" + std::string(8, '\r');
+const std::string kAfterAmountDue = std::string(9, '\r');
+
+std::string RefusedAmountMessage(const std::string& typed) {
+  return "\"" + typed + "\" is not an amount - type it like 2450.00";
+}
+
+// An amount as typed: a plain decimal number is taken; any other text is refused with what was
+// typed and an example, and the field is asked again.
+struct TypedAmountCase {
+  std::string typed;
+  bool refused;
+  friend void PrintTo(const TypedAmountCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+};
+
+class TypedAmountTest : public PayAddTest, public ::testing::WithParamInterface<TypedAmountCase> {};
+
+TEST_P(TypedAmountTest, OnlyAPlainNumberIsTaken) {
+  const TypedAmountCase& c = GetParam();
+  Type(kToAddCycle);
+  Type(kUpToAmountDue + AmountKeys(c.typed));
+  if (c.refused) Type(AmountKeys("2450.00"));
+  Type(kAfterAmountDue + "YNN" + kExit);
+  EXPECT_TRUE(Run());
+
+  const std::vector<PayableRecord> bills = ReadBills();
+  ASSERT_EQ(bills.size(), 1u);
+  const std::string stored = c.refused ? "2450.00" : c.typed;
+  EXPECT_EQ(Trimmed(bills[0].amountDue), Trimmed(stored));
+  EXPECT_EQ(Trimmed(bills[0].paymentAmount), Trimmed(stored));
+  const std::optional<ScreenModel> refusal = PauseShowing(RefusedAmountMessage(c.typed));
+  ASSERT_EQ(refusal.has_value(), c.refused);
+  EXPECT_EQ(CountOf("pause 3500"), c.refused ? 1 : 0);
+  // Asked again with the typed text gone and the message line as it stood before.
+  std::vector<ScreenModel> asked;
+  for (const ScreenModel& screen : Waits()) {
+    if (TextAt(screen, 13, 17, 22) == "<- ENTER  >$         <") asked.push_back(screen);
+  }
+  ASSERT_EQ(asked.size(), c.refused ? 2u : 1u);
+  EXPECT_EQ(asked.back().RowText(24), asked.front().RowText(24));
+  if (c.refused) {
+    EXPECT_TRUE(ShowsCentred(*refusal, 24, RefusedAmountMessage(c.typed)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TypedAmountTest,
+    ::testing::Values(TypedAmountCase{"2,450.00", true}, TypedAmountCase{"1O32.66", true},
+                      TypedAmountCase{"$12.50", true}, TypedAmountCase{"12.345", true},
+                      TypedAmountCase{"1.2.3", true}, TypedAmountCase{"12 50", true},
+                      TypedAmountCase{"abc", true}, TypedAmountCase{"-", true},
+                      TypedAmountCase{"2450.00", false}, TypedAmountCase{"12.5 ", false},
+                      TypedAmountCase{"-25", false}, TypedAmountCase{"+7", false},
+                      TypedAmountCase{".50", false}, TypedAmountCase{"9999999999", false}));
+
+TEST_F(PayAddTest, AnAmountRetypedInAModifyPassIsCheckedToo) {
+  Type(kToAddCycle);
+  Type(kUpToAmountDue + AmountKeys("12.50") + kAfterAmountDue + "N");
+  Type("Y" + std::string(9, '\r') + AmountKeys("1O.00") + AmountKeys("10.00") +
+       kAfterAmountDue + "YNN" + kExit);
+  EXPECT_TRUE(Run());
+  EXPECT_TRUE(PauseShowing(RefusedAmountMessage("1O.00")));
+  ASSERT_EQ(ReadBills().size(), 1u);
+  EXPECT_EQ(Trimmed(ReadBills()[0].amountDue), "10.00");
 }
 
 // Ways out of a cycle before its bill is accepted: nothing is written.

@@ -95,6 +95,18 @@ INSTANTIATE_TEST_SUITE_P(
                    bill.vendorNumber = "V0099";
                    PaysTheAmountDue(bill);
                  }},
+        FormCase{"AnAmountThatIsNotANumberIsAskedAgain",
+                 "Y" + ModifyPass({{kAmountDueRow, "2,450.00\r2450.00"}}) + "Y",
+                 [](PayableRecord& bill) {
+                   bill.amountDue = "2450.00";
+                   PaysTheAmountDue(bill);
+                 }},
+        FormCase{"ControlKeysAreNotTaken",
+                 "Y" + ModifyPass({{kInvoiceNumberRow, "\x1bINV\t-9\x7f" "9\x1b"}}) + "Y",
+                 [](PayableRecord& bill) {
+                   bill.invoiceNumber = "INV-99";
+                   PaysTheAmountDue(bill);
+                 }},
         FormCase{"BackedOutOfTheKeyField", "Y^", nullptr},
         FormCase{"ExitTypedIntoTheKeyField", "Yexit\r", nullptr}),
     [](const ::testing::TestParamInfo<FormCase>& param) { return param.param.name; });

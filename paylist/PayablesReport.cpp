@@ -60,7 +60,7 @@ void PrintDetail(PayListProgram& program, ReportOutput& output, ReportPage& page
                               {113, bill.payCode}}));
   WriteAt(program.console, 20, 12, "Printing Record# " + RecordNumber(n));
   if (++page.paperLines < kPaperPageLength) return;
-  output.paper->Line("\f");
+  output.paper->Code("\f").EndLine();
   PrintPaperHead(program, output);
   page.paperLines = kPaperLinesAfterBreak;
 }

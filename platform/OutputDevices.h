@@ -22,6 +22,10 @@ class OutputChannel {
   // Ends the job: everything written reaches its destination, or PlatformError is thrown.
   // Writing after Close is an error of the caller.
   virtual void Close() = 0;
+
+  // Whether printer codes mean anything to the device: not to one that shows every byte as
+  // its glyph.
+  virtual bool TakesPrinterCodes() const { return true; }
 };
 
 // What a print job holds, for a destination that names or lays out each job by it: the PDF

@@ -12,6 +12,7 @@ class ScreenDeviceChannel : public OutputChannel {
   explicit ScreenDeviceChannel(ScreenModel& screen) : screen_(screen) {}
   void Write(std::string_view bytes) override;
   void Close() override {}
+  bool TakesPrinterCodes() const override { return false; }
 
  private:
   ScreenModel& screen_;

@@ -71,7 +71,10 @@ void StorePayablesFormFields(const std::vector<FormField>& fields, PayableRecord
 
 std::vector<FormField> PayablesEntryFields(const PayableRecord& working, bool vendorFound) {
   std::vector<FormField> fields = PayablesFormFields(working);
-  if (vendorFound) fields[kInvoiceNumberRow].offeredFrom = FieldSource{kAccountNumberRow, 25};
+  if (vendorFound) {
+    fields[kInvoiceNumberRow].offeredFrom = FieldSource{kAccountNumberRow, 25};
+    fields[kInvoiceNumberRow].offeredWhileBlank = true;
+  }
   OfferAmountDueAsPayment(fields);
   TakeInvoiceForBlankAccount(fields);
   return fields;

@@ -42,8 +42,8 @@ void StorePayablesFormFields(const std::vector<FormField>& fields, PayableRecord
 // Each caller's table, with its start-value and after-entry rules.
 
 // payadd: the payment amount is offered the amount due; an account number left blank takes
-// the invoice number; and for a vendor taken from the vendor file the invoice number is
-// offered the first 25 characters of the account number.
+// the invoice number; and for a vendor taken from the vendor file the invoice number, while it
+// is blank, is offered the first 25 characters of the account number.
 std::vector<FormField> PayablesEntryFields(const PayableRecord& working, bool vendorFound);
 
 // payedit: the payment amount is offered the amount due.

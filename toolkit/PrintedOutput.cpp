@@ -1,8 +1,23 @@
 #include "toolkit/PrintedOutput.h"
 
+#include <algorithm>
 #include <string>
 
+#include "datafiles/TextFields.h"
+
 namespace duebook {
+
+PrintedOutput& PrintedOutput::Print(std::string_view text) {
+  if (std::none_of(text.begin(), text.end(), IsControlByte)) {
+    Write(text);
+  } else {
+    std::string blanked(text);
+    std::replace_if(blanked.begin(), blanked.end(), IsControlByte, ' ');
+    Write(blanked);
+  }
+  sent_ += text.size();
+  return *this;
+}
 
 PrintedOutput& PrintedOutput::Tab(int column) {
   const std::size_t before = column > 1 ? static_cast<std::size_t>(column - 1) : 0;

@@ -15,12 +15,19 @@ namespace duebook {
 // line lands that many positions to the left on paper.
 class PrintedOutput {
  public:
-  explicit PrintedOutput(OutputChannel& channel) : channel_(channel) {}
+  explicit PrintedOutput(OutputChannel& channel)
+      : channel_(channel), takesCodes_(channel.TakesPrinterCodes()) {}
 
-  // Sends text as it is. Device failures come out of the channel as PlatformError.
-  PrintedOutput& Print(std::string_view text) {
-    Write(text);
-    sent_ += text.size();
+  // Sends text with every control byte in it (below 32, and 127) as a blank: a field of a
+  // record never sends the printer a code of its own. Device failures come out of the
+  // channel as PlatformError.
+  PrintedOutput& Print(std::string_view text);
+
+  // Sends printer codes as they are. A channel that shows its bytes instead of printing them
+  // (the screen) is sent none, and the text after them stands where the printer puts it.
+  PrintedOutput& Code(std::string_view codes) {
+    if (takesCodes_) Write(codes);
+    sent_ += codes.size();
     return *this;
   }
 
@@ -62,6 +69,7 @@ class PrintedOutput {
   }
 
   OutputChannel& channel_;
+  bool takesCodes_;
   std::size_t sent_ = 0;
   bool holding_ = false;
   std::vector<char> held_;

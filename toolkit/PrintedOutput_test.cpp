@@ -12,28 +12,43 @@ namespace {
 TEST(PrintedOutputTest, TabCountsEveryByteSentOnTheLine) {
   struct Case {
     const char* name;
+    std::string codes;
     std::string before;
     int column;
     std::string expected;
   };
   const Case cases[] = {
-      {"short line is padded", "ABC", 6, "ABC  X"},
-      {"exactly there sends nothing", "ABCDE", 6, "ABCDEX"},
-      {"past it starts a new line", "ABCDEFG", 4, "ABCDEFG\r\n   X"},
+      {"short line is padded", "", "ABC", 6, "ABC  X"},
+      {"exactly there sends nothing", "", "ABCDE", 6, "ABCDEX"},
+      {"past it starts a new line", "", "ABCDEFG", 4, "ABCDEFG\r\n   X"},
       {"printer codes take positions",
        "\x1b"
-       "EAB",
-       6,
+       "E",
+       "AB", 6,
        "\x1b"
        "EAB X"},
-      {"tab 1 at a line start", "", 1, "X"},
+      {"tab 1 at a line start", "", "", 1, "X"},
   };
   for (const Case& c : cases) {
     StringChannel channel;
     PrintedOutput out(channel);
-    out.Print(c.before).Tab(c.column).Print("X");
+    out.Code(c.codes).Print(c.before).Tab(c.column).Print("X");
     EXPECT_EQ(channel.sent, c.expected) << c.name;
   }
+}
+
+TEST(PrintedOutputTest, AControlByteOfATextIsSentAsABlankAndOnlyCodesGoAsTheyAre) {
+  StringChannel channel;
+  PrintedOutput out(channel);
+  out.Code("\x1b" "E").Print("INV-RESIZE\x1b" "E\f\x7f\x01\x82").Tab(20).Code("\f").EndLine();
+  EXPECT_EQ(channel.sent, "\x1b" "EINV-RESIZE E   \x82 \f\r\n");
+}
+
+TEST(PrintedOutputTest, TheScreenGetsNoCodesAndTheTextStandsWhereThePrinterPutsIt) {
+  StringChannel screen(false);
+  PrintedOutput out(screen);
+  out.Code("\x1b" "E").Print("AB").Tab(6).Print("X").Code("\x1b" "F").EndLine();
+  EXPECT_EQ(screen.sent, "AB X\r\n");
 }
 
 TEST(PrintedOutputTest, LineEndsRestartTheCount) {

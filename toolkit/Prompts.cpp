@@ -47,7 +47,11 @@ class VisibleCursor {
 }  // namespace
 
 bool IsLineCharacter(const Key& key) {
-  return key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32;
+  return key.size() == 1 && !IsControlByte(key[0]);
+}
+
+bool IsControlKey(const Key& key) {
+  return key.size() == 1 && IsControlByte(key[0]);
 }
 
 std::string ReadLine(Console& console) {
@@ -65,6 +69,10 @@ std::string ReadLine(Console& console) {
       const int column = startColumn + static_cast<int>(line.size());
       WriteAt(console, row, column, " ");
       screen.Locate(row, column);
+      continue;
+    }
+    if (IsControlKey(key)) {
+      PlayCue(console, Cue::kErrorTone);
       continue;
     }
     const int column = startColumn + static_cast<int>(line.size());
@@ -92,11 +100,28 @@ void ShowIncorrectKeyEntry(Console& console, bool colourOn) {
   ShortPause(console);
 }
 
-void ShowRefusal(Console& console, std::string_view message) {
+namespace {
+
+void SoundRefusal(Console& console, std::string_view message) {
   ClearMessageLine(console);
   CentreText(console, kMessageLine, message);
   PlayCue(console, Cue::kErrorTone);
+}
+
+}  // namespace
+
+void ShowRefusal(Console& console, std::string_view message) {
+  SoundRefusal(console, message);
   WaitAnyKey(console);
+}
+
+void ShowTimedRefusal(Console& console, std::string_view message) {
+  SoundRefusal(console, message);
+  Pause(console, kReadingPauseCounts);
+}
+
+void ShowNotAnAmount(Console& console, std::string_view typed) {
+  ShowTimedRefusal(console, "\"" + std::string(typed) + "\" is not an amount - type it like 2450.00");
 }
 
 }  // namespace duebook

@@ -26,13 +26,20 @@ bool ConfirmSingleKey(Console& console);
 void WaitAnyKey(Console& console);
 
 // Reads a typed line at the cursor, echoing it: Backspace removes the last character, Enter
-// ends the line (without the Enter); extended keys and other control keys are ignored. Blanks,
-// commas and quotes stay as typed. The line takes no more characters than fit before the
-// frame's right edge: the rest are ignored, so nothing typed is ever written over the frame.
+// ends the line (without the Enter); extended keys are ignored, and other control keys with
+// the error tone. Blanks, commas and quotes stay as typed. The line takes no more characters
+// than fit before the frame's right edge: the rest are ignored, so nothing typed is ever
+// written over the frame.
 std::string ReadLine(Console& console);
 
 // Whether ReadLine takes the key into the line: one character, not a control character.
 bool IsLineCharacter(const Key& key);
+// A key of one control byte (Escape, Tab, Ctrl and a letter, Delete): never text of a field.
+bool IsControlKey(const Key& key);
+
+// A pause long enough to read a line of message: just over a second at the idle loop's 0.3 ms
+// a count.
+inline constexpr long kReadingPauseCounts = 3500;
 
 // The idle pauses: ShortPause counts the program's short pause (1000, or 2000 in vendfile).
 void ShortPause(Console& console);
@@ -44,6 +51,13 @@ void ShowIncorrectKeyEntry(Console& console, bool colourOn);
 // Why something will not be done: message centred on the cleared message line, the error
 // tone, then any key.
 void ShowRefusal(Console& console, std::string_view message);
+
+// Why what was typed is not taken: message centred on the cleared message line, the error
+// tone, and the message left standing for kReadingPauseCounts before the caller asks again.
+void ShowTimedRefusal(Console& console, std::string_view message);
+
+// The refusal of a typed text that is not a plain amount (IsPlainAmount), with an example.
+void ShowNotAnAmount(Console& console, std::string_view typed);
 
 // A key upper-cased: the letters a to z only.
 Key UpperKey(const Key& key);

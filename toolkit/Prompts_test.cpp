@@ -83,6 +83,18 @@ TEST_F(PromptsTest, BackspaceOnNothingTypedAndExtendedKeysDoNothing) {
   EXPECT_EQ(TextAt(machine.screen, 24, 9, 2), ">z");
 }
 
+TEST_F(PromptsTest, ReadLineRefusesControlKeysWithTheErrorTone) {
+  console.soundOn = true;
+  WriteAt(console, 24, 9, ">");
+  machine.keyboard.Type(std::string("A\x1b" "B\t\x7f\x01\0C\r", 9));
+  EXPECT_EQ(ReadLine(console), "ABC");
+  EXPECT_EQ(TextAt(machine.screen, 24, 9, 5), ">ABC ");
+  const std::vector<std::string> refused = {"tone 200 5", "tone 100 5", "pause 1000"};
+  std::vector<std::string> expected;
+  for (int i = 0; i < 5; ++i) expected.insert(expected.end(), refused.begin(), refused.end());
+  EXPECT_EQ(machine.events.Events(), expected);
+}
+
 TEST_F(PromptsTest, LongLineTakesNoMoreThanFitsBeforeTheFrame) {
   DrawStandardFrame(console, true);
   const std::string edge = TextAt(machine.screen, 24, 79, 2);

@@ -265,7 +265,9 @@ FieldOutcome RecordForm::AskField(std::size_t index) {
     return FieldOutcome::kKept;
   }
   FormField& field = fields_.at(index);
-  if (field.offeredFrom) field.value = ValueOf(fields_, *field.offeredFrom);
+  if (field.offeredFrom && !(field.offeredWhileBlank && !IsBlank(field.value))) {
+    field.value = ValueOf(fields_, *field.offeredFrom);
+  }
   WriteMarker(RowOf(index));
   const Answer answer = ReadFieldAnswerUntilItFits(index);
   if (answer.kind == AnswerKind::kBackUp) {
@@ -302,16 +304,33 @@ std::string_view RecordForm::FieldStatus(const FormField& field, Asking asking) 
   return entering ? kEnter : kExists;
 }
 
-// A line too long is told and the whole prompt drawn again over the old value.
+// A line too long, or a money field's text that is not an amount, is told and the whole
+// prompt drawn again over the old value.
 RecordForm::Answer RecordForm::ReadFieldAnswerUntilItFits(std::size_t index) {
   DrawFieldPrompt(index, Asking::kFirstTime);
-  Answer answer = ReadFieldAnswer(index);
-  while (answer.kind == AnswerKind::kTooLong) {
-    ShowTooLong(RowOf(index), answer.text.size());
-    DrawFieldPrompt(index, Asking::kAfterTooLong);
-    answer = ReadFieldAnswer(index);
+  for (;;) {
+    Answer answer = ReadFieldAnswer(index);
+    if (answer.kind == AnswerKind::kTooLong) {
+      ShowTooLong(RowOf(index), answer.text.size());
+      DrawFieldPrompt(index, Asking::kAfterTooLong);
+    } else if (answer.kind == AnswerKind::kTyped && IsMoney(fields_.at(index)) &&
+               !IsPlainAmount(answer.text)) {
+      RefuseAmount(index, answer.text);
+      DrawFieldPrompt(index, Asking::kFirstTime);
+    } else {
+      return answer;
+    }
   }
-  return answer;
+}
+
+// The message line stands again as it was once the refusal has been read.
+void RecordForm::RefuseAmount(std::size_t index, const std::string& typed) {
+  const EntryArea area = EntryAreaOf(index);
+  BlankAt(console_, area.row, area.column, std::max(area.cells, static_cast<int>(typed.size())));
+  const std::string messageLine = console_.screen().RowBytes(kMessageLine);
+  ShowNotAnAmount(console_, typed);
+  WriteAt(console_, kMessageLine, kMarkerColumn,
+          std::string_view(messageLine).substr(kMarkerColumn - 1, kLastInsideColumn - 1));
 }
 
 RecordForm::Answer RecordForm::ReadFieldAnswer(std::size_t index) {
@@ -349,13 +368,14 @@ RecordForm::EntryArea RecordForm::TextEntryArea(int row, const FormField& field)
 }
 
 Key RecordForm::WaitFirstKey() {
-  // Backspace and the extended keys never start a value; in a typed line neither does a key
-  // the line editor ignores, so a line holds only what the line editor takes.
+  // Backspace and the extended keys never start a value, nor does a control key, which is
+  // refused with the error tone: a field holds only what the line editor takes.
   for (;;) {
     Key key = console_.keyboard().WaitKey();
     if (key == keys::Enter) return key;
     if (key == keys::Backspace || keys::IsExtended(key)) continue;
-    if (Keystroke() || IsLineCharacter(key)) return key;
+    if (IsLineCharacter(key)) return key;
+    PlayCue(console_, Cue::kErrorTone);
   }
 }
 
@@ -398,6 +418,10 @@ std::string RecordForm::TypeKeystrokes(const EntryArea& area, const Key& first) 
       typed.pop_back();
       --column;
       BlankAt(console_, area.row, column, 1);
+      continue;
+    }
+    if (IsControlKey(key)) {
+      PlayCue(console_, Cue::kErrorTone);
       continue;
     }
     WriteAt(console_, area.row, column, key);

@@ -33,6 +33,8 @@ struct FormField {
   std::string value{};  // empty while the field holds nothing
   // Every time the field is asked for input, it is offered this value as its existing one.
   std::optional<FieldSource> offeredFrom{};
+  // The offer stands only while the field is blank: once a value is typed, Enter keeps it.
+  bool offeredWhileBlank = false;
   // A field left blank by its step takes this value, which is shown in its place.
   std::optional<FieldSource> blankTakesFrom{};
 };
@@ -119,6 +121,7 @@ class RecordForm {
   std::string_view FieldStatus(const FormField& field, Asking asking) const;
   Answer ReadFieldAnswerUntilItFits(std::size_t index);
   Answer ReadFieldAnswer(std::size_t index);
+  void RefuseAmount(std::size_t index, const std::string& typed);
   FieldOutcome TakeFieldAnswer(std::size_t index, const Answer& answer);
   void FillBlankFromSource(std::size_t index);
 

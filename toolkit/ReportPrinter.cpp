@@ -19,19 +19,19 @@ void WaitForPrinterReady(Console& console, std::string_view prompt) {
 
 void StartReportPrinting(PrintedOutput& out, PrinterFamily family) {
   if (family == PrinterFamily::kDotMatrix) {
-    out.Line("\x1b@");     // reset
-    out.Line("\x1b\x0f");  // condensed print
+    out.Code("\x1b@").EndLine();     // reset
+    out.Code("\x1b\x0f").EndLine();  // condensed print
   } else {
-    out.Line("\x1b(s17H");
+    out.Code("\x1b(s17H").EndLine();
   }
 }
 
 void FinishReportPrinting(PrintedOutput& out, PrinterFamily family) {
   if (family == PrinterFamily::kDotMatrix) {
-    out.Line("\f");
-    out.Line("\x1b@");
+    out.Code("\f").EndLine();
+    out.Code("\x1b@").EndLine();
   } else {
-    out.Print(
+    out.Code(
         "\x1b"
         "E");
   }

@@ -75,7 +75,7 @@ void PrintVendorList(VendorListingContext& context, const VendorSequence& sequen
 
   auto channel = console.platform().devices.OpenPrintJob(PrintJobKind::kListing);
   PrintedOutput out(*channel);
-  out.Print(codes.setUp);
+  out.Code(codes.setUp);
   if (codes.setUpEndsLine) out.EndLine();
   ClearMessageLine(console);
   CentreText(console, kMessageLine, "Data now being printed.....");
@@ -90,15 +90,15 @@ void PrintVendorList(VendorListingContext& context, const VendorSequence& sequen
             "Printing record#: " + FormatNumber(static_cast<double>(recordNumber)));
     PrintRecordLine(out, recordNumber, vendor);
     if (++lineCount < kLinesPerPage) continue;
-    out.Line("\f");
+    out.Code("\f").EndLine();
     ClearScreen(console);
     PrintPageHeader(context, out, sequence, ++page);
     lineCount = kHeaderLines;
   }
   if (codes.endOfJobLines) {
-    out.Line("\f").Line(codes.reset);
+    out.Code("\f").EndLine().Code(codes.reset).EndLine();
   } else {
-    out.Print("\f").Print(codes.reset);
+    out.Code("\f").Code(codes.reset);
   }
   channel->Close();
 

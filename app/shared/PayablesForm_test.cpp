@@ -116,7 +116,7 @@ TEST(PayablesForm, PaymentAmountIsOfferedTheAmountDueWhenAsked) {
   EXPECT_EQ(payadd.Text(RowOf(kPaymentAmountRow), 17, 21), "<-EXISTS  >$    12.50");
 }
 
-TEST(PayablesForm, FoundVendorsAccountIsOfferedAsTheInvoiceInEveryPass) {
+TEST(PayablesForm, FoundVendorsAccountIsOfferedAsTheInvoiceUntilOneIsTyped) {
   PayableRecord working;
   working.vendorNumber = "V0012";
   working.accountNumber = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123";
@@ -137,7 +137,7 @@ TEST(PayablesForm, FoundVendorsAccountIsOfferedAsTheInvoiceInEveryPass) {
     session.Keys("NY\r");
     ASSERT_EQ(session.form.Confirm(), ConfirmOutcome::kModify);
     session.form.AskField(kInvoiceNumberRow);
-    EXPECT_EQ(session.fields[kInvoiceNumberRow].value, c.vendorFound ? first25 : "X1");
+    EXPECT_EQ(session.fields[kInvoiceNumberRow].value, "X1");
   }
 }
 
