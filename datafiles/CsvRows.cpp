@@ -59,8 +59,9 @@ void CsvRowReader::ReadValue(std::string& cell, std::string& fault) {
     // The rest up to the comma stays with the value, so that the report shows it.
     if (fault.empty()) fault = "text after the closing quote of a value";
   }
-  std::size_t end = text_.find_first_of(",\n", at_);
-  if (end == std::string_view::npos) end = text_.size();
+  // A loop of its own: find_first_of searches the set of two characters once per character.
+  std::size_t end = at_;
+  while (end < text_.size() && text_[end] != ',' && text_[end] != '\n') ++end;
   // The CR of a CR LF, or of a CR that ends the text, belongs to the line end.
   if ((end == text_.size() || text_[end] == '\n') && end > at_ && text_[end - 1] == '\r') --end;
   cell.append(text_.substr(at_, end - at_));

@@ -9,9 +9,6 @@ inline constexpr const char* kPayablesAside = "PAY1.DAT";
 inline constexpr const char* kConsolidationJournal = "CONSOLID.JNL";
 inline constexpr const char* kVendors = "VEND.DAT";
 inline constexpr const char* kVendorsScratch = "VEND1.DAT";
-// The new files of an import, written whole before they are renamed over PAY.DAT and VEND.DAT.
-inline constexpr const char* kPayablesImport = "PAYIMP.DAT";
-inline constexpr const char* kVendorsImport = "VENDIMP.DAT";
 inline constexpr const char* kHistory = "CHECKHST.DAT";
 inline constexpr const char* kConfig = "CONFIG.DAT";
 inline constexpr const char* kOption = "OPTION.DAT";
@@ -26,7 +23,11 @@ inline constexpr const char* kBackups = "backups";
 // Every file above that the system reads or writes as a file of its own.
 inline constexpr const char* kAll[] = {
     kPayables, kPayablesAside, kConsolidationJournal, kVendors,         kVendorsScratch, kHistory,
-    kConfig,   kOption,        kPayablesTemplate,     kVendorsTemplate, kHistoryTemplate,
-    kPayablesImport, kVendorsImport};
+    kConfig,   kOption,        kPayablesTemplate,     kVendorsTemplate, kHistoryTemplate};
+
+// The new files of an import, each written whole before it is renamed over PAY.DAT or
+// VEND.DAT; one that an import cut short leaves is written afresh by the next import.
+inline constexpr const char* kPayablesImport = "PAYIMP.DAT";
+inline constexpr const char* kVendorsImport = "VENDIMP.DAT";
 
 }  // namespace duebook::filenames

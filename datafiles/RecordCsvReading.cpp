@@ -115,14 +115,20 @@ std::optional<std::string> FormFault(ValueForm form, std::string_view text) {
   return std::nullopt;
 }
 
-// The code page 437 bytes of a UTF-8 value into bytes; why not, when a character has none.
-std::optional<std::string> ToCp437(std::string_view utf8, std::string& bytes) {
+bool IsPrintableAscii(char c) {
+  return c >= 0x20 && c < 0x7F;
+}
+
+// The code page 437 bytes of a UTF-8 value: the value itself when it is printable ASCII, as
+// nearly every value is, else its bytes made in bytes; why not, when a character has none.
+std::optional<std::string> ToCp437(std::string_view utf8, std::string& bytes,
+                                   std::string_view& text) {
+  text = utf8;
+  if (std::all_of(utf8.begin(), utf8.end(), IsPrintableAscii)) return std::nullopt;
   bytes.clear();
   for (std::size_t at = 0; at < utf8.size();) {
-    const auto c = static_cast<unsigned char>(utf8[at]);
-    if (c >= 0x20 && c < 0x7F) {  // ASCII, as nearly every value is
-      bytes += static_cast<char>(c);
-      ++at;
+    if (IsPrintableAscii(utf8[at])) {
+      bytes += utf8[at++];
       continue;
     }
     const std::size_t start = at;
@@ -138,6 +144,7 @@ std::optional<std::string> ToCp437(std::string_view utf8, std::string& bytes) {
     }
     bytes += static_cast<char>(*byte);
   }
+  text = bytes;
   return std::nullopt;
 }
 
@@ -210,20 +217,21 @@ bool CsvRecordReader<Record>::Next(std::string& record, long& line,
   for (std::size_t n = 0; n < columns_.size(); ++n) {
     const Column& column = columns_[n];
     const std::string& value = row_.cells[n];
-    std::optional<std::string> fault = ToCp437(value, bytes_);
-    if (!fault && bytes_.size() > column.width) {
-      fault = "is " + std::to_string(bytes_.size()) + " characters long, and the field holds " +
+    std::string_view text;
+    std::optional<std::string> fault = ToCp437(value, bytes_, text);
+    if (!fault && text.size() > column.width) {
+      fault = "is " + std::to_string(text.size()) + " characters long, and the field holds " +
               std::to_string(column.width);
     }
-    if (!fault) fault = FormFault(column.form, bytes_);
-    if (!fault && bytes_.empty() && column.form == ValueForm::kVendorNumber) {
+    if (!fault) fault = FormFault(column.form, text);
+    if (!fault && text.empty() && column.form == ValueForm::kVendorNumber) {
       fault = "is empty: every one of the " + std::string(kRecordsName<Record>) +
               " needs its vendor number";
     }
     if (fault) {
       problems.push_back({line, std::string(column.name), value, std::move(*fault)});
     } else {
-      record.replace(column.offset, bytes_.size(), bytes_);
+      std::copy(text.begin(), text.end(), record.begin() + static_cast<long>(column.offset));
     }
   }
   return true;

@@ -136,7 +136,12 @@ class Planner {
 
   void AddBills(const ImportFile& source) {
     IndexInvoices();
+    // Room for a bill on every line, so that neither the index nor the records grow by steps.
+    const auto lines = static_cast<std::size_t>(
+        std::count(source.text.begin(), source.text.end(), '\n'));
+    invoices_.reserve(invoices_.size() + lines);
     ImportAddition addition = NewAddition(CsvFile::kBills, source, payablesCount_);
+    addition.records.reserve(lines * PayableRecord::kLength);
     CsvRecordReader<PayableRecord> reader(source.text);
     Keep(source, reader.HeaderProblems());
     std::string record;
