@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+
 #include "app/ShellCommands.h"
 #include "toolkit/Program.h"
 
@@ -16,6 +18,18 @@ UsageError NoSuchName(const std::string& word) {
   return UsageError("no program or command named '" + word + "'");
 }
 
+bool IsOption(const std::string& word) {
+  return word.size() > 1 && word.front() == '-';
+}
+
+// Whether the command named by the first word takes option as one of its own.
+bool TakesOption(const std::vector<std::string>& words, const std::string& option) {
+  const ShellCommand* command = words.empty() ? nullptr : FindShellCommand(words.front());
+  return command != nullptr &&
+         std::find(command->options.begin(), command->options.end(), option) !=
+             command->options.end();
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
@@ -23,6 +37,9 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
   bool help = false;
   bool version = false;
   std::vector<std::string> words;
+  // The words of the command line in order, with the options that are not those of every
+  // start: a command's own options and its arguments.
+  std::vector<std::string> commandWords;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (argument == kDataOption || argument.starts_with("--data=")) {
@@ -38,11 +55,13 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
       help = true;
     } else if (argument == "--version") {
       version = true;
-    } else if (argument.size() > 1 && argument.front() == '-') {
-      throw UsageError("no option " + argument);
     } else {
-      words.push_back(argument);
+      if (!IsOption(argument)) words.push_back(argument);
+      commandWords.push_back(argument);
     }
+  }
+  for (const std::string& word : commandWords) {
+    if (IsOption(word) && !TakesOption(words, word)) throw UsageError("no option " + word);
   }
 
   if (version) {
@@ -71,7 +90,9 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
     line.request = Request::kRunProgram;
   } else if (FindShellCommand(line.name) != nullptr) {
     line.request = Request::kRunCommand;
-    line.arguments.assign(words.begin() + 1, words.end());
+    const auto name = std::find(commandWords.begin(), commandWords.end(), line.name);
+    line.arguments.assign(commandWords.begin(), name);
+    line.arguments.insert(line.arguments.end(), name + 1, commandWords.end());
   } else {
     throw NoSuchName(line.name);
   }

@@ -13,9 +13,13 @@ constexpr std::string_view kDataFolderRule =
 
 constexpr std::size_t kNameColumnWidth = 32;
 
+// The name, and the summary in its column: on a line of its own when the name reaches it.
 std::string ListLine(std::string_view name, std::string_view summary) {
   std::string line = "  " + std::string(name);
-  line.resize(std::max(kNameColumnWidth, line.size() + 2), ' ');
+  if (line.size() + 2 > kNameColumnWidth) {
+    return line + "\n" + std::string(kNameColumnWidth, ' ') + std::string(summary) + "\n";
+  }
+  line.resize(kNameColumnWidth, ' ');
   return line + std::string(summary) + "\n";
 }
 
@@ -23,17 +27,19 @@ std::string DataFolderSentence() {
   return "The data folder: " + std::string(kDataFolderRule) + ".";
 }
 
-std::string OneHelp(std::string_view usage, std::string_view summary) {
+std::string OneHelp(std::string_view usage, std::string_view summary,
+                    std::string_view details = {}) {
   return "usage: duebook [--data DIR] " + std::string(usage) + "\n\n" + std::string(summary) +
-         ".\n" + DataFolderSentence() + "\n";
+         ".\n" + std::string(details) + (details.empty() ? "" : "\n") + DataFolderSentence() +
+         "\n";
 }
 
 constexpr std::string_view kDataFolderAndEnvironment = R"(
 It holds the data files (PAY.DAT, VEND.DAT, CHECKHST.DAT, CONFIG.DAT, OPTION.DAT), the
 empty templates (pay.dtb, vend.dtb, checkhst.dtb), the spool file LPT1.PRN and the backups
-made before an erase. A program start makes the folder when it is not there and puts in the
-templates that are missing; a command only reads it. One run of the programs works in a data
-folder at a time.
+made before an erase or an import. A program start makes the folder when it is not there and puts in the
+templates that are missing; export only reads it, and import adds to its files. One run of
+the programs or an import works in a data folder at a time.
 
 Environment:
   DUEBOOK_DATA          the data folder, when --data is not given
@@ -66,7 +72,7 @@ std::string HelpText(const std::string& name) {
   }
   if (const ShellCommand* command = FindShellCommand(name)) {
     return OneHelp(name + " " + std::string(command->arguments),
-                   name + ": " + std::string(command->summary));
+                   name + ": " + std::string(command->summary), command->details);
   }
   std::string text = UsageText() +
                      "\nDuebook keeps the bills to pay, the vendors and the paid bills of a "

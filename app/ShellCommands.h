@@ -1,11 +1,13 @@
 #pragma once
 
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/ExportCommand.h"
+#include "app/ImportCommand.h"
 
 namespace duebook {
 
@@ -19,11 +21,18 @@ struct ShellCommand {
   std::string_view arguments;  // as the usage shows them
   std::string_view summary;
   Run run;
+  // Its own options, which the command line hands it with its arguments.
+  std::span<const std::string_view> options;
+  // What its help says after the summary: its options and its rules; may be empty.
+  std::string_view details;
 };
 
 inline constexpr ShellCommand kShellCommands[] = {
     {"export", kExportArguments, "a data file as CSV on standard output, for a spreadsheet",
-     RunExportCommand},
+     RunExportCommand, {}, {}},
+    {"import", kImportArguments,
+     "bills or vendors from CSV files, checked line by line, all or nothing", RunImportCommand,
+     kImportOptions, kImportDetails},
 };
 
 // The command of that name, or nullptr.

@@ -165,6 +165,10 @@ TEST_F(FrontDoorTest, EveryWrongWordPrintsTheUsageOnStandardErrorWithStatus2AndT
       {{"export"}, "usage: duebook export bills|vendors|history"},
       {{"export", "payables"}, "usage: duebook export bills|vendors|history"},
       {{"export", "bills", "vendors"}, "usage: duebook export bills|vendors|history"},
+      {{"export", "bills", "--dry-run"}, "duebook: no option --dry-run"},
+      {{"--allow-duplicates", "payadd"}, "duebook: no option --allow-duplicates"},
+      {{"import"}, "usage: duebook import [--dry-run] [--allow-duplicates] bills|vendors"},
+      {{"--dry-run", "import", "bills"}, "usage: duebook import [--dry-run]"},
   };
   for (const auto& c : cases) {
     const PipedRun run = Run(c.arguments);
@@ -184,6 +188,7 @@ TEST_F(FrontDoorTest, TheHelpNamesEveryProgramCommandAndSettingAndTheRule) {
   for (const char* text :
        {"usage: duebook [--data DIR] [PROGRAM]", "mainmenu", "paylist", "histfile", "vendfile",
         "checkrun", "payedit", "payadd", "guide1", "guide2", "export bills|vendors|history",
+        "import [--dry-run] [--allow-duplicates] bills|vendors FILE.csv",
         "--data DIR, else $DUEBOOK_DATA, else ~/duebook", "DUEBOOK_DATA", "DUEBOOK_PRINTER",
         "DUEBOOK_PRINT_TO", "DUEBOOK_PDF_COMMAND", "DUEBOOK_CHECK_OFFSET", "75", "duebook(1)"}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
@@ -205,6 +210,9 @@ TEST_F(FrontDoorTest, TheHelpOfOneProgramOrCommandIsItsUsage) {
       {{"help", "export"}, "usage: duebook [--data DIR] export bills|vendors|history\n"},
       {{"export", "--help"}, "usage: duebook [--data DIR] export bills|vendors|history\n"},
       {{"export", "bills", "-h"}, "usage: duebook [--data DIR] export bills|vendors|history\n"},
+      {{"import", "--dry-run", "-h"}, "usage: duebook [--data DIR] import [--dry-run] "
+                                      "[--allow-duplicates] bills|vendors FILE.csv [bills|vendors "
+                                      "FILE.csv]\n"},
   };
   for (const auto& c : cases) {
     const PipedRun run = Run(c.arguments);

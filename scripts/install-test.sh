@@ -28,12 +28,14 @@ duebook() { env -u DUEBOOK_DATA HOME="$place/home" "$prefix/bin/duebook" "$@"; }
 
 expect "duebook --version names the build's version" test "$(duebook --version)" = "duebook $version"
 help=$(duebook help)
-# The names as the help lists them: the first word of each line of its two lists.
-list() { sed -n "/^$1:/,/^\$/p" <<<"$help" | awk 'NR > 1 && NF { print $1 }'; }
+# The names as the help lists them: the first word of each line of its two lists that names
+# one (a summary on a line of its own stands further in).
+list() { sed -n "/^$1:/,/^\$/p" <<<"$help" | awk 'NR > 1 && /^  [^ ]/ { print $1 }'; }
 programs=$(list Programs | xargs)
 commands=$(list Commands | xargs)
 expect "the help lists the nine programs" test "$(wc -w <<<"$programs")" -eq 9
 expect "the help lists the export command" contains " $commands " " export "
+expect "the help lists the import command" contains " $commands " " import "
 
 links=$(find "$prefix/libexec/duebook" -mindepth 1 -printf '%f\n' | sort | xargs)
 expect "libexec/duebook/ holds a link for each program ($links)" \
@@ -88,6 +90,11 @@ expect "the first word completes to every program, command and option" \
 expect "a program completes from its start" test "$(completions duebook chec)" = "checkrun"
 expect "export completes to its files" \
   test "$(completions duebook --data "$place/books" export "")" = "bills vendors history --data --help"
+expect "import completes to its kinds and options" \
+  test "$(completions duebook import "")" = "bills vendors --dry-run --allow-duplicates --data --help"
+touch "$place/bills.csv"
+expect "import completes a kind's file" \
+  test "$(cd "$place" && completions duebook import vendors v.csv bills bi)" = "bills.csv"
 expect "--data completes to folders" \
   test "$(cd "$place" && completions duebook --data bo)" = "books"
 
