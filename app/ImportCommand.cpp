@@ -151,8 +151,7 @@ void ReportWriteFailure(const PlatformError& error, const ImportPlan& plan,
       << ")\n";
   for (const ImportAddition& addition : plan.additions) {
     if (addition.count == 0) continue;
-    const bool done =
-        std::find(replaced.begin(), replaced.end(), addition.kind) != replaced.end();
+    const bool done = std::find(replaced.begin(), replaced.end(), addition.kind) != replaced.end();
     err << "  " << DataFileName(addition.kind)
         << (done ? " holds the new records; do not import " + addition.fileName + " again"
                  : " is as it was")

@@ -34,7 +34,8 @@ std::map<std::string, std::string> Contents(const std::string& folder) {
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     const std::string name = fs::relative(entry.path(), folder).string();
     std::ifstream file(entry.path(), std::ios::binary);
-    contents[name] = entry.is_directory() ? "/" : std::string(std::istreambuf_iterator<char>(file), {});
+    contents[name] =
+        entry.is_directory() ? "/" : std::string(std::istreambuf_iterator<char>(file), {});
   }
   return contents;
 }
@@ -115,14 +116,17 @@ TEST_F(ImportCommandTest, EveryProblemIsShownAndNothingIsWritten) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err,
-            bills + ":2: amountDue \"1,250.00\" is not a plain amount (digits with at most one "
-                    "point and two decimals, no $ or thousands comma): the system would read it "
-                    "as 1.00\n" +
-                bills + ":2: vendorName \"a\\tb\" holds a control character (a tab or a line "
-                        "end), which no field takes\n" +
-                bills + ":3: vendorNumber \"V0099\" is a vendor number that the lookup finds "
-                        "neither in VEND.DAT nor among the vendors imported\n"
-                        "duebook import: 3 problems on 2 lines; nothing imported\n");
+            bills +
+                ":2: amountDue \"1,250.00\" is not a plain amount (digits with at most one "
+                "point and two decimals, no $ or thousands comma): the system would read it "
+                "as 1.00\n" +
+                bills +
+                ":2: vendorName \"a\\tb\" holds a control character (a tab or a line "
+                "end), which no field takes\n" +
+                bills +
+                ":3: vendorNumber \"V0099\" is a vendor number that the lookup finds "
+                "neither in VEND.DAT nor among the vendors imported\n"
+                "duebook import: 3 problems on 2 lines; nothing imported\n");
   std::map<std::string, std::string> after = Contents(books.Path());
   EXPECT_EQ(after.erase("DUEBOOK.LCK"), 1u) << "the import did not hold the folder";
   EXPECT_EQ(after, before);
@@ -171,7 +175,8 @@ TEST_F(ImportCommandTest, TheFolderIsReadiedAsAProgramStartReadiesIt) {
     ConsolidationJournal journal(files, 0);
     journal.Commit();
   }
-  const ImportRun run = Import({"bills", "-"}, "vendorNumber,amountDue,invoiceNumber\r\nV0012,1,INV-77\r\n");
+  const ImportRun run =
+      Import({"bills", "-"}, "vendorNumber,amountDue,invoiceNumber\r\nV0012,1,INV-77\r\n");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("record 2,"), std::string::npos) << run.out;
   const std::vector<PayableRecord> bills = ReadRecords<PayableRecord>(books);

@@ -32,7 +32,8 @@ constexpr int kVendors = 1'000;
 
 // Bill n of vendor n % 1,000 with an invoice of its own, every field filled as a form fills it.
 PayableRecord NumberedImportBill(long n, const std::string& invoicePrefix) {
-  PayableRecord bill = SampleBill(n % 3 == 0 ? "P" : "", "125.50", "VENDOR " + std::to_string(n % kVendors));
+  PayableRecord bill =
+      SampleBill(n % 3 == 0 ? "P" : "", "125.50", "VENDOR " + std::to_string(n % kVendors));
   bill.vendorNumber = VendorNumberOf(static_cast<int>(n % kVendors) + 1);
   bill.invoiceNumber = invoicePrefix + std::to_string(n);
   bill.dueDate = "12/01/26";
@@ -85,7 +86,8 @@ void BM_ImportAgainstWritingOnce(benchmark::State& state) {
     ratio.anchor += writing.Seconds();
 
     const Stopwatch importing;
-    const ImportPlan plan = PlanImport(machine->files, {{CsvFile::kBills, "bills.csv", csv}}, false);
+    const ImportPlan plan =
+        PlanImport(machine->files, {{CsvFile::kBills, "bills.csv", csv}}, false);
     std::vector<CsvFile> replaced;
     WriteImport(machine->files, machine->clock, plan, replaced);
     ratio.measured += importing.Seconds();

@@ -36,7 +36,8 @@ bool IsRequired(const RecordField<Record>& field) {
 }
 
 template <typename Record>
-constexpr std::string_view kRecordsName = std::is_same_v<Record, PayableRecord> ? "bills" : "vendors";
+constexpr std::string_view kRecordsName =
+    std::is_same_v<Record, PayableRecord> ? "bills" : "vendors";
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -67,16 +68,16 @@ bool IsDate(std::string_view text, char separator, std::size_t yearDigits) {
       !AreDigits(text.substr(6))) {
     return false;
   }
-  const int year = yearDigits == 2 ? 2000 + TwoDigits(text, 6)
-                                   : TwoDigits(text, 6) * 100 + TwoDigits(text, 8);
+  const int year =
+      yearDigits == 2 ? 2000 + TwoDigits(text, 6) : TwoDigits(text, 6) * 100 + TwoDigits(text, 8);
   return IsDayOfMonth(TwoDigits(text, 0), TwoDigits(text, 3), year);
 }
 
 bool IsVendorNumber(std::string_view text) {
   if (text.size() < 2 || text.size() > 5) return false;
   const char first = text.front();
-  const bool letterOrDigit = IsDigit(first) || (first >= 'A' && first <= 'Z') ||
-                             (first >= 'a' && first <= 'z');
+  const bool letterOrDigit =
+      IsDigit(first) || (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
   const std::string_view number = text.substr(1);
   return letterOrDigit && AreDigits(number) &&
          number.find_first_not_of('0') != std::string_view::npos;
@@ -99,18 +100,20 @@ std::optional<std::string> FormFault(ValueForm form, std::string_view text) {
       return std::string("is not a date of the form MM/DD/YY");
     case ValueForm::kPaidDate:
       if (IsDate(text, '/', 2) || IsDate(text, '-', 4)) return std::nullopt;
-      return std::string("is not a date of the form MM/DD/YY, or MM-DD-YYYY as the check run "
-                         "writes it");
+      return std::string(
+          "is not a date of the form MM/DD/YY, or MM-DD-YYYY as the check run "
+          "writes it");
     case ValueForm::kPayCode:
-      if (text.size() == 1 && std::string_view("PNXZDpnxzd").find(text.front()) !=
-                                  std::string_view::npos) {
+      if (text.size() == 1 &&
+          std::string_view("PNXZDpnxzd").find(text.front()) != std::string_view::npos) {
         return std::nullopt;
       }
       return std::string("is not a pay code: P, N, X, Z, D or empty");
     case ValueForm::kVendorNumber:
       if (IsVendorNumber(text)) return std::nullopt;
-      return std::string("is not a vendor number that the lookup finds: a letter or a digit, "
-                         "then one to four digits, not all zero (V0012)");
+      return std::string(
+          "is not a vendor number that the lookup finds: a letter or a digit, "
+          "then one to four digits, not all zero (V0012)");
   }
   return std::nullopt;
 }
@@ -169,8 +172,9 @@ CsvRecordReader<Record>::CsvRecordReader(std::string_view text)
   };
 
   if (!rows_.Next(row_)) {
-    refuse("", "the file holds no header row: its first row names the columns, as duebook "
-               "export writes them");
+    refuse("",
+           "the file holds no header row: its first row names the columns, as duebook "
+           "export writes them");
     return;
   }
   const std::string records(kRecordsName<Record>);
@@ -178,8 +182,8 @@ CsvRecordReader<Record>::CsvRecordReader(std::string_view text)
   for (const std::string& cell : row_.cells) {
     const auto found = std::find(names.begin(), names.end(), cell);
     if (found == names.end()) {
-      refuse(cell, "\"" + cell + "\" is not a column of " + records + ": " +
-                       ColumnList(records, names));
+      refuse(cell,
+             "\"" + cell + "\" is not a column of " + records + ": " + ColumnList(records, names));
       continue;
     }
     const auto n = static_cast<std::size_t>(found - names.begin());

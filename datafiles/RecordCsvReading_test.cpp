@@ -77,8 +77,9 @@ TEST(RecordCsvReadingTest, TheHeaderIsRefusedForAMissingAnUnknownOrARepeatedColu
   // A vendor needs its number and no amount.
   EXPECT_TRUE(Vendors("vendorNumber\r\n").headerProblems.empty());
   EXPECT_EQ(Vendors("vendorName\r\n").headerProblems.at(0).value, "vendorNumber");
-  EXPECT_NE(Vendors("amountDue,vendorNumber\r\n").headerProblems.at(0).reason.find(
-                "is not a column of vendors"),
+  EXPECT_NE(Vendors("amountDue,vendorNumber\r\n")
+                .headerProblems.at(0)
+                .reason.find("is not a column of vendors"),
             std::string::npos);
 }
 
@@ -118,7 +119,10 @@ TEST(RecordCsvReadingTest, EachValueIsTakenOnlyAsTheFormWouldTakeIt) {
       {"invoiceNumber", std::string(26, 'x'), "is 26 characters long, and the field holds 25"},
       {"state", "ILL", "is 3 characters long, and the field holds 2"},
       {"vendorName", "Caf\xC3\xA9 \xE2\x95\x94\xE2\x98\xBA", ""},  // é ╔ ☺ are code page 437
-      {"vendorName", "\xE2\x82\xAC" "5", "holds the character \xE2\x82\xAC, which code page 437"},
+      {"vendorName",
+       "\xE2\x82\xAC"
+       "5",
+       "holds the character \xE2\x82\xAC, which code page 437"},
       {"vendorName", "Caf\xE9", "is not UTF-8 text"},
       {"vendorName", "a\tb", "holds a control character"},
       {"remittance1", "two\r\nlines", "holds a control character"},

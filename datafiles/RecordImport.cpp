@@ -105,11 +105,11 @@ class Planner {
   Planner(FileSystem& files, bool allowDuplicates)
       : files_(files), allowDuplicates_(allowDuplicates) {
     const auto number = FieldOf(&VendorRecord::vendorNumber);
-    vendorCount_ = ForEachRecord(files_, VendorRecord::kFileName, VendorRecord::kLength,
-                                 [this, &number](long n, std::string_view record) {
-                                   vendors_.try_emplace(MatchValueOf(BytesOf(record, number)),
-                                                        VendorPlace{n, 0});
-                                 });
+    vendorCount_ = ForEachRecord(
+        files_, VendorRecord::kFileName, VendorRecord::kLength,
+        [this, &number](long n, std::string_view record) {
+          vendors_.try_emplace(MatchValueOf(BytesOf(record, number)), VendorPlace{n, 0});
+        });
   }
 
   void AddVendors(const ImportFile& source) {
@@ -137,8 +137,8 @@ class Planner {
   void AddBills(const ImportFile& source) {
     IndexInvoices();
     // Room for a bill on every line, so that neither the index nor the records grow by steps.
-    const auto lines = static_cast<std::size_t>(
-        std::count(source.text.begin(), source.text.end(), '\n'));
+    const auto lines =
+        static_cast<std::size_t>(std::count(source.text.begin(), source.text.end(), '\n'));
     invoices_.reserve(invoices_.size() + lines);
     ImportAddition addition = NewAddition(CsvFile::kBills, source, payablesCount_);
     addition.records.reserve(lines * PayableRecord::kLength);
@@ -181,9 +181,8 @@ class Planner {
     rowProblems_.clear();
   }
 
+  // The bills of PAY.DAT and CHECKHST.DAT by the guard's key (the first of a key kept).
   void IndexInvoices() {
-    if (invoicesIndexed_) return;
-    invoicesIndexed_ = true;
     const auto index = [this](InvoicePlace::Where where) {
       return [this, where](long n, std::string_view record) {
         invoices_.try_emplace(InvoiceKey(MatchValueOf(BytesOf(record, fields_.vendorNumber)),
@@ -210,8 +209,8 @@ class Planner {
     }
     if (allowDuplicates_ || HasProblemIn(rowProblems_, fields_.invoiceNumber.name)) return;
     const std::string_view invoice = BytesOf(record, fields_.invoiceNumber);
-    const auto [found, added] =
-        invoices_.try_emplace(InvoiceKey(vendor, invoice), InvoicePlace{InvoicePlace::kThisFile, line});
+    const auto [found, added] = invoices_.try_emplace(InvoiceKey(vendor, invoice),
+                                                      InvoicePlace{InvoicePlace::kThisFile, line});
     if (!added) {
       rowProblems_.push_back({line, std::string(fields_.invoiceNumber.name), Shown(invoice),
                               Duplicate(found->second)});
@@ -240,8 +239,8 @@ class Planner {
     if (place.where == InvoicePlace::kPayables) {
       const PayableRecord bill = PayablesFile(files_).Read(place.number);
       return "is the invoice number of a bill of " + TrimmedText(bill.vendorNumber) +
-             " that PAY.DAT has already: record " + std::to_string(place.number) +
-             ", amount due " + PlainAmountText(CentsValue(bill.amountDue)) + allow;
+             " that PAY.DAT has already: record " + std::to_string(place.number) + ", amount due " +
+             PlainAmountText(CentsValue(bill.amountDue)) + allow;
     }
     const HistoryRecord paid = HistoryFile(files_).Read(place.number);
     const std::string check = TrimmedText(paid.checkNumber);
@@ -258,7 +257,6 @@ class Planner {
   long vendorCount_ = 0;
   long payablesCount_ = 0;
   std::unordered_map<float, VendorPlace> vendors_;
-  bool invoicesIndexed_ = false;
   std::unordered_map<std::string, InvoicePlace> invoices_;
   std::vector<CsvProblem> rowProblems_;
 };

@@ -132,8 +132,7 @@ TEST_F(RecordImportTest, ABillThatIsThereAlreadyIsRefusedWithTheRecordThatHasIt)
     EXPECT_EQ(Problems(Plan({BillsFile(c.lines)})), c.problems);
     const ImportPlan allowed = Plan({BillsFile(c.lines)}, true);
     EXPECT_TRUE(allowed.problems.empty());
-    EXPECT_EQ(allowed.additions.at(0).count,
-              std::count(c.lines.begin(), c.lines.end(), '\n'));
+    EXPECT_EQ(allowed.additions.at(0).count, std::count(c.lines.begin(), c.lines.end(), '\n'));
   }
 }
 
@@ -149,13 +148,15 @@ TEST_F(RecordImportTest, ABillsVendorMustBeOneTheLookupFinds) {
   const ImportPlan both =
       Plan({BillsFile("V0014,A,1\r\nV0015,B,1\r\n"),
             VendorsFile("V0014,NEW VENDOR\r\nV0015," + std::string(31, 'n') + "\r\n")});
-  EXPECT_EQ(Problems(both), (std::vector<std::string>{
-                                "3 vendorName: is 31 characters long, and the field holds 30"}));
+  EXPECT_EQ(
+      Problems(both),
+      (std::vector<std::string>{"3 vendorName: is 31 characters long, and the field holds 30"}));
   EXPECT_EQ(both.problems.at(0).fileName, "v.csv");
 }
 
 TEST_F(RecordImportTest, ANewVendorWhoseNumberTheLookupFindsIsRefused) {
-  const ImportPlan plan = Plan({VendorsFile("v12,AGAIN\r\nV0013,AGAIN\r\nV0020,NEW\r\nV20,TWICE\r\n")});
+  const ImportPlan plan =
+      Plan({VendorsFile("v12,AGAIN\r\nV0013,AGAIN\r\nV0020,NEW\r\nV20,TWICE\r\n")});
   EXPECT_EQ(Problems(plan),
             (std::vector<std::string>{
                 "2 vendorNumber: is a number that the vendor lookup finds already in VEND.DAT: "
@@ -187,9 +188,8 @@ TEST_F(RecordImportTest, ExportThenEraseThenImportGivesTheFilesBackByteForByte) 
   const std::string billsCsv = CsvOf(CsvFile::kBills, directory.ReadFile("PAY.DAT"));
   for (const char* name : {"PAY.DAT", "VEND.DAT", "CHECKHST.DAT"}) directory.WriteFile(name, "");
 
-  const ImportPlan plan = Plan({{CsvFile::kBills, "b.csv", billsCsv},
-                                {CsvFile::kVendors, "v.csv", vendorsCsv}},
-                               true);
+  const ImportPlan plan =
+      Plan({{CsvFile::kBills, "b.csv", billsCsv}, {CsvFile::kVendors, "v.csv", vendorsCsv}}, true);
   ASSERT_TRUE(plan.problems.empty()) << Problems(plan).front();
   Write(plan);
   EXPECT_EQ(directory.ReadFile("VEND.DAT"), PackedRecords(vendors));
@@ -216,9 +216,8 @@ class ImportCrashTest : public ::testing::Test {
   }
 
   void Import(FileSystem& files) {
-    const ImportPlan plan =
-        PlanImport(files, {VendorsFile("V0020,NEW ONE\r\nV0021,NEW TWO\r\n"), BillsFile(kBills)},
-                   false);
+    const ImportPlan plan = PlanImport(
+        files, {VendorsFile("V0020,NEW ONE\r\nV0021,NEW TWO\r\n"), BillsFile(kBills)}, false);
     ASSERT_TRUE(plan.problems.empty());
     std::vector<CsvFile> replaced;
     WriteImport(files, clock, plan, replaced);
