@@ -1,7 +1,5 @@
 #include "app/CommandLine.h"
 
-#include <algorithm>
-
 #include "app/ShellCommands.h"
 #include "toolkit/Program.h"
 
@@ -22,14 +20,6 @@ bool IsOption(const std::string& word) {
   return word.size() > 1 && word.front() == '-';
 }
 
-// Whether the command named by the first word takes option as one of its own.
-bool TakesOption(const std::vector<std::string>& words, const std::string& option) {
-  const ShellCommand* command = words.empty() ? nullptr : FindShellCommand(words.front());
-  return command != nullptr &&
-         std::find(command->options.begin(), command->options.end(), option) !=
-             command->options.end();
-}
-
 }  // namespace
 
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
@@ -37,9 +27,6 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
   bool help = false;
   bool version = false;
   std::vector<std::string> words;
-  // The words of the command line in order, with the options that are not those of every
-  // start: a command's own options and its arguments.
-  std::vector<std::string> commandWords;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (argument == kDataOption || argument.starts_with("--data=")) {
@@ -56,12 +43,9 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
     } else if (argument == "--version") {
       version = true;
     } else {
-      if (!IsOption(argument)) words.push_back(argument);
-      commandWords.push_back(argument);
+      // Another option is a command's own; the command checks it.
+      words.push_back(argument);
     }
-  }
-  for (const std::string& word : commandWords) {
-    if (IsOption(word) && !TakesOption(words, word)) throw UsageError("no option " + word);
   }
 
   if (version) {
@@ -69,6 +53,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
     line.request = Request::kShowVersion;
     return line;
   }
+  if (!words.empty() && IsOption(words.front())) throw UsageError("no option " + words.front());
   if (words.empty()) {
     line.request = help ? Request::kShowHelp : Request::kRunProgram;
     line.name = help ? "" : std::string(NameOf(Program::kMainMenu));
@@ -76,6 +61,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
   }
   if (words.front() == "help") {
     if (words.size() > 2) throw UsageError("help takes one program or command");
+    if (words.size() == 2 && IsOption(words[1])) throw UsageError("no option " + words[1]);
     if (words.size() == 2 && !NamesProgramOrCommand(words[1])) throw NoSuchName(words[1]);
     line.request = Request::kShowHelp;
     line.name = words.size() == 2 ? words[1] : "";
@@ -86,13 +72,14 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
     if (!NamesProgramOrCommand(line.name)) throw NoSuchName(line.name);
     line.request = Request::kShowHelp;
   } else if (ProgramNamed(line.name)) {
-    if (words.size() > 1) throw UsageError("the program " + line.name + " takes no other word");
+    if (words.size() > 1) {
+      throw UsageError(IsOption(words[1]) ? "no option " + words[1]
+                                          : "the program " + line.name + " takes no other word");
+    }
     line.request = Request::kRunProgram;
   } else if (FindShellCommand(line.name) != nullptr) {
     line.request = Request::kRunCommand;
-    const auto name = std::find(commandWords.begin(), commandWords.end(), line.name);
-    line.arguments.assign(commandWords.begin(), name);
-    line.arguments.insert(line.arguments.end(), name + 1, commandWords.end());
+    line.arguments.assign(words.begin() + 1, words.end());
   } else {
     throw NoSuchName(line.name);
   }

@@ -27,9 +27,7 @@ class UsageError : public std::runtime_error {
 // Reads the arguments that follow the binary's name. The options (--data DIR or --data=DIR,
 // --help or -h, --version) may stand anywhere; the first other word names a program, a
 // command or "help", and no word at all the main menu. A program takes no other word; a
-// command's words are its own, checked by the command, and so are the options of its table
-// entry, which may stand anywhere too (they come first in its arguments when they stand
-// before its name).
+// command's words are its own, the options after its name among them, checked by the command.
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace duebook

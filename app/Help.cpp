@@ -1,5 +1,6 @@
 #include "app/Help.h"
 
+#include <span>
 #include <string_view>
 
 #include "app/ShellCommands.h"
@@ -28,10 +29,11 @@ std::string DataFolderSentence() {
 }
 
 std::string OneHelp(std::string_view usage, std::string_view summary,
-                    std::string_view details = {}) {
-  return "usage: duebook [--data DIR] " + std::string(usage) + "\n\n" + std::string(summary) +
-         ".\n" + std::string(details) + (details.empty() ? "" : "\n") + DataFolderSentence() +
-         "\n";
+                    std::span<const std::string_view> details = {}) {
+  std::string text =
+      "usage: duebook [--data DIR] " + std::string(usage) + "\n\n" + std::string(summary) + ".\n";
+  for (const std::string_view lines : details) text += lines;
+  return text + DataFolderSentence() + "\n";
 }
 
 constexpr std::string_view kDataFolderAndEnvironment = R"(

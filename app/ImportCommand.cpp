@@ -45,6 +45,8 @@ std::optional<ImportRequest> ReadRequest(const std::vector<std::string>& argumen
       request.dryRun = true;
     } else if (argument == "--allow-duplicates") {
       request.allowDuplicates = true;
+    } else if (argument.size() > 1 && argument.front() == '-') {
+      return std::nullopt;
     } else {
       words.push_back(argument);
     }

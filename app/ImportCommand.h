@@ -11,10 +11,9 @@ namespace duebook {
 // The words of "duebook import", as the usage shows them.
 inline constexpr std::string_view kImportArguments =
     "[--dry-run] [--allow-duplicates] bills|vendors FILE.csv [bills|vendors FILE.csv]";
-inline constexpr std::string_view kImportOptions[] = {"--dry-run", "--allow-duplicates"};
 
 // What "duebook import --help" says after the summary.
-inline constexpr std::string_view kImportDetails = R"(
+inline constexpr std::string_view kImportDetails[] = {R"(
 Each FILE (- for standard input) is CSV whose first row names its columns as duebook export
 writes them, in any order; vendorNumber is needed, and for bills amountDue; the columns
 left out are stored blank. Every value is checked as the forms take it: UTF-8 text of code
@@ -33,7 +32,8 @@ While a program works in the data folder the import is refused (status 75).
 
   --dry-run           check, and show what would be added; nothing is written
   --allow-duplicates  add the bills of an invoice that is there already
-)";
+
+)"};
 
 // "duebook import": the bills or vendors of CSV files into the data files of directory, all or
 // nothing (RecordImport.h), in, when a file is "-", standard input. Returns the exit status:

@@ -142,6 +142,7 @@ TEST_F(ImportCommandTest, ArgumentsItDoesNotTakeGiveTheUsage) {
       {"bills", bills, "bills", bills},
       {"bills", "-", "vendors", "-"},
       {"vendors", bills, "bills", bills, "more"},
+      {"bills", bills, "--force"},
   };
   for (const std::vector<std::string>& arguments : cases) {
     const ImportRun run = ImportIn(books.PathOf("new"), arguments);

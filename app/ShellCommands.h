@@ -21,18 +21,16 @@ struct ShellCommand {
   std::string_view arguments;  // as the usage shows them
   std::string_view summary;
   Run run;
-  // Its own options, which the command line hands it with its arguments.
-  std::span<const std::string_view> options;
-  // What its help says after the summary: its options and its rules; may be empty.
-  std::string_view details;
+  // What the command's own help adds after its summary: its forms and options, lines of text.
+  std::span<const std::string_view> details = {};
 };
 
 inline constexpr ShellCommand kShellCommands[] = {
     {"export", kExportArguments, "a data file as CSV on standard output, for a spreadsheet",
-     RunExportCommand, {}, {}},
+     RunExportCommand, {}},
     {"import", kImportArguments,
      "bills or vendors from CSV files, checked line by line, all or nothing", RunImportCommand,
-     kImportOptions, kImportDetails},
+     kImportDetails},
 };
 
 // The command of that name, or nullptr.

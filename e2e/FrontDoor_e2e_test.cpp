@@ -165,10 +165,11 @@ TEST_F(FrontDoorTest, EveryWrongWordPrintsTheUsageOnStandardErrorWithStatus2AndT
       {{"export"}, "usage: duebook export bills|vendors|history"},
       {{"export", "payables"}, "usage: duebook export bills|vendors|history"},
       {{"export", "bills", "vendors"}, "usage: duebook export bills|vendors|history"},
-      {{"export", "bills", "--dry-run"}, "duebook: no option --dry-run"},
-      {{"--allow-duplicates", "payadd"}, "duebook: no option --allow-duplicates"},
+      {{"export", "bills", "--dry-run"}, "usage: duebook export bills|vendors|history"},
+      {{"payadd", "--dry-run"}, "duebook: no option --dry-run"},
+      {{"--dry-run", "import", "bills", "b.csv"}, "duebook: no option --dry-run"},
       {{"import"}, "usage: duebook import [--dry-run] [--allow-duplicates] bills|vendors"},
-      {{"--dry-run", "import", "bills"}, "usage: duebook import [--dry-run]"},
+      {{"import", "bills", "--dry-run"}, "usage: duebook import [--dry-run]"},
   };
   for (const auto& c : cases) {
     const PipedRun run = Run(c.arguments);

@@ -84,7 +84,7 @@ TEST_F(ImportE2eTest, WhileAProgramHoldsTheFolderTheImportIsRefusedAndWritesNoth
 }
 
 // The round trip a user makes: export both files, erase the data files on the main menu, and
-// import them back, options before the command's name as after it.
+// import them back.
 TEST_F(ImportE2eTest, ExportEraseAndImportGiveTheFilesBackByteForByte) {
   std::vector<VendorRecord> vendors;
   std::vector<PayableRecord> bills;
@@ -122,7 +122,7 @@ TEST_F(ImportE2eTest, ExportEraseAndImportGiveTheFilesBackByteForByte) {
   ASSERT_EQ(fs::file_size(place.PathOf("books/PAY.DAT")), 0u);
   ASSERT_EQ(fs::file_size(place.PathOf("books/VEND.DAT")), 0u);
 
-  const PipedRun dry = Duebook({"--dry-run", "import", "vendors", "v.csv", "bills", "b.csv"});
+  const PipedRun dry = Duebook({"import", "--dry-run", "vendors", "v.csv", "bills", "b.csv"});
   EXPECT_EQ(dry.ExitStatus(), 0) << dry.err;
   EXPECT_EQ(fs::file_size(place.PathOf("books/PAY.DAT")), 0u);
   const PipedRun imported = Duebook({"import", "bills", "b.csv", "vendors", "v.csv"});
