@@ -9,6 +9,7 @@
 #include "app/ExportCommand.h"
 #include "app/ReportCommand.h"
 #include "app/RestoreCommand.h"
+#include "app/ImportCommand.h"
 
 namespace duebook {
 
@@ -29,6 +30,9 @@ struct ShellCommand {
 inline constexpr ShellCommand kShellCommands[] = {
     {"export", kExportArguments, "a data file as CSV, or the bank's positive pay", RunExportCommand,
      kExportDetails},
+    {"import", kImportArguments,
+     "bills or vendors from CSV files, checked line by line, all or nothing", RunImportCommand,
+     kImportDetails},
     {"report aging", kAgingArguments,
      "the bills to pay by vendor and by days past due (not yet due, 1-30, 31-60, 61-90, "
      "over 90, no due date)",

@@ -30,4 +30,9 @@ inline constexpr const char* kAll[] = {kPayables,       kPayablesAside,    kCons
                                        kOption,         kPayablesTemplate, kVendorsTemplate,
                                        kHistoryTemplate};
 
+// The new files of an import, each written whole before it is renamed over PAY.DAT or
+// VEND.DAT; one that an import cut short leaves is written afresh by the next import.
+inline constexpr const char* kPayablesImport = "PAYIMP.DAT";
+inline constexpr const char* kVendorsImport = "VENDIMP.DAT";
+
 }  // namespace duebook::filenames

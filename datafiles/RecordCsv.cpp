@@ -23,13 +23,10 @@ std::string Quoted(const std::string& value) {
   return quoted + "\"";
 }
 
-// One column for each field but the reserved bytes, in stored order, headed by its name.
+// One column for each field but the reserved bytes, headed by its name.
 template <typename Record>
 void WriteTable(std::istream& records, std::ostream& csv) {
-  std::vector<RecordField<Record>> columns;
-  for (const RecordField<Record>& field : Record::Fields()) {
-    if (field.content != FieldContent::kReserved) columns.push_back(field);
-  }
+  const std::vector<RecordField<Record>> columns = CsvColumns<Record>();
   std::string row;
   for (const RecordField<Record>& column : columns) {
     row += std::string(row.empty() ? "" : ",") + std::string(column.name);

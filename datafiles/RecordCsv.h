@@ -2,6 +2,9 @@
 
 #include <istream>
 #include <ostream>
+#include <vector>
+
+#include "datafiles/Records.h"
 
 namespace duebook {
 
@@ -10,6 +13,17 @@ enum class CsvFile { kBills, kVendors, kHistory };
 
 // The name of the data file (PAY.DAT, VEND.DAT, CHECKHST.DAT).
 const char* DataFileName(CsvFile file);
+
+// The columns of a layout's CSV, headed by the fields' names: every field but the reserved
+// bytes, in stored order.
+template <typename Record>
+std::vector<RecordField<Record>> CsvColumns() {
+  std::vector<RecordField<Record>> columns;
+  for (const RecordField<Record>& field : Record::Fields()) {
+    if (field.content != FieldContent::kReserved) columns.push_back(field);
+  }
+  return columns;
+}
 
 // Writes the records read from records (the bytes of the data file) to csv as a spreadsheet
 // reads it: a header row of the layout's field names (the reserved bytes left out), then one

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "datafiles/TextFields.h"
+#include "datafiles/VendorNumber.h"
 
 namespace duebook {
 namespace {
@@ -139,7 +140,7 @@ bool VendorRecord::IsDeleted() const {
 }
 
 double VendorRecord::LookupNumber() const {
-  return vendorNumber.empty() ? 0.0 : NumericValue(std::string_view(vendorNumber).substr(1));
+  return LookupNumberOf(vendorNumber);
 }
 
 ConfigRecord ConfigRecord::Unpack(std::string_view bytes) {

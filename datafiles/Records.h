@@ -100,8 +100,7 @@ struct VendorRecord {
 
   // Marked deleted: the name starts with the seven upper-case letters "DELETED".
   bool IsDeleted() const;
-  // The number the lookup matches: the numeric value of the vendor number from its second
-  // character on (V0012, v0012 and X12 are all 12).
+  // The number the lookup matches (LookupNumberOf the vendor number).
   double LookupNumber() const;
   // The width of one of the nine fields (std::invalid_argument for a null member).
   static std::size_t WidthOf(std::string VendorRecord::*field);

@@ -171,6 +171,11 @@ TEST_F(FrontDoorTest, EveryWrongWordPrintsTheUsageOnStandardErrorWithStatus2AndT
        "duebook export positive-pay: no option --colour"},
       {{"export", "positive-pay", "--data", At("books"), "--from", "13/01/26"},
        "duebook export positive-pay: --from 13/01/26 is not a date"},
+      {{"export", "bills", "--dry-run"}, "usage: duebook export bills|vendors|history"},
+      {{"payadd", "--dry-run"}, "duebook: no option --dry-run"},
+      {{"--dry-run", "import", "bills", "b.csv"}, "duebook: no option --dry-run"},
+      {{"import"}, "usage: duebook import [--dry-run] [--allow-duplicates] bills|vendors"},
+      {{"import", "bills", "--dry-run"}, "usage: duebook import [--dry-run]"},
   };
   for (const auto& c : cases) {
     const PipedRun run = Run(c.arguments);
@@ -190,6 +195,7 @@ TEST_F(FrontDoorTest, TheHelpNamesEveryProgramCommandAndSettingAndTheRule) {
   for (const char* text :
        {"usage: duebook [--data DIR] [PROGRAM]", "mainmenu", "paylist", "histfile", "vendfile",
         "checkrun", "payedit", "payadd", "guide1", "guide2", "export bills|vendors|history",
+        "import [--dry-run] [--allow-duplicates] bills|vendors FILE.csv",
         "--data DIR, else $DUEBOOK_DATA, else ~/duebook", "DUEBOOK_DATA", "DUEBOOK_PRINTER",
         "DUEBOOK_PRINT_TO", "DUEBOOK_PDF_COMMAND", "DUEBOOK_CHECK_OFFSET", "75", "duebook(1)"}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
@@ -214,6 +220,8 @@ TEST_F(FrontDoorTest, TheHelpOfOneProgramOrCommandIsItsUsage) {
       {{"export", "--help"}, kExportUsage},
       {{"export", "bills", "-h"}, kExportUsage},
       {{"export", "positive-pay", "--account", "12", "-h"}, kExportUsage},
+      {{"import", "--dry-run", "-h"}, "usage: duebook [--data DIR] import [--dry-run] "
+                                      "[--allow-duplicates]"},
   };
   for (const auto& c : cases) {
     const PipedRun run = Run(c.arguments);

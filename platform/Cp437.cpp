@@ -50,9 +50,6 @@ ReverseTable BuildReverseTable() {
   return table;
 }
 
-// The replacement character, which has no byte in code page 437.
-constexpr char32_t kNoCharacter = 0xFFFD;
-
 // How many continuation bytes follow a UTF-8 lead byte; -1 for a byte that cannot lead.
 int ContinuationCount(unsigned char lead) {
   if (lead < 0x80) return 0;
@@ -107,22 +104,27 @@ std::string Cp437ToUtf8(std::string_view bytes) {
   return out;
 }
 
+std::optional<char32_t> ReadUtf8Character(std::string_view utf8, std::size_t& at) {
+  const auto lead = static_cast<unsigned char>(utf8[at++]);
+  const int extra = ContinuationCount(lead);
+  if (extra < 0) return std::nullopt;
+  char32_t cp = extra == 0 ? lead : lead & (0x3Fu >> extra);
+  for (int k = 0; k < extra; ++k) {
+    if (at == utf8.size() || (static_cast<unsigned char>(utf8[at]) & 0xC0) != 0x80) {
+      return std::nullopt;
+    }
+    cp = (cp << 6) | (static_cast<unsigned char>(utf8[at++]) & 0x3Fu);
+  }
+  return cp;
+}
+
 std::string Utf8ToCp437(std::string_view utf8) {
   std::string out;
   std::size_t i = 0;
   while (i < utf8.size()) {
-    auto lead = static_cast<unsigned char>(utf8[i++]);
-    int extra = ContinuationCount(lead);
     // A stray or cut-short sequence is one unknown character and swallows nothing after it.
-    char32_t cp = extra < 0 ? kNoCharacter : extra == 0 ? lead : lead & (0x3Fu >> extra);
-    for (int k = 0; k < extra; ++k) {
-      if (i == utf8.size() || (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) {
-        cp = kNoCharacter;
-        break;
-      }
-      cp = (cp << 6) | (static_cast<unsigned char>(utf8[i++]) & 0x3Fu);
-    }
-    auto byte = UnicodeToCp437(cp);
+    const std::optional<char32_t> cp = ReadUtf8Character(utf8, i);
+    const auto byte = cp ? UnicodeToCp437(*cp) : std::nullopt;
     out += byte ? static_cast<char>(*byte) : '?';
   }
   return out;

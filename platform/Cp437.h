@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +25,10 @@ std::string Cp437ToUtf8(std::string_view bytes);
 
 // The code page 437 bytes of a UTF-8 text; characters without a byte become '?'.
 std::string Utf8ToCp437(std::string_view utf8);
+
+// The character of UTF-8 that starts at utf8[at], at moved past it; nothing for bytes that are
+// not UTF-8 (a stray or cut-short sequence), at then past the bytes that belonged to it.
+std::optional<char32_t> ReadUtf8Character(std::string_view utf8, std::size_t& at);
 
 // Appends the UTF-8 encoding of one code point.
 void AppendUtf8(std::string& out, char32_t codePoint);

@@ -35,6 +35,7 @@ programs=$(list Programs | xargs)
 commands=$(list Commands | xargs)
 expect "the help lists the nine programs" test "$(wc -w <<<"$programs")" -eq 9
 expect "the help lists the export command" contains " $commands " " export "
+expect "the help lists the import command" contains " $commands " " import "
 
 links=$(find "$prefix/libexec/duebook" -mindepth 1 -printf '%f\n' | sort | xargs)
 expect "libexec/duebook/ holds a link for each program ($links)" \
@@ -97,6 +98,11 @@ expect "--format completes to the formats" \
 expect "report completes to its reports, then to each one's options" \
   test "$(completions duebook report "")" = "aging due paid --help" -a \
   "$(completions duebook report paid --t)" = "--threshold"
+expect "import completes to its kinds and options" \
+  test "$(completions duebook import "")" = "bills vendors --dry-run --allow-duplicates --data --help"
+touch "$place/bills.csv"
+expect "import completes a kind's file" \
+  test "$(cd "$place" && completions duebook import vendors v.csv bills bi)" = "bills.csv"
 expect "--data completes to folders" \
   test "$(cd "$place" && completions duebook --data bo)" = "books"
 

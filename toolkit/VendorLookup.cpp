@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "datafiles/NumberFormat.h"
+#include "datafiles/VendorNumber.h"
 #include "toolkit/Console.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/ScreenText.h"
@@ -20,11 +21,6 @@ void WriteAtPlace(Console& console, MessagePlace place, std::string_view text) {
   }
 }
 
-// Numbers are single-precision reals, so they match as such.
-bool SameNumber(double a, double b) {
-  return static_cast<float>(a) == static_cast<float>(b);
-}
-
 // Scans the file up to its first match; whether there was one.
 bool Scan(Console& console, VendorFile& vendors, long count, VendorLookupState& state) {
   const VendorLookupSettings& settings = state.settings;
@@ -35,7 +31,7 @@ bool Scan(Console& console, VendorFile& vendors, long count, VendorLookupState& 
     double number = state.vendor.LookupNumber();
     WriteAtPlace(console, settings.comparing,
                  "Comparing " + FormatNumber(state.targetNumber) + " --> " + FormatNumber(number));
-    if (SameNumber(number, state.targetNumber)) {
+    if (SameVendorNumber(number, state.targetNumber)) {
       state.foundFlag = FoundFlag::kFound;
       state.foundRecord = i;
       return true;
