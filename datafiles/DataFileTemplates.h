@@ -21,8 +21,10 @@ inline constexpr DataFileTemplate kVendorsTemplate{filenames::kVendorsTemplate, 
                                                    "Vend.dat"};
 inline constexpr DataFileTemplate kHistoryTemplate{filenames::kHistoryTemplate, filenames::kHistory,
                                                    "Checkhst.dat"};
+inline constexpr DataFileTemplate kCheckLogTemplate{filenames::kCheckLogTemplate,
+                                                    filenames::kCheckLog, "Checklog.dat"};
 inline constexpr DataFileTemplate kAllTemplates[] = {kPayablesTemplate, kVendorsTemplate,
-                                                     kHistoryTemplate};
+                                                     kHistoryTemplate, kCheckLogTemplate};
 
 // Replaces the data file by a copy of its template, in one step: on failure the data file is
 // as it was. A missing template is PlatformError(FileNotFound). The caller closes the data

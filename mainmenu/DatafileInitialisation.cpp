@@ -31,6 +31,7 @@ const TemplateCopy kCopies[] = {
     {12, "Deleting Pay.dat", kPayablesTemplate},
     {13, "Deleting Vend.dat", kVendorsTemplate},
     {14, "Deleting Checkhst.dat", kHistoryTemplate},
+    {15, "Deleting Checklog.dat", kCheckLogTemplate},
 };
 
 void DrawInitialisationScreen(MainMenuProgram& program) {
