@@ -28,6 +28,9 @@ struct ShellCommand {
 inline constexpr ShellCommand kShellCommands[] = {
     {"export", kExportArguments, "a data file as CSV, or the bank's positive pay", RunExportCommand,
      kExportDetails},
+    {"checks", kChecksArguments,
+     "the check ledger: every check number printed, spoiled or voided, and the numbers missing",
+     RunChecksCommand, kChecksDetails},
     {"report aging", kAgingArguments,
      "the bills to pay by vendor and by days past due (not yet due, 1-30, 31-60, 61-90, "
      "over 90, no due date)",

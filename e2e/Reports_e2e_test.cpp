@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "datafiles/CheckLedger.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/Records.h"
 #include "datafiles/testing/RecordFiles.h"
@@ -33,6 +34,11 @@ class ReportsTest : public ::testing::Test {
     paid.datePaid = "12-31-2025";
     WriteRecords<PayableRecord>(folder_, {bill});
     WriteRecords<HistoryRecord>(folder_, {paid});
+    PayableRecord later = paid;
+    later.checkNumber = " 1003";
+    later.datePaid = "01-02-2026";
+    WriteRecords<CheckLogRecord>(folder_, {LedgerEntry(paid, 1, kPrintedEvent),
+                                           LedgerEntry(later, 2, kPrintedEvent)});
   }
 
   PipedRun Run(std::vector<std::string> arguments) const {
@@ -68,6 +74,9 @@ TEST_F(ReportsTest, EachReportWritesItsTableBesideAProgramThatHoldsTheFolder) {
        "V0012  ACME SUPPLY CO Springfield IL         1     650.00 *"},
       {{"report", "paid", "--year", "2025", "--threshold", "1,000"},
        "V0012  ACME SUPPLY CO Springfield IL         1     650.00"},
+      {{"checks"}, "Missing: 1002"},
+      {{"checks", "--to", "2025-12-31", "--csv"},
+       "1001,2025-12-31,ACME SUPPLY CO,650.00,printed,,V0012,INV-77,1\r"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -175,6 +184,8 @@ TEST_F(ReportsTest, TheHelpOfEachReportIsItsUsageAndItsOptions) {
        "  report paid --year YYYY "},
       {{"report", "--help"}, "usage: duebook [--data DIR] report COMMAND ARGUMENTS",
        "  report aging [--as-of DATE] "},
+      {{"checks", "--help"}, "usage: duebook [--data DIR] checks [--from DATE] [--to DATE]",
+       "--to DATE "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.usage);
