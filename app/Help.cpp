@@ -69,7 +69,8 @@ constexpr std::string_view kDataFolderAndEnvironment = R"(
 It holds the data files (PAY.DAT, VEND.DAT, CHECKHST.DAT, the check ledger CHECKLOG.DAT,
 CONFIG.DAT, OPTION.DAT), the empty templates (pay.dtb, vend.dtb, checkhst.dtb, checklog.dtb),
 the spool file LPT1.PRN and the backups made before an erase. A program start makes the folder
-when it is not there and puts in the templates that are missing; a command only reads it. One run of the programs works in a data
+when it is not there and puts in the templates that are missing; a command only reads it, but
+for void, which takes the folder's lock as a program does. One run of the programs works in a data
 folder at a time.
 
 Environment:

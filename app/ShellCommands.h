@@ -8,6 +8,7 @@
 
 #include "app/ExportCommand.h"
 #include "app/ReportCommand.h"
+#include "app/VoidCommand.h"
 
 namespace duebook {
 
@@ -42,6 +43,8 @@ inline constexpr ShellCommand kShellCommands[] = {
     {"report paid", kPaidArguments,
      "each vendor's total paid by check in a year, marked at the 1099 threshold",
      RunPaidReport, kPaidDetails},
+    {"void", kVoidArguments,
+     "a check voided in the ledger, its bill to be paid again", RunVoidCommand, kVoidDetails},
 };
 
 // The command of that name, or nullptr.

@@ -169,6 +169,31 @@ TEST_F(ReportsTest, AFolderWithoutTheFileIsAnErrorThatNamesItAndCreatesNothing) 
   EXPECT_EQ(Entries(), before);
 }
 
+// The void writes, so it takes the folder's lock; once done, the report of the year leaves the
+// check out and a second void is refused with what the ledger holds.
+TEST_F(ReportsTest, VoidTakesTheFolderLockAndTheReportLeavesTheCheckOut) {
+  {
+    const DataFolderLock held(folder_.Path(), filenames::kDataFolderLock);
+    ASSERT_TRUE(held.Held());
+    EXPECT_EQ(Run({"void", "1001", "--reason", "lost"}).ExitStatus(), 75);
+  }
+  EXPECT_EQ(Run({"void", "1001"}).ExitStatus(), 2);
+  const PipedRun run = Run({"void", "1001", "--reason", "lost in the mail", "--date", "2026-01-05"});
+  EXPECT_EQ(run.ExitStatus(), 0) << run.err;
+  EXPECT_EQ(run.out,
+            "check 1001 voided; its bill was registered or moved to the history and is left as "
+            "it is\n");
+  const PipedRun again = Run({"void", "1001", "--reason", "lost"});
+  EXPECT_EQ(again.ExitStatus(), 1);
+  EXPECT_NE(again.err.find("check 1001 is void already: printed 12-31-2025"), std::string::npos)
+      << again.err;
+  const PipedRun paid = Run({"report", "paid", "--year", "2025"});
+  EXPECT_NE(paid.out.find("1 paid bill whose check is void, in no total: record 1"),
+            std::string::npos)
+      << paid.out;
+  EXPECT_NE(Run({"checks"}).out.find("voided  lost in the mail"), std::string::npos);
+}
+
 TEST_F(ReportsTest, TheHelpOfEachReportIsItsUsageAndItsOptions) {
   const struct {
     std::vector<std::string> arguments;

@@ -23,13 +23,6 @@ std::vector<std::string> MissingRanges(const std::vector<long>& present) {
   return ranges;
 }
 
-// A number field's text without the blanks on either side.
-std::string NumberText(const std::string& field) {
-  const std::string text = Trimmed(field);
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? "" : text.substr(first);
-}
-
 std::string Joined(const std::vector<std::string>& texts) {
   std::string joined;
   for (const std::string& text : texts) joined += (joined.empty() ? "" : ", ") + text;
@@ -44,14 +37,6 @@ std::string PeriodText(const CheckList& list) {
 }
 
 }  // namespace
-
-std::optional<long> CheckNumberValue(const std::string& field) {
-  const std::string text = NumberText(field);
-  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) {
-    return std::nullopt;
-  }
-  return std::stol(text);
-}
 
 CheckList ReadCheckList(FileSystem& files, std::optional<long> from, std::optional<long> to) {
   CheckList list{from, to, {}, {}, {}, {}};

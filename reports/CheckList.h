@@ -29,7 +29,4 @@ CheckList ReadCheckList(FileSystem& files, std::optional<long> from, std::option
 // number in the CSV too); the missing and twice-printed numbers named after the rows.
 ReportTable CheckListTable(const CheckList& list);
 
-// The check number of a record as a number, when its field holds one.
-std::optional<long> CheckNumberValue(const std::string& field);
-
 }  // namespace duebook
