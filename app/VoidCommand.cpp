@@ -83,14 +83,16 @@ int RunVoidCommand(const std::vector<std::string>& arguments, const std::string&
   try {
     SystemClock clock;
     const VoidRequest request = ReadRequest(arguments, clock);
+    // The journal rule looks at the lock itself, so it comes before the lock is taken; once it
+    // is held, no program can start a consolidation.
+    if (const std::optional<int> refused =
+            RefuseDuringConsolidation("void", directory, ConsolidationWait::kRefuse, err)) {
+      return *refused;
+    }
     const DataFolderLock lock(directory, filenames::kDataFolderLock);
     if (!lock.Held()) {
       err << kCommand << ": another run of duebook works in " << directory << "\n";
       return kExitBusyFolder;
-    }
-    if (const std::optional<int> refused =
-            RefuseDuringConsolidation("void", directory, ConsolidationWait::kRefuse, err)) {
-      return *refused;
     }
     PosixFileSystem files(directory);
     const VoidedBill outcome = VoidCheck(files, clock, request);

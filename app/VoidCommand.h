@@ -11,12 +11,12 @@ inline constexpr std::string_view kVoidArguments = "NUMBER --reason TEXT [--date
 
 // What the options of the void mean, for its help.
 inline constexpr std::string_view kVoidDetails[] = {R"(
-  --reason TEXT      why the check is void (up to 40 characters), as the ledger keeps it
+  --reason TEXT      why the check is void, up to 40 characters
   --date DATE        the day of the void (e.g. 2026-03-31), today by default
-  --reissue          when the check's bill was registered or moved to the history, add a
-                     copy of it to PAY.DAT coded "P", so that the next run pays it again
-A bill still coded "X" with the check's number goes back to "P" by itself. The history is
-never rewritten: "report paid" leaves the voided check out instead.
+  --reissue          when the check's bill was registered or moved to the
+                     history, add a copy of it to PAY.DAT coded P
+A bill still coded X with the check's number goes back to P by itself. The
+history is never rewritten: report paid leaves the voided check out instead.
 )"};
 
 // "duebook void NUMBER --reason TEXT [--date DATE] [--reissue]": the check voided in the
