@@ -66,12 +66,13 @@ std::string OneHelp(std::string_view usage, std::string_view summary,
 }
 
 constexpr std::string_view kDataFolderAndEnvironment = R"(
-It holds the data files (PAY.DAT, VEND.DAT, CHECKHST.DAT, CONFIG.DAT, OPTION.DAT), the
-empty templates (pay.dtb, vend.dtb, checkhst.dtb), the spool file LPT1.PRN and, in backups/,
-the copies made before each erase, consolidation, pack, import and restore. A program start
-makes the folder when it is not there and puts in the templates that are missing; import and
-restore write only while no run of the programs works there, and every other command only
-reads it. One run of the programs works in a data folder at a time.
+It holds the data files (PAY.DAT, VEND.DAT, CHECKHST.DAT, the check ledger CHECKLOG.DAT,
+CONFIG.DAT, OPTION.DAT), the empty templates (pay.dtb, vend.dtb, checkhst.dtb, checklog.dtb),
+the spool file LPT1.PRN and, in backups/, the copies made before each erase, consolidation,
+pack, import, restore and reissue. A program start makes the folder when it is not there and
+puts in the templates that are missing; import, restore and void write only while no run of
+the programs works there, and every other command only reads it. One run of the programs
+works in a data folder at a time.
 
 Environment:
   DUEBOOK_DATA          the data folder, when --data is not given

@@ -1,8 +1,10 @@
 #include "app/IssuedChecks.h"
 
 #include <algorithm>
+#include <map>
 #include <unordered_set>
 
+#include "datafiles/CheckLedger.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/PlainAscii.h"
 #include "datafiles/Records.h"
@@ -47,6 +49,11 @@ IssuedCheck CheckOf(const PayableRecord& bill, const char* file, long record) {
   if (payee.starts_with('*')) payee.remove_prefix(1);
   check.payee = PlainAscii(WithoutPadding(payee));
   return check;
+}
+
+bool InCheckPeriod(const CheckPeriod& period, long day) {
+  return (!period.firstDay || day >= *period.firstDay) &&
+         (!period.lastDay || day <= *period.lastDay);
 }
 
 // What one check is, whichever file holds it: the fields the check run wrote and the bill's
@@ -106,17 +113,64 @@ class CheckGatherer {
     }
   }
 
-  bool InPeriod(long day) const {
-    return (!period_.firstDay || day >= *period_.firstDay) &&
-           (!period_.lastDay || day <= *period_.lastDay);
-  }
+  bool InPeriod(long day) const { return InCheckPeriod(period_, day); }
 
   const CheckPeriod& period_;
   std::unordered_set<std::string> seen_;
   PeriodChecks result_;
 };
 
+// The day of a ledger date, when it is one of the calendar.
+std::optional<StoredDate> CalendarDate(std::string_view field) {
+  const std::optional<StoredDate> date = ReadStoredDate(field);
+  if (date && IsCalendarDay(*date)) return date;
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::vector<IssuedCheck> VoidsInPeriod(std::istream& ledger, const CheckPeriod& period,
+                                       bool includeSpoiled) {
+  std::vector<CheckLogRecord> entries;
+  std::string bytes(CheckLogRecord::kLength, '\0');
+  while (ledger.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+    entries.push_back(CheckLogRecord::Unpack(bytes));
+  }
+  std::map<long, long> lastVoid;  // the entry of each number's last void
+  for (std::size_t n = 0; n < entries.size(); ++n) {
+    if (IsEvent(entries[n], kVoidedEvent)) {
+      lastVoid[CheckNumberOf(WithoutPadding(entries[n].checkNumber))] = static_cast<long>(n);
+    }
+  }
+  std::map<long, std::string> printedOn;  // the date each number was last printed or spoiled
+  std::vector<IssuedCheck> voids;
+  for (std::size_t n = 0; n < entries.size(); ++n) {
+    const CheckLogRecord& entry = entries[n];
+    const long number = CheckNumberOf(WithoutPadding(entry.checkNumber));
+    const bool isVoid = IsEvent(entry, kVoidedEvent);
+    const bool spoiled = IsEvent(entry, kSpoiledEvent);
+    if (!isVoid) printedOn[number] = entry.date;
+    if (!isVoid && !(spoiled && includeSpoiled)) continue;
+    if (spoiled) {
+      const auto voidedLater = lastVoid.find(number);
+      if (voidedLater != lastVoid.end() && voidedLater->second > static_cast<long>(n)) continue;
+    }
+    const std::optional<StoredDate> day = CalendarDate(entry.date);
+    if (number == 0 || !day || !InCheckPeriod(period, DayNumber(*day))) continue;
+    PayableRecord bill;
+    bill.checkNumber = entry.checkNumber;
+    bill.datePaid = printedOn.contains(number) ? printedOn[number] : entry.date;
+    bill.paymentAmount = entry.amount;
+    bill.vendorName = entry.payee;
+    IssuedCheck check = CheckOf(bill, filenames::kCheckLog, static_cast<long>(n) + 1);
+    if (!check.issued) check.issued = day;
+    check.voided = day;
+    voids.push_back(check);
+  }
+  std::stable_sort(voids.begin(), voids.end(),
+                   [](const IssuedCheck& a, const IssuedCheck& b) { return a.number < b.number; });
+  return voids;
+}
 
 PeriodChecks ChecksInPeriod(std::istream& payables, std::istream& history,
                             const CheckPeriod& period) {

@@ -21,6 +21,8 @@ struct IssuedCheck {
   std::optional<StoredDate> issued;  // when datePaid is a day of the calendar
   Cents amount = 0;
   std::string payee;  // plain ASCII, without the "*" of a monthly payment and the padding
+  // A check voided (or spoiled) in the ledger: the day it was, for the bank's void record.
+  std::optional<StoredDate> voided;
 };
 
 // What keeps a check of the period out of a positive-pay file.
@@ -55,5 +57,12 @@ struct PeriodChecks {
 // left out.
 PeriodChecks ChecksInPeriod(std::istream& payables, std::istream& history,
                             const CheckPeriod& period);
+
+// The checks the ledger (the bytes of CHECKLOG.DAT) holds as voided on a day of the period,
+// each with the date, amount and payee it was printed with, by check number; with
+// includeSpoiled the checks spoiled on a day of the period as well, as voided that day, unless
+// the ledger voids them later. A partial last record is left out.
+std::vector<IssuedCheck> VoidsInPeriod(std::istream& ledger, const CheckPeriod& period,
+                                       bool includeSpoiled);
 
 }  // namespace duebook

@@ -135,7 +135,7 @@ void Tour(ScreenTexts& texts, const std::string& keys, bool withTemplates = true
   WriteRecords(machine.directory, bills);
   WriteRecords(machine.directory, history);
   if (withTemplates) {
-    for (const char* name : {"pay.dtb", "vend.dtb", "checkhst.dtb"})
+    for (const char* name : {"pay.dtb", "vend.dtb", "checkhst.dtb", "checklog.dtb"})
       machine.directory.WriteFile(name, "");
   }
   for (const auto& [name, bytes] : files) machine.directory.WriteFile(name, bytes);

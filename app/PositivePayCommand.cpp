@@ -25,6 +25,7 @@ struct PositivePayOptions {
   CheckPeriod period;
   PositivePayFormat format = PositivePayFormat::kCsv;
   bool allowDuplicates = false;
+  bool includeSpoiled = false;
   ConsolidationWait wait = ConsolidationWait::kRefuse;
 };
 
@@ -80,7 +81,8 @@ PositivePayOptions ReadOptions(const std::vector<std::string>& options) {
       throw BadOption(std::string(name) + " is given twice");
     }
     given.emplace_back(name);
-    const bool flag = name == "--allow-duplicates" || name == "--wait";
+    const bool flag =
+        name == "--allow-duplicates" || name == "--wait" || name == "--include-spoiled";
     if (flag && joined) throw BadOption(std::string(name) + " takes no value");
     if (name == "--account") {
       read.account = AccountOption(TakeValue(options, at, name, joined));
@@ -92,6 +94,8 @@ PositivePayOptions ReadOptions(const std::vector<std::string>& options) {
       read.format = FormatOption(TakeValue(options, at, name, joined));
     } else if (name == "--allow-duplicates") {
       read.allowDuplicates = true;
+    } else if (name == "--include-spoiled") {
+      read.includeSpoiled = true;
     } else if (name == "--wait") {
       read.wait = ConsolidationWait::kWait;
     } else {
@@ -172,11 +176,18 @@ int RunPositivePayExport(const std::vector<std::string>& options, const std::str
     }
   }
   const PeriodChecks found = ChecksInPeriod(payables, history, chosen.period);
-  if (payables.bad() || history.bad()) {
+  // A folder whose check run never printed has no ledger, and so no voids.
+  std::ifstream ledger(directory + "/" + filenames::kCheckLog, std::ios::binary);
+  const std::vector<IssuedCheck> voids =
+      ledger ? VoidsInPeriod(ledger, chosen.period, chosen.includeSpoiled)
+             : std::vector<IssuedCheck>{};
+  if (payables.bad() || history.bad() || ledger.bad()) {
     err << "duebook " << kCommand << ": reading the data files failed\n";
     return kExitFailed;
   }
-  if (const std::string broken = FormatLimitBroken(chosen.format, found.checks); !broken.empty()) {
+  std::vector<IssuedCheck> written = found.checks;
+  written.insert(written.end(), voids.begin(), voids.end());
+  if (const std::string broken = FormatLimitBroken(chosen.format, written); !broken.empty()) {
     err << "duebook " << kCommand << ": " << broken << "; nothing was written\n";
     return kExitFailed;
   }
@@ -188,7 +199,7 @@ int RunPositivePayExport(const std::vector<std::string>& options, const std::str
            "numbers that occur twice and leave the others out.\n";
     return kExitFailed;
   }
-  out << PositivePayFile(chosen.format, chosen.account, found.checks);
+  out << PositivePayFile(chosen.format, chosen.account, found.checks, voids);
   if (!found.refused.empty()) {
     err << "duebook " << kCommand
         << ": written with --allow-duplicates; the numbers twice are "

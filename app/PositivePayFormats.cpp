@@ -10,6 +10,7 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::size_t kIssuePayeeWidth = 40;
 constexpr std::size_t kFixedPayeeWidth = 43;
+constexpr std::size_t kFixedVoidPayeeWidth = 37;
 constexpr std::size_t kFixedLineWidth = 80;
 
 std::string ZeroFilled(std::string_view digits, std::size_t width) {
@@ -47,23 +48,29 @@ std::string IssuePayee(std::string payee) {
   return payee;
 }
 
+std::string Status(const IssuedCheck& check) {
+  return check.voided ? "V" : "I";
+}
+
 std::string CsvLine(std::string_view account, const IssuedCheck& check) {
   return std::string(account) + "," + std::to_string(check.number) + "," + IsoDate(*check.issued) +
-         "," + PlainAmountText(check.amount) + "," + CsvField(check.payee);
+         "," + PlainAmountText(check.amount) + "," + CsvField(check.payee) + "," + Status(check);
 }
 
 std::string IssueLine(std::string_view account, const IssuedCheck& check) {
-  return "I," + std::string(account) + "," + std::to_string(check.number) + "," +
+  return Status(check) + "," + std::string(account) + "," + std::to_string(check.number) + "," +
          ShortDate(*check.issued) + "," + PlainAmountText(check.amount) + "," +
          IssuePayee(check.payee);
 }
 
 std::string FixedLine(std::string_view account, const IssuedCheck& check) {
   std::string payee = check.payee;
-  payee.resize(kFixedPayeeWidth, ' ');
-  return ZeroFilled(check.number, kFixedNumberDigits) +
-         ZeroFilled(check.amount, kFixedNumberDigits) + ZeroFilled(account, kFixedNumberDigits) +
-         ShortDate(*check.issued) + " " + payee;
+  payee.resize(check.voided ? kFixedVoidPayeeWidth : kFixedPayeeWidth, ' ');
+  std::string line = ZeroFilled(check.number, kFixedNumberDigits) +
+                     ZeroFilled(check.amount, kFixedNumberDigits) +
+                     ZeroFilled(account, kFixedNumberDigits) + ShortDate(*check.issued);
+  if (!check.voided) return line + " " + payee;
+  return line + "V" + payee + ShortDate(*check.voided);
 }
 
 Cents TotalOf(const std::vector<IssuedCheck>& checks) {
@@ -103,13 +110,16 @@ std::string FormatLimitBroken(PositivePayFormat format, const std::vector<Issued
 }
 
 std::string PositivePayFile(PositivePayFormat format, std::string_view account,
-                            const std::vector<IssuedCheck>& checks) {
+                            const std::vector<IssuedCheck>& checks,
+                            const std::vector<IssuedCheck>& voids) {
   std::string file;
   if (format == PositivePayFormat::kCsv) {
-    file += "Account,Check Number,Issue Date,Amount,Payee";
+    file += "Account,Check Number,Issue Date,Amount,Payee,Status";
     file += kLineEnd;
   }
-  for (const IssuedCheck& check : checks) {
+  std::vector<IssuedCheck> lines = checks;
+  lines.insert(lines.end(), voids.begin(), voids.end());
+  for (const IssuedCheck& check : lines) {
     switch (format) {
       case PositivePayFormat::kCsv:
         file += CsvLine(account, check);

@@ -6,6 +6,7 @@
 
 #include "app/ExportCommand.h"
 #include "app/PositivePayCommand.h"
+#include "datafiles/CheckLedger.h"
 #include "datafiles/Records.h"
 #include "datafiles/testing/SampleRecords.h"
 #include "platform/headless/TempDir.h"
@@ -74,10 +75,10 @@ TEST_F(PositivePayTest, TheThreeFormatsByteForByte) {
   };
   for (const Case& c : {
            Case{"csv",
-                "Account,Check Number,Issue Date,Amount,Payee\r\n"
-                "123456789,1001,2026-03-02,125.50,ACME SUPPLY\r\n"
-                "123456789,1002,2026-03-15,1250.00,\"O'Neil, \"\"Bob\"\" Cafe\"\r\n"
-                "123456789,1003,2026-03-20,80.00,CITY WATER\r\n"},
+                "Account,Check Number,Issue Date,Amount,Payee,Status\r\n"
+                "123456789,1001,2026-03-02,125.50,ACME SUPPLY,I\r\n"
+                "123456789,1002,2026-03-15,1250.00,\"O'Neil, \"\"Bob\"\" Cafe\",I\r\n"
+                "123456789,1003,2026-03-20,80.00,CITY WATER,I\r\n"},
            Case{"issue-csv",
                 "I,123456789,1001,030226,125.50,ACME SUPPLY\r\n"
                 "I,123456789,1002,031526,1250.00,O'Neil \"Bob\" Cafe\r\n"
@@ -98,6 +99,71 @@ TEST_F(PositivePayTest, TheThreeFormatsByteForByte) {
     EXPECT_EQ(run.out, c.file) << c.format;
     EXPECT_EQ(run.err, "") << c.format;
   }
+}
+
+// The ledger's entry of a check: bill fields as the check run stores them.
+CheckLogRecord LedgerOf(const char* number, const char* date, const char* amount,
+                        const char* payee, std::string_view event) {
+  PayableRecord bill = SampleBill("X", amount, payee);
+  bill.checkNumber = number;
+  bill.datePaid = date;
+  return LedgerEntry(bill, 1, event);
+}
+
+// Check 1001, printed on 03-02, is voided on 03-25; 1005 was spoiled on 03-20; 998's void is
+// before the period.
+TEST_F(PositivePayTest, TheVoidsOfThePeriodFollowTheChecksInEachFormatsOwnWay) {
+  Store({{" 1001", "03-02-2026", "125.50", "ACME SUPPLY"}}, {});
+  CheckLogRecord voided = LedgerOf(" 1001", "03-25-2026", "125.50", "ACME SUPPLY", kVoidedEvent);
+  voided.reason = "lost in the mail";
+  std::string ledger = LedgerOf(" 998", "02-01-2026", "5.00", "OLD", kPrintedEvent).Pack() +
+                       LedgerOf(" 1001", "03-02-2026", "125.50", "ACME SUPPLY", kPrintedEvent).Pack() +
+                       LedgerOf(" 1005", "03-20-2026", "12", "WIDGETS", kSpoiledEvent).Pack() +
+                       voided.Pack() +
+                       LedgerOf(" 998", "02-10-2026", "5.00", "OLD", kVoidedEvent).Pack();
+  directory_.WriteFile("CHECKLOG.DAT", ledger + "partial");
+  struct Case {
+    std::vector<std::string> options;
+    std::string file;
+  };
+  for (const Case& c : {
+           Case{{"--format", "csv"},
+                "Account,Check Number,Issue Date,Amount,Payee,Status\r\n"
+                "42,1001,2026-03-02,125.50,ACME SUPPLY,I\r\n"
+                "42,1001,2026-03-02,125.50,ACME SUPPLY,V\r\n"},
+           Case{{"--format", "csv", "--include-spoiled"},
+                "Account,Check Number,Issue Date,Amount,Payee,Status\r\n"
+                "42,1001,2026-03-02,125.50,ACME SUPPLY,I\r\n"
+                "42,1001,2026-03-02,125.50,ACME SUPPLY,V\r\n"
+                "42,1005,2026-03-20,12.00,WIDGETS,V\r\n"},
+           Case{{"--format", "issue-csv"},
+                "I,42,1001,030226,125.50,ACME SUPPLY\r\n"
+                "V,42,1001,030226,125.50,ACME SUPPLY\r\n"},
+           // clang-format off
+           Case{{"--format", "fixed"},
+                std::string("0000001001" "0000012550" "0000000042" "030226" " ACME SUPPLY") +
+                    std::string(43 - 11, ' ') + "\r\n" +
+                    "0000001001" "0000012550" "0000000042" "030226" "V" "ACME SUPPLY" +
+                    std::string(37 - 11, ' ') + "032526" "\r\n" +
+                    "0000000001" "0000012550" "0000000042" + std::string(50, ' ') + "\r\n"},
+           // clang-format on
+       }) {
+    std::vector<std::string> options = {"--account", "42", "--from", "2026-03-01"};
+    options.insert(options.end(), c.options.begin(), c.options.end());
+    const PositivePayRun run = Export(options);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.file) << c.options.back();
+    EXPECT_EQ(run.err, "");
+  }
+  // A spoiled check voided later goes to the bank once, as its void.
+  directory_.WriteFile("CHECKLOG.DAT",
+                       ledger + LedgerOf(" 1005", "03-22-2026", "12", "WIDGETS", kVoidedEvent).Pack());
+  EXPECT_EQ(Export({"--account", "42", "--from", "2026-03-01", "--format", "issue-csv",
+                    "--include-spoiled"})
+                .out,
+            "I,42,1001,030226,125.50,ACME SUPPLY\r\n"
+            "V,42,1001,030226,125.50,ACME SUPPLY\r\n"
+            "V,42,1005,032026,12.00,WIDGETS\r\n");
 }
 
 // A paid bill still in PAY.DAT and in the history is one check, and so is one the history
@@ -169,8 +235,8 @@ TEST_F(PositivePayTest, ChecksWithoutNumberAmountOrDateAreRefusedAndLeftOutWhenA
       Export({"--account", "42", "--from", "03/01/2026", "--allow-duplicates"});
   EXPECT_EQ(allowed.status, 0);
   EXPECT_EQ(allowed.out,
-            "Account,Check Number,Issue Date,Amount,Payee\r\n"
-            "42,1009,2026-03-05,20.00,GOOD\r\n");
+            "Account,Check Number,Issue Date,Amount,Payee,Status\r\n"
+            "42,1009,2026-03-05,20.00,GOOD,I\r\n");
   EXPECT_NE(allowed.err.find("record 6: date paid \"13/45/26\""), std::string::npos);
   EXPECT_NE(allowed.err.find("1 paid bill(s) with neither a check number nor a date paid"),
             std::string::npos)
@@ -219,7 +285,8 @@ TEST_F(PositivePayTest, AnAmountOrTotalBeyondTheFixedRecordsIsRefused) {
       << fixed.err;
   EXPECT_EQ(
       Export({"--account", "42"}).out,
-      "Account,Check Number,Issue Date,Amount,Payee\r\n42,1,2026-03-05,9999999999.00,HUGE\r\n");
+      "Account,Check Number,Issue Date,Amount,Payee,Status\r\n"
+      "42,1,2026-03-05,9999999999.00,HUGE,I\r\n");
 
   Store({{" 1", "03-05-2026", "60000000", "HALF"}, {" 2", "03-05-2026", "60000000", "HALF"}}, {});
   const PositivePayRun total = Export({"--account", "42", "--format", "fixed"});
@@ -287,7 +354,8 @@ TEST_F(PositivePayTest, AConsolidationUnderWayIsWaitedForOnlyWithWait) {
                                  [&] { std::remove(directory_.PathOf("CONSOLID.JNL").c_str()); }),
             0);
   EXPECT_EQ(out.str(),
-            "Account,Check Number,Issue Date,Amount,Payee\r\n42,1,2026-03-05,1.00,ACME\r\n");
+            "Account,Check Number,Issue Date,Amount,Payee,Status\r\n"
+            "42,1,2026-03-05,1.00,ACME,I\r\n");
 }
 
 }  // namespace

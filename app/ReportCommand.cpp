@@ -17,6 +17,7 @@
 #include "platform/PlatformError.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "reports/AgingReport.h"
+#include "reports/CheckList.h"
 #include "reports/DueReport.h"
 #include "reports/PaidReport.h"
 #include "reports/ReportFields.h"
@@ -67,19 +68,24 @@ Options ReadOptions(const std::vector<std::string>& arguments, std::vector<std::
   return options;
 }
 
-long DayOption(const Options& options, const std::string& name) {
+// The day of a date option, when it is given.
+std::optional<long> GivenDay(const Options& options, const std::string& name) {
   const auto given = options.find(name);
-  if (given == options.end()) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char today[16];
-    std::strftime(today, sizeof today, "%Y-%m-%d", &local);
-    return TypedDay(today).value();
-  }
+  if (given == options.end()) return std::nullopt;
   const std::optional<long> day = TypedDay(given->second);
   if (!day) throw ReportUsageError(name + " takes a date as YYYY-MM-DD, MM/DD/YY, MM/DD/YYYY or MM-DD-YYYY, not " + given->second);
   return *day;
+}
+
+// The day of a date option, today when it is not given.
+long DayOption(const Options& options, const std::string& name) {
+  if (const std::optional<long> day = GivenDay(options, name)) return *day;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char today[16];
+  std::strftime(today, sizeof today, "%Y-%m-%d", &local);
+  return TypedDay(today).value();
 }
 
 // The whole number of text, within low and high.
@@ -113,6 +119,9 @@ void WriteReport(const Report& report, const Options& options, const std::string
                  std::ostream& out, std::ostream& err) {
   if (options.contains("--csv")) {
     for (const std::string& note : report.table.notes) err << command << ": " << note << "\n";
+    for (const std::string& note : report.table.closingNotes) {
+      err << command << ": " << note << "\n";
+    }
     WriteCsv(report.table, out);
     return;
   }
@@ -127,11 +136,11 @@ void WriteReport(const Report& report, const Options& options, const std::string
 // Checks the options with prepare, then reads the report once no consolidation's journal is in the folder, before and
 // after the reading, and writes it as the options ask.
 int RunReport(const std::vector<std::string>& arguments, const std::string& directory,
-              std::ostream& out, std::ostream& err, const std::string& name,
+              std::ostream& out, std::ostream& err, const std::string& words,
               std::string_view usage, std::vector<std::string> flags,
               std::vector<std::string> valued,
               const std::function<ReportReader(const Options&)>& prepare) {
-  const std::string command = "duebook report " + name;
+  const std::string command = "duebook " + words;
   try {
     const Options options = ReadOptions(arguments, std::move(flags), std::move(valued));
     const ReportReader read = prepare(options);
@@ -142,7 +151,7 @@ int RunReport(const std::vector<std::string>& arguments, const std::string& dire
     // report is read again once it has ended.
     for (;;) {
       if (const std::optional<int> refused =
-              RefuseDuringConsolidation("report " + name, directory, wait, err)) {
+              RefuseDuringConsolidation(words, directory, wait, err)) {
         return *refused;
       }
       const Report report = read(files);
@@ -151,8 +160,7 @@ int RunReport(const std::vector<std::string>& arguments, const std::string& dire
       break;
     }
   } catch (const ReportUsageError& error) {
-    err << command << ": " << error.what() << "\nusage: duebook report " << name << " " << usage
-        << "\n";
+    err << command << ": " << error.what() << "\nusage: " << command << " " << usage << "\n";
     return kExitUsage;
   } catch (const MissingDataFile& error) {
     err << command << ": " << error.what() << " (" << directory << ")\n";
@@ -169,7 +177,7 @@ int RunReport(const std::vector<std::string>& arguments, const std::string& dire
 
 int RunAgingReport(const std::vector<std::string>& arguments, const std::string& directory,
                    std::ostream& out, std::ostream& err) {
-  return RunReport(arguments, directory, out, err, "aging", kAgingArguments, {"--detail"},
+  return RunReport(arguments, directory, out, err, "report aging", kAgingArguments, {"--detail"},
                    {"--as-of"}, [](const Options& options) -> ReportReader {
                      const long asOf = DayOption(options, "--as-of");
                      const bool detail = options.contains("--detail");
@@ -182,7 +190,7 @@ int RunAgingReport(const std::vector<std::string>& arguments, const std::string&
 
 int RunDueReport(const std::vector<std::string>& arguments, const std::string& directory,
                  std::ostream& out, std::ostream& err) {
-  return RunReport(arguments, directory, out, err, "due", kDueArguments, {}, {"--weeks", "--from"},
+  return RunReport(arguments, directory, out, err, "report due", kDueArguments, {}, {"--weeks", "--from"},
                    [](const Options& options) -> ReportReader {
                      int weeks = kDefaultDueWeeks;
                      if (const auto given = options.find("--weeks"); given != options.end()) {
@@ -204,7 +212,7 @@ int RunDueReport(const std::vector<std::string>& arguments, const std::string& d
 
 int RunPaidReport(const std::vector<std::string>& arguments, const std::string& directory,
                   std::ostream& out, std::ostream& err) {
-  return RunReport(arguments, directory, out, err, "paid", kPaidArguments, {},
+  return RunReport(arguments, directory, out, err, "report paid", kPaidArguments, {},
                    {"--year", "--threshold"}, [](const Options& options) -> ReportReader {
                      const auto given = options.find("--year");
                      if (given == options.end()) throw ReportUsageError("--year is needed");
@@ -223,6 +231,21 @@ int RunPaidReport(const std::vector<std::string>& arguments, const std::string& 
                      }
                      return [year = *year, threshold](FileSystem& files) {
                        return Report{PaidTable(ReadPaid(files, year, threshold)), std::nullopt};
+                     };
+                   });
+}
+
+int RunChecksCommand(const std::vector<std::string>& arguments, const std::string& directory,
+                     std::ostream& out, std::ostream& err) {
+  return RunReport(arguments, directory, out, err, "checks", kChecksArguments, {},
+                   {"--from", "--to"}, [](const Options& options) -> ReportReader {
+                     const std::optional<long> from = GivenDay(options, "--from");
+                     const std::optional<long> to = GivenDay(options, "--to");
+                     if (from && to && *from > *to) {
+                       throw ReportUsageError("--from is after --to");
+                     }
+                     return [=](FileSystem& files) {
+                       return Report{CheckListTable(ReadCheckList(files, from, to)), std::nullopt};
                      };
                    });
 }

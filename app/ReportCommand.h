@@ -14,6 +14,8 @@ inline constexpr std::string_view kDueArguments =
     "[--weeks N] [--from DATE] [--csv | --pdf FILE] [--wait]";
 inline constexpr std::string_view kPaidArguments =
     "--year YYYY [--threshold AMOUNT] [--csv | --pdf FILE] [--wait]";
+inline constexpr std::string_view kChecksArguments =
+    "[--from DATE] [--to DATE] [--csv | --pdf FILE] [--wait]";
 
 // The options every report takes, below its own in its help.
 #define DUEBOOK_REPORT_OUTPUT_OPTIONS                                                        \
@@ -36,12 +38,17 @@ inline constexpr std::string_view kPaidOptions =
     "  --threshold AMOUNT mark the vendors paid at least AMOUNT (600.00 up to 2025,\n"
     "                     2000.00 from 2026: the 1099-NEC reporting threshold)\n"
     DUEBOOK_REPORT_OUTPUT_OPTIONS;
+inline constexpr std::string_view kChecksOptions =
+    "  --from DATE        the records dated DATE (e.g. 2026-03-01) or later\n"
+    "  --to DATE          the records dated DATE or earlier\n"
+    DUEBOOK_REPORT_OUTPUT_OPTIONS;
 #undef DUEBOOK_REPORT_OUTPUT_OPTIONS
 
 // The same as the lines a command's help shows below its summary.
 inline constexpr std::string_view kAgingDetails[] = {"\n", kAgingOptions, "\n"};
 inline constexpr std::string_view kDueDetails[] = {"\n", kDueOptions, "\n"};
 inline constexpr std::string_view kPaidDetails[] = {"\n", kPaidOptions, "\n"};
+inline constexpr std::string_view kChecksDetails[] = {"\n", kChecksOptions, "\n"};
 
 // "duebook report aging|due|paid ...": the report of the data files in directory as a text
 // table on out, CSV on out or a PDF file. The files are only read, so a report runs beside a
@@ -54,5 +61,11 @@ int RunDueReport(const std::vector<std::string>& arguments, const std::string& d
                  std::ostream& out, std::ostream& err);
 int RunPaidReport(const std::vector<std::string>& arguments, const std::string& directory,
                   std::ostream& out, std::ostream& err);
+
+// "duebook checks ...": the check ledger as a list, read and written as a report is, with the
+// numbers missing between the period's first and last check and those printed twice named
+// after it.
+int RunChecksCommand(const std::vector<std::string>& arguments, const std::string& directory,
+                     std::ostream& out, std::ostream& err);
 
 }  // namespace duebook

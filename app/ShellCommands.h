@@ -10,6 +10,7 @@
 #include "app/ReportCommand.h"
 #include "app/RestoreCommand.h"
 #include "app/ImportCommand.h"
+#include "app/VoidCommand.h"
 
 namespace duebook {
 
@@ -33,6 +34,9 @@ inline constexpr ShellCommand kShellCommands[] = {
     {"import", kImportArguments,
      "bills or vendors from CSV files, checked line by line, all or nothing", RunImportCommand,
      kImportDetails},
+    {"checks", kChecksArguments,
+     "the check ledger: every check number printed, spoiled or voided, and the numbers missing",
+     RunChecksCommand, kChecksDetails},
     {"report aging", kAgingArguments,
      "the bills to pay by vendor and by days past due (not yet due, 1-30, 31-60, 61-90, "
      "over 90, no due date)",
@@ -47,6 +51,8 @@ inline constexpr ShellCommand kShellCommands[] = {
     {"restore", kRestoreArguments,
      "the backups listed, or the one named put back in place of the data files",
      RunRestoreCommand, kRestoreDetails},
+    {"void", kVoidArguments,
+     "a check voided in the ledger, its bill to be paid again", RunVoidCommand, kVoidDetails},
 };
 
 // The command of that name, or nullptr.

@@ -1,7 +1,8 @@
 // A check run of 10,000 checks (100 in a small run) into the printer's spool file: one print
 // job, one PrintCheck per bill, each with its own check number and amount, and the job closed
 // (synced) at the end; in the recorded runs each bill is also rewritten as paid in PAY.DAT,
-// durable a group of checks at a time, or after every check.
+// durable a group of checks at a time, or after every check, and its check appended to the
+// check ledger.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -20,8 +21,11 @@
 #include "checkrun/CheckFace.h"
 #include "checkrun/CheckRecorder.h"
 #include "checkrun/CheckRunProgram.h"
+#include "datafiles/CheckRunJournal.h"
+#include "datafiles/FileNames.h"
 #include "datafiles/NumberFormat.h"
 #include "datafiles/Records.h"
+#include "datafiles/TextFields.h"
 #include "datafiles/testing/SampleRecords.h"
 #include "platform/ScreenModel.h"
 #include "platform/headless/Recorders.h"
@@ -91,11 +95,42 @@ class CheckRun {
       recorder.BeforeSending(n + 1, number, checksPerGroup);
       PrintCheck(out, RunMode::kNormal, CheckDetails{payer_, NumberToText(number), runDate}, clock_,
                  bill);
+      recorder.Handed(n + 1, bill);
       out.WaitUntilSent();
       bill.checkNumber = StoredCheckNumber(number);
       recorder.Record(n + 1, bill);
     }
     recorder.Finish();
+  }
+
+  // The same run recorded as it was before the check ledger: the group journalled before its
+  // first check, each bill rewritten once its check is sent, PAY.DAT synced after the group.
+  void PrintAndRecordWithoutLedger(OutputChannel& channel, FileSystem& files,
+                                   long checksPerGroup) {
+    PayablesFile payables(files);
+    CheckRunJournal journal(files);
+    std::string runDate;
+    PrintedOutput out(channel);
+    for (int n = 0; n < kChecks; ++n) {
+      const float number = static_cast<float>(500 + n);
+      PayableRecord& bill = bills_[static_cast<std::size_t>(n)];
+      if (n % checksPerGroup == 0) {
+        std::vector<GroupedCheck> group;
+        for (int g = n; g < kChecks && g < n + checksPerGroup; ++g) {
+          group.push_back({g + 1, FitField(StoredCheckNumber(static_cast<float>(500 + g)), 6),
+                           Bill(g).Pack()});
+        }
+        journal.StartGroup(group);
+      }
+      PrintCheck(out, RunMode::kNormal, CheckDetails{payer_, NumberToText(number), runDate}, clock_,
+                 bill);
+      out.WaitUntilSent();
+      bill.checkNumber = StoredCheckNumber(number);
+      payables.Write(n + 1, bill);
+      if ((n + 1) % checksPerGroup == 0 || n + 1 == kChecks) payables.Sync();
+    }
+    payables.Sync();
+    journal.Remove();
   }
 
   // PAY.DAT of the run's bills, each coded "P".
@@ -217,7 +252,7 @@ BENCHMARK(BM_SentCheckRunAgainstOneWrite)
     ->Apply(OnceInASmallRun);
 
 // The NORMAL run without pauses as it is: each check sent, its bill rewritten as paid, and
-// PAY.DAT and the run's journal synced once a group of kChecksPerGroup checks. Its goal is that
+// PAY.DAT, the run's journal and the ledger synced once a group of kChecksPerGroup checks. Its goal is that
 // of the run that only sends, with room for the rewrite of every bill, a second small write a
 // check that costs about as much again as the send here, and for the two syncs a group, which
 // add less than a tenth.
@@ -236,6 +271,47 @@ void BM_RecordedEachCheckAgainstOneWrite(benchmark::State& state) {
   CheckRunAgainstOneWrite(state, CheckSending::kEachCheck, 1, 12);
 }
 BENCHMARK(BM_RecordedEachCheckAgainstOneWrite)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(OnceInASmallRun);
+
+// The NORMAL run as it is, with its checks in the ledger, against the same run recorded without
+// the ledger, both in each iteration on a PAY.DAT made afresh, untimed: the ledger adds one
+// append of a group's records and one sync a group.
+void BM_LedgerCheckRunAgainstRunWithoutLedger(benchmark::State& state) {
+  TempDir directory;
+  PosixFileSystem files(directory.Path());
+  ScreenModel screen;
+  FixedClock clock;
+  RealOutputDevices devices(directory.Path(), screen, clock, "");
+  const std::string spool = directory.PathOf(RealOutputDevices::kSpoolFileName);
+  CheckRun run;
+  RatioToAnchor ratio;
+  for (auto _ : state) {
+    run.WriteBills(files);
+    const Stopwatch withLedger;
+    std::unique_ptr<OutputChannel> channel = devices.OpenPrinter();
+    run.PrintAndRecord(*channel, files, kChecksPerGroup);
+    channel->Close();
+    channel.reset();
+    ratio.measured += withLedger.Seconds();
+    state.SetIterationTime(withLedger.Seconds());
+    std::filesystem::remove(spool);
+    std::filesystem::remove(directory.PathOf(filenames::kCheckLog));
+
+    run.WriteBills(files);
+    const Stopwatch withoutLedger;
+    channel = devices.OpenPrinter();
+    run.PrintAndRecordWithoutLedger(*channel, files, kChecksPerGroup);
+    channel->Close();
+    channel.reset();
+    ratio.anchor += withoutLedger.Seconds();
+    std::filesystem::remove(spool);
+  }
+  ratio.Report(state, "ledgerRun", 1.2);
+  state.SetItemsProcessed(state.iterations() * kChecks);
+}
+BENCHMARK(BM_LedgerCheckRunAgainstRunWithoutLedger)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Apply(OnceInASmallRun);

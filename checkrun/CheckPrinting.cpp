@@ -175,6 +175,7 @@ void PrintPasses(CheckRunProgram& program, RunMode mode, double passes, PrintedO
 
     const CheckDetails details{payer, NumberToText(program.currentCheckNumber), program.runDate};
     PrintCheck(out, mode, details, console.platform().clock, bill);
+    if (mode == RunMode::kNormal) recorder->Handed(recordNumber, bill);
     // The check reaches the device before its bill is recorded as paid or the user is asked to
     // look at it: a printer that fails, or a crash, never leaves a bill paid by a check that
     // was not printed. Blank and alignment checks in a row go in large pieces.

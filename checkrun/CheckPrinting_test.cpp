@@ -5,6 +5,7 @@
 
 #include "checkrun/CheckFace.h"
 #include "checkrun/CheckRunTestSupport.h"
+#include "datafiles/CheckLedger.h"
 #include "datafiles/TextFields.h"
 #include "platform/headless/StringChannel.h"
 
@@ -50,6 +51,16 @@ class CheckPrintingTest : public CheckRunTest {
     bill.checkNumber = checkNumber;
     bill.datePaid = datePaid;
     return bill;
+  }
+
+  // The check ledger as "number event record" lines: " 500   printed 1".
+  std::vector<std::string> LedgerLines() const {
+    if (!machine.directory.Exists("CHECKLOG.DAT")) return {};
+    std::vector<std::string> lines;
+    for (const CheckLogRecord& entry : ReadRecords<CheckLogRecord>(machine.directory)) {
+      lines.push_back(entry.checkNumber + " " + entry.event + entry.recordNumber);
+    }
+    return lines;
   }
 
   // How many of the screens the user was asked on showed text centred on row 24.
@@ -121,6 +132,28 @@ TEST_P(CheckRunDeviceTest, PaysTheBillsCodedPInRecordOrderAndTheNextRunPrintsNot
   EXPECT_EQ(CentredOn(pauses.back(), 3, "P R I N T   C H E C K S"), "P R I N T   C H E C K S");
   EXPECT_EQ(AskedWith(kRegisterQuestion), 2);
   EXPECT_EQ(machine.launcher.StartedPrograms(), (std::vector<std::string>{"checkrun", "mainmenu"}));
+}
+
+// Each check of a NORMAL run goes into the ledger once, in check order, with its bill as paid
+// and the bill's record number; a bill that gets no check is not there.
+TEST_F(CheckPrintingTest, ANormalRunWritesOneLedgerRecordPerCheckInCheckOrder) {
+  const std::vector<PayableRecord> bills = {SampleBill("P", "100.00", "ACME SUPPLY CO"),
+                                            SampleBill("N", "75.00", "NOT NOW LTD"),
+                                            SampleBill("P", "0.00", "NOTHING DUE"),
+                                            SampleBill("P", "20.00", "LOWER CASE INC")};
+  WriteBills(bills);
+  TypeNormalRun("500", "04/30/90", 'P', 'N');
+  TypeNoRegister();
+  TypeExit();
+  EXPECT_TRUE(Run());
+  const std::vector<CheckLogRecord> ledger = ReadRecords<CheckLogRecord>(machine.directory);
+  ASSERT_EQ(ledger.size(), 2u);
+  std::string first = " 500  04/30/90  ACME SUPPLY CO";
+  first += std::string(16, ' ') + "100.00      V0012INV-77" + std::string(19, ' ');
+  first += "         1printed " + std::string(40, ' ');
+  EXPECT_EQ(ledger[0].Pack(), first);
+  EXPECT_EQ(ledger[1].Pack(),
+            LedgerEntry(Paid(bills[3], " 501", "04/30/90"), 4, kPrintedEvent).Pack());
 }
 
 INSTANTIATE_TEST_SUITE_P(PrinterAndMonitor, CheckRunDeviceTest, ::testing::Values('P', 'M'));
@@ -211,6 +244,9 @@ TEST_F(CheckPrintingTest, QuitAtTheSecondPauseLeavesThatBillToBePaid) {
   ASSERT_FALSE(pauses.empty());
   EXPECT_EQ(TextAt(pauses.back(), 12, 12, 18), "END OF CHECKS.....");
   EXPECT_EQ(AskedWith(kRegisterQuestion), 1);
+  // The check quit at its pause was printed: its number is spoiled.
+  EXPECT_EQ(LedgerLines(), (std::vector<std::string>{" 500   printed          1",
+                                                     " 501   spoiled          2"}));
 }
 
 TEST_F(CheckPrintingTest, ABillThatPaysNothingGetsNoCheckAndKeepsItsCodeAndFields) {
@@ -434,6 +470,8 @@ TEST_F(CheckPrintingTest, APrinterFailureLeavesTheCheckItStoppedInUnpaid) {
 
   EXPECT_EQ(PayablesBytes(),
             PackedRecords<PayableRecord>({Paid(bills[0], " 500", "04/30/90"), bills[1]}));
+  // The failure came while the second check was being printed, before it was handed over.
+  EXPECT_EQ(LedgerLines(), std::vector<std::string>{" 500   printed          1"});
   const ScreenModel& screen = machine.screen;
   EXPECT_EQ(TextAt(screen, 12, 27, 25), "An Error Has Occurred....");
   EXPECT_EQ(TextAt(screen, 14, 12, 18), "Error number:  25 ");
@@ -484,6 +522,8 @@ TEST_F(CheckPrintingTest, AFailureWhenTheCheckIsSentLeavesItsBillUnpaid) {
   EXPECT_EQ(PayablesBytes(),
             PackedRecords<PayableRecord>({Paid(bills[0], " 500", "04/30/90"), bills[1]}));
   EXPECT_EQ(TextAt(machine.screen, 14, 12, 18), "Error number:  25 ");
+  EXPECT_EQ(LedgerLines(), (std::vector<std::string>{" 500   printed          1",
+                                                     " 501   spoiled          2"}));
 }
 
 struct ShownCase {
@@ -594,6 +634,7 @@ TEST_F(CheckPrintingTest, AlignmentCheckAsksOnlyForTheDeviceAndRecordsNothing) {
   EXPECT_EQ(machine.devices.printerJobs[0],
             kPrinterSetUp + Check(RunMode::kAlign, PayableRecord{}, " 0"));
   EXPECT_EQ(PayablesBytes(), before);
+  EXPECT_TRUE(LedgerLines().empty());
   const auto& screens = Waits();
   ASSERT_EQ(screens.size(), 4u);
   const std::string device = "Direct ouput to {M}onitor or {P}rinter -->";
@@ -635,6 +676,7 @@ TEST_P(BlankChecksTest, TheQuantityTypedIsPrinted) {
   EXPECT_EQ(machine.devices.printerJobs[0], expected);
   EXPECT_EQ(AskedWith(kPausePrompt), c.pause == 'Y' ? c.checks : 0);
   EXPECT_EQ(PayablesBytes(), before);
+  EXPECT_TRUE(LedgerLines().empty());
   EXPECT_EQ(AskedWith(kRegisterQuestion), 0);
 }
 

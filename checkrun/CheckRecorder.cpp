@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "datafiles/CheckLedger.h"
 #include "datafiles/NumberFormat.h"
 #include "datafiles/TextFields.h"
 
@@ -26,10 +27,16 @@ std::size_t PayCodeOffset() {
 }  // namespace
 
 CheckRecorder::CheckRecorder(FileSystem& files, PayablesFile& payables)
-    : payables_(payables), journal_(files), ahead_(payables.Records()) {}
+    : payables_(payables),
+      journal_(files),
+      ledgerFile_(files),
+      ledger_(ledgerFile_),
+      ahead_(payables.Records()) {}
 
 void CheckRecorder::BeforeSending(long recordNumber, float checkNumber, long groupSize) {
   if (!group_.empty() && group_.front() == recordNumber) return;
+  // A group cut short by a bill that got no check is written before the next one.
+  WriteRecorded();
   group_.clear();
   static const std::size_t payCodeOffset = PayCodeOffset();
   std::vector<GroupedCheck> checks;
@@ -45,14 +52,35 @@ void CheckRecorder::BeforeSending(long recordNumber, float checkNumber, long gro
   journal_.StartGroup(checks);
 }
 
+void CheckRecorder::Handed(long recordNumber, const PayableRecord& paid) {
+  handed_.emplace(recordNumber, paid);
+}
+
 void CheckRecorder::Record(long recordNumber, const PayableRecord& paid) {
-  payables_.Write(recordNumber, paid);
+  handed_.reset();
+  recorded_.emplace_back(recordNumber, paid);
   if (!group_.empty() && group_.front() == recordNumber) group_.pop_front();
-  if (group_.empty()) payables_.Sync();
+  if (group_.empty()) WriteRecorded();
+}
+
+void CheckRecorder::WriteRecorded() {
+  if (recorded_.empty()) return;
+  for (const auto& [recordNumber, paid] : recorded_) {
+    ledger_.Append(LedgerEntry(paid, recordNumber, kPrintedEvent));
+  }
+  ledger_.Sync();
+  for (const auto& [recordNumber, paid] : recorded_) payables_.Write(recordNumber, paid);
+  payables_.Sync();
+  recorded_.clear();
 }
 
 void CheckRecorder::Finish() {
-  payables_.Sync();
+  WriteRecorded();
+  if (handed_) {
+    ledger_.Append(LedgerEntry(handed_->second, handed_->first, kSpoiledEvent));
+    ledger_.Sync();
+    handed_.reset();
+  }
   journal_.Remove();
 }
 

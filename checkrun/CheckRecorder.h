@@ -1,7 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "datafiles/CheckRunJournal.h"
 #include "datafiles/Records.h"
@@ -16,9 +19,12 @@ inline constexpr std::size_t kCheckNumberWidth = 6;
 
 // Records the checks of a NORMAL run as paid, durable a group at a time through the check
 // run's journal (CheckRunJournal.h): before the first check of a group is sent, the next bills
-// coded "P" are read ahead, numbered as the run will number them, and written to the journal;
-// each bill is rewritten as paid once its check has been sent; after the last of the group
-// PAY.DAT is synced.
+// coded "P" are read ahead, numbered as the run will number them, and written to the journal.
+// The bills whose checks have been sent are held until the group ends; then their "printed"
+// records are appended to the check ledger (CHECKLOG.DAT) and synced, and only then are the
+// bills rewritten as paid and PAY.DAT synced, so that no bill is on disk as paid without its
+// check in the ledger. A check sent and never recorded (Q or an end request at its pause, a
+// printer failure) goes into the ledger as "spoiled".
 class CheckRecorder {
  public:
   CheckRecorder(FileSystem& files, PayablesFile& payables);
@@ -27,16 +33,28 @@ class CheckRecorder {
   // groupSize bills from there on, when the bill is not the next one of the group now open.
   void BeforeSending(long recordNumber, float checkNumber, long groupSize);
 
-  // After the check has been sent: the bill written as paid, and PAY.DAT synced after the last
-  // bill of the group.
+  // The check of bill recordNumber, the bill as it will be paid, has been handed to the
+  // printer: spoiled unless Record follows.
+  void Handed(long recordNumber, const PayableRecord& paid);
+
+  // After the check has been sent: the bill to be written as paid, which it is with the rest of
+  // its group after the group's last bill.
   void Record(long recordNumber, const PayableRecord& paid);
 
-  // The run ends, whole or stopped: the bills recorded are synced and the journal removed.
+  // The run ends, whole or stopped: the bills recorded are written and synced, a check handed
+  // and not recorded goes into the ledger as spoiled, and the journal is removed.
   void Finish();
 
  private:
+  // The group's checks recorded so far: their ledger records, then their bills.
+  void WriteRecorded();
+
   PayablesFile& payables_;
   CheckRunJournal journal_;
+  CheckLogFile ledgerFile_;
+  RecordPassWriter<CheckLogRecord> ledger_;
+  std::vector<std::pair<long, PayableRecord>> recorded_;
+  std::optional<std::pair<long, PayableRecord>> handed_;
   // The bills ahead as bytes: the group needs only their pay codes and their bytes.
   RecordBlockReader ahead_;
   // The record numbers of the group's bills not yet recorded.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "checkrun/CheckRunProgram.h"
+#include "datafiles/CheckLedger.h"
 #include "datafiles/CheckRunJournal.h"
 #include "datafiles/CutShortRuns.h"
 #include "datafiles/Records.h"
@@ -21,8 +22,9 @@ namespace {
 
 // Runs of the check program stopped by a power loss at every file operation, judged at the
 // next start: a bill is whole, as it was or paid; a bill is paid only by a check the printer
-// had; and every check the printer had whose bill is not paid is named, never more than one
-// group of them.
+// had; every check the printer had whose bill is not paid is named, never more than one group
+// of them; and the ledger is the start of the whole run's, holding every bill paid, with a
+// check whose bill is not paid only among those named.
 class CheckRunCrashTest : public ::testing::Test {
  protected:
   // Eight bills told apart by their payee, the fifth not to be paid now.
@@ -60,12 +62,14 @@ class CheckRunCrashTest : public ::testing::Test {
   // Crashes runs typed with keys at every operation; the most checks named at one start.
   std::size_t CrashEverywhere(long checksPerGroup, const std::string& keys) {
     std::vector<PayableRecord> paid;
+    std::vector<CheckLogRecord> wholeLedger;
     long operations = 0;
     {
       auto reference = FreshMachine();
       RunChecksOn(*reference, checksPerGroup, keys);
       operations = reference->files.OperationCount();
       paid = StoredBills(*reference);
+      wholeLedger = ReadLedger(reference->disk);
     }
     std::size_t mostNamed = 0;
     for (const Interruption& how : kCrashes) {
@@ -83,6 +87,14 @@ class CheckRunCrashTest : public ::testing::Test {
         const std::vector<PayableRecord> stored = StoredBills(*machine);
         EXPECT_EQ(stored.size(), bills.size()) << k;
         if (stored.size() != bills.size()) continue;
+        const std::vector<CheckLogRecord> ledger = ReadLedger(machine->disk);
+        EXPECT_LE(ledger.size(), wholeLedger.size()) << k;
+        if (ledger.size() > wholeLedger.size()) continue;
+        std::set<std::string> ledgered;
+        for (std::size_t i = 0; i < ledger.size(); ++i) {
+          EXPECT_EQ(ledger[i].Pack(), wholeLedger[i].Pack()) << "ledger record " << i + 1 << ", " << k;
+          ledgered.insert(ledger[i].checkNumber);
+        }
         for (std::size_t i = 0; i < bills.size(); ++i) {
           const std::string& payee = bills[i].vendorName;
           const bool onPrinter = sent.find(payee.substr(0, 8)) != std::string::npos;
@@ -91,6 +103,12 @@ class CheckRunCrashTest : public ::testing::Test {
               << "bill " << i + 1 << " is torn, crash at operation " << k;
           if (isPaid) {
             EXPECT_TRUE(onPrinter) << "bill " << i + 1 << " paid unprinted, " << k;
+            EXPECT_TRUE(ledgered.count(paid[i].checkNumber))
+                << "bill " << i + 1 << " paid and not in the ledger, " << k;
+          }
+          if (ledgered.count(paid[i].checkNumber) && !isPaid) {
+            EXPECT_TRUE(namedSet.count(paid[i].checkNumber))
+                << "check of bill " << i + 1 << " ledgered, unpaid and not named, " << k;
           }
           if (onPrinter && !isPaid) {
             EXPECT_TRUE(namedSet.count(paid[i].checkNumber))
@@ -111,6 +129,12 @@ class CheckRunCrashTest : public ::testing::Test {
 const std::string kRunWithoutPauses = "500\r04/30/90\rPN\rN";
 
 TEST_F(CheckRunCrashTest, ARunWithoutPausesLeavesAtMostOneGroupUnrecordedAndNamesIt) {
+  EXPECT_EQ(CrashEverywhere(3, kRunWithoutPauses), 3u);
+}
+
+// Three checks in one group: a crash anywhere leaves the ledger empty or whole.
+TEST_F(CheckRunCrashTest, AThreeCheckRunLeavesTheLedgerAndThePayablesAgreeing) {
+  bills.resize(3);
   EXPECT_EQ(CrashEverywhere(3, kRunWithoutPauses), 3u);
 }
 

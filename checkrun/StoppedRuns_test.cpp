@@ -86,6 +86,25 @@ TEST_F(StoppedRunsTest, SigtermEndsANormalRunAfterTheCheckBeingPrintedIsRecorded
   EXPECT_EQ(stored[4].checkNumber, " 504  ");
 }
 
+// An end request at the pause after a check ends the run as Q does: that check is spoiled in
+// the ledger and its bill stays to be paid.
+TEST_F(StoppedRunsTest, SigtermAtThePauseAfterACheckLedgersItAsSpoiled) {
+  WriteBills(NumberedBills(3, "P"));
+  AtPrinted("PAYEE 02", [this] { machine.keyboard.RequestEnd(SIGTERM); });
+  Type("1500\r04/30/90\rPY\r\r");
+  EXPECT_THROW(Run(), SystemEndRequested);
+  const std::vector<PayableRecord> stored = ReadBills();
+  ASSERT_EQ(stored.size(), 3u);
+  EXPECT_EQ(stored[0].payCode, "X");
+  EXPECT_EQ(stored[1].payCode, "P");
+  std::vector<std::string> ledger;
+  for (const CheckLogRecord& entry : ReadRecords<CheckLogRecord>(machine.directory)) {
+    ledger.push_back(entry.checkNumber + entry.event);
+  }
+  EXPECT_EQ(ledger, (std::vector<std::string>{" 500  printed ", " 501  spoiled "}));
+  EXPECT_FALSE(machine.directory.Exists(filenames::kCheckRunJournal));
+}
+
 TEST_F(StoppedRunsTest, SigtermEndsThePrintedRegisterWithTheChecksPrintedCodedZ) {
   WriteBills(NumberedBills(30, "X"));
   AtPrinted("PAYEE 03", [this] { machine.keyboard.RequestEnd(SIGTERM); });

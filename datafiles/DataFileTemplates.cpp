@@ -5,6 +5,10 @@
 namespace duebook {
 
 void ReplaceByTemplate(FileSystem& files, const DataFileTemplate& dataFile) {
+  // Opening creates the file empty, and the creation is durable on return.
+  if (dataFile.madeWhenMissing && !files.Exists(dataFile.templateName)) {
+    files.Open(dataFile.templateName);
+  }
   files.Copy(dataFile.templateName, dataFile.dataFileName);
 }
 

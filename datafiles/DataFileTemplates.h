@@ -13,6 +13,9 @@ struct DataFileTemplate {
   const char* templateName;
   const char* dataFileName;
   const char* shownName;  // how the screens name the data file
+  // Whether a missing template is made, empty, at the erase instead of being an error: true for
+  // the files added to the system later, whose templates a data folder of before never had.
+  bool madeWhenMissing = false;
 };
 
 inline constexpr DataFileTemplate kPayablesTemplate{filenames::kPayablesTemplate,
@@ -21,11 +24,13 @@ inline constexpr DataFileTemplate kVendorsTemplate{filenames::kVendorsTemplate, 
                                                    "Vend.dat"};
 inline constexpr DataFileTemplate kHistoryTemplate{filenames::kHistoryTemplate, filenames::kHistory,
                                                    "Checkhst.dat"};
+inline constexpr DataFileTemplate kCheckLogTemplate{filenames::kCheckLogTemplate,
+                                                    filenames::kCheckLog, "Checklog.dat", true};
 inline constexpr DataFileTemplate kAllTemplates[] = {kPayablesTemplate, kVendorsTemplate,
-                                                     kHistoryTemplate};
+                                                     kHistoryTemplate, kCheckLogTemplate};
 
 // Replaces the data file by a copy of its template, in one step: on failure the data file is
-// as it was. A missing template is PlatformError(FileNotFound). The caller closes the data
+// as it was. A missing template is PlatformError(FileNotFound), unless madeWhenMissing. The caller closes the data
 // file first, since an open copy would go on writing to the replaced file.
 void ReplaceByTemplate(FileSystem& files, const DataFileTemplate& dataFile);
 

@@ -37,6 +37,15 @@ TEST_F(DataFileTemplatesTest, AMissingTemplateLeavesTheDataFileAsItWas) {
   EXPECT_EQ(directory.ReadFile("VEND.DAT"), "the vendors");
 }
 
+// A data folder made before the check ledger has no template for it: the erase empties the
+// ledger all the same, and makes its template.
+TEST_F(DataFileTemplatesTest, TheLedgersMissingTemplateIsMadeAtTheErase) {
+  directory.WriteFile("CHECKLOG.DAT", std::string(146 * 2, 'c'));
+  ReplaceByTemplate(files, kCheckLogTemplate);
+  EXPECT_EQ(directory.ReadFile("CHECKLOG.DAT"), "");
+  EXPECT_EQ(directory.ReadFile("checklog.dtb"), "");
+}
+
 TEST_F(DataFileTemplatesTest, MissingTemplatesArePutInEmptyAndOneThatIsThereIsKept) {
   directory.WriteFile("vend.dtb", "kept");
   PutMissingTemplates(files);

@@ -106,6 +106,20 @@ constexpr Layout<O, 2> kOptionLayout{{
 }};
 static_assert(FillsRecord(kOptionLayout));
 
+using L = CheckLogRecord;
+constexpr Layout<L, 9> kCheckLogLayout{{
+    {"checkNumber", &L::checkNumber, 0, 6},
+    {"date", &L::date, 6, 10},
+    {"payee", &L::payee, 16, 30},
+    {"amount", &L::amount, 46, 12, kMoney},
+    {"vendorNumber", &L::vendorNumber, 58, 5},
+    {"invoiceNumber", &L::invoiceNumber, 63, 25},
+    {"recordNumber", &L::recordNumber, 88, 10},
+    {"event", &L::event, 98, 8},
+    {"reason", &L::reason, 106, 40},
+}};
+static_assert(FillsRecord(kCheckLogLayout));
+
 }  // namespace
 
 PayableRecord PayableRecord::Unpack(std::string_view bytes) {
@@ -161,6 +175,16 @@ OptionRecord OptionRecord::Unpack(std::string_view bytes) {
 }
 std::string OptionRecord::Pack() const {
   return PackFields(*this, kOptionLayout);
+}
+
+CheckLogRecord CheckLogRecord::Unpack(std::string_view bytes) {
+  return UnpackFields(bytes, kCheckLogLayout);
+}
+std::string CheckLogRecord::Pack() const {
+  return PackFields(*this, kCheckLogLayout);
+}
+std::span<const RecordField<CheckLogRecord>> CheckLogRecord::Fields() {
+  return kCheckLogLayout;
 }
 
 }  // namespace duebook

@@ -11,7 +11,7 @@
 
 namespace duebook {
 
-// The four record layouts. Every field is fixed-width text; a record is unpacked into its
+// The record layouts. Every field is fixed-width text; a record is unpacked into its
 // field texts (full width, blanks included) after a read and packed whole before a write.
 // Packing pads or cuts each field; the reserved bytes are written back exactly as they were
 // read. Unpack reads a buffer shorter than the record as if zero bytes followed, as a read
@@ -141,6 +141,27 @@ struct OptionRecord {
   std::string Pack() const;
 };
 
+// One event of a check number in CHECKLOG.DAT (146 bytes), the check ledger, which is only
+// ever appended to: a check printed and recorded, spoiled, or voided later.
+struct CheckLogRecord {
+  static constexpr std::size_t kLength = 146;
+  static constexpr const char* kFileName = filenames::kCheckLog;
+
+  std::string checkNumber;    // 0, 6: as the bill's field stores it, " 500  "
+  std::string date;           // 6, 10: the run date, or the day of the void
+  std::string payee;          // 16, 30
+  std::string amount;         // 46, 12
+  std::string vendorNumber;   // 58, 5
+  std::string invoiceNumber;  // 63, 25
+  std::string recordNumber;   // 88, 10: the bill's record number in PAY.DAT, right-aligned
+  std::string event;          // 98, 8: "printed", "spoiled" or "voided"
+  std::string reason;         // 106, 40: why a check was voided
+
+  static CheckLogRecord Unpack(std::string_view bytes);
+  std::string Pack() const;
+  static std::span<const RecordField<CheckLogRecord>> Fields();
+};
+
 // A record file opened with the length of its record type, so that no file is ever opened
 // with another record's length.
 template <typename Record>
@@ -195,6 +216,7 @@ using HistoryFile = TypedRecordFile<HistoryRecord>;
 using VendorFile = TypedRecordFile<VendorRecord>;
 using ConfigFile = TypedRecordFile<ConfigRecord>;
 using OptionFile = TypedRecordFile<OptionRecord>;
+using CheckLogFile = TypedRecordFile<CheckLogRecord>;
 
 // Record 1 of CONFIG.DAT. A file that holds no record yet reads as blank fields with zero
 // reserved bytes: no setting is on, and a payer line never written prints as blanks.

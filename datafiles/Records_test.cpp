@@ -111,6 +111,18 @@ const std::vector<FieldPlace<O>> kOptionPlaces = {
     {&O::unused, "unused", 3, 1},
 };
 
+using L = CheckLogRecord;
+const std::vector<FieldPlace<L>> kCheckLogPlaces = {
+    {&L::checkNumber, "checkNumber", 0, 6},     {&L::date, "date", 6, 10},
+    {&L::payee, "payee", 16, 30},               {&L::amount, "amount", 46, 12},
+    {&L::vendorNumber, "vendorNumber", 58, 5},  {&L::invoiceNumber, "invoiceNumber", 63, 25},
+    {&L::recordNumber, "recordNumber", 88, 10}, {&L::event, "event", 98, 8},
+    {&L::reason, "reason", 106, 40},
+};
+
+TEST(RecordLayoutTest, CheckLogFieldsLieAtTheirOffsets) {
+  ExpectLayout(kCheckLogPlaces);
+}
 TEST(RecordLayoutTest, PayableFieldsLieAtTheirOffsets) {
   ExpectLayout(kPayablePlaces);
 }

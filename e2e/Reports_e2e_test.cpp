@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "datafiles/CheckLedger.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/Records.h"
 #include "datafiles/testing/RecordFiles.h"
@@ -33,6 +34,11 @@ class ReportsTest : public ::testing::Test {
     paid.datePaid = "12-31-2025";
     WriteRecords<PayableRecord>(folder_, {bill});
     WriteRecords<HistoryRecord>(folder_, {paid});
+    PayableRecord later = paid;
+    later.checkNumber = " 1003";
+    later.datePaid = "01-02-2026";
+    WriteRecords<CheckLogRecord>(folder_, {LedgerEntry(paid, 1, kPrintedEvent),
+                                           LedgerEntry(later, 2, kPrintedEvent)});
   }
 
   PipedRun Run(std::vector<std::string> arguments) const {
@@ -68,6 +74,9 @@ TEST_F(ReportsTest, EachReportWritesItsTableBesideAProgramThatHoldsTheFolder) {
        "V0012  ACME SUPPLY CO Springfield IL         1     650.00 *"},
       {{"report", "paid", "--year", "2025", "--threshold", "1,000"},
        "V0012  ACME SUPPLY CO Springfield IL         1     650.00"},
+      {{"checks"}, "Missing: 1002"},
+      {{"checks", "--to", "2025-12-31", "--csv"},
+       "1001,2025-12-31,ACME SUPPLY CO,650.00,printed,,V0012,INV-77,1\r"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -160,6 +169,31 @@ TEST_F(ReportsTest, AFolderWithoutTheFileIsAnErrorThatNamesItAndCreatesNothing) 
   EXPECT_EQ(Entries(), before);
 }
 
+// The void writes, so it takes the folder's lock; once done, the report of the year leaves the
+// check out and a second void is refused with what the ledger holds.
+TEST_F(ReportsTest, VoidTakesTheFolderLockAndTheReportLeavesTheCheckOut) {
+  {
+    const DataFolderLock held(folder_.Path(), filenames::kDataFolderLock);
+    ASSERT_TRUE(held.Held());
+    EXPECT_EQ(Run({"void", "1001", "--reason", "lost"}).ExitStatus(), 75);
+  }
+  EXPECT_EQ(Run({"void", "1001"}).ExitStatus(), 2);
+  const PipedRun run = Run({"void", "1001", "--reason", "lost in the mail", "--date", "2026-01-05"});
+  EXPECT_EQ(run.ExitStatus(), 0) << run.err;
+  EXPECT_EQ(run.out,
+            "check 1001 voided; its bill was registered or moved to the history and is left as "
+            "it is\n");
+  const PipedRun again = Run({"void", "1001", "--reason", "lost"});
+  EXPECT_EQ(again.ExitStatus(), 1);
+  EXPECT_NE(again.err.find("check 1001 is void already: printed 12-31-2025"), std::string::npos)
+      << again.err;
+  const PipedRun paid = Run({"report", "paid", "--year", "2025"});
+  EXPECT_NE(paid.out.find("1 paid bill whose check is void, in no total: record 1"),
+            std::string::npos)
+      << paid.out;
+  EXPECT_NE(Run({"checks"}).out.find("voided  lost in the mail"), std::string::npos);
+}
+
 TEST_F(ReportsTest, TheHelpOfEachReportIsItsUsageAndItsOptions) {
   const struct {
     std::vector<std::string> arguments;
@@ -175,6 +209,8 @@ TEST_F(ReportsTest, TheHelpOfEachReportIsItsUsageAndItsOptions) {
        "  report paid --year YYYY "},
       {{"report", "--help"}, "usage: duebook [--data DIR] report COMMAND ARGUMENTS",
        "  report aging [--as-of DATE] "},
+      {{"checks", "--help"}, "usage: duebook [--data DIR] checks [--from DATE] [--to DATE]",
+       "--to DATE "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.usage);

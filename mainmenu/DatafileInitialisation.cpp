@@ -20,10 +20,12 @@ constexpr WarningQuestionSettings kMainmenuInitialisationQuestion{
     .answer = WarningAnswer::kSingleKey,
 };
 
-// Each data file replaced, with the row and text that report it.
+// Each data file replaced, with the row and text that report it. The check ledger is emptied
+// with the others without a line of its own, so the screen stays as it always was; its row
+// shows only a failure.
 struct TemplateCopy {
   int row;
-  const char* message;
+  const char* message;  // nullptr: none
   DataFileTemplate dataFile;
 };
 
@@ -31,6 +33,7 @@ const TemplateCopy kCopies[] = {
     {12, "Deleting Pay.dat", kPayablesTemplate},
     {13, "Deleting Vend.dat", kVendorsTemplate},
     {14, "Deleting Checkhst.dat", kHistoryTemplate},
+    {15, nullptr, kCheckLogTemplate},
 };
 
 void DrawInitialisationScreen(MainMenuProgram& program) {
@@ -57,7 +60,7 @@ bool BackedUp(Console& console) {
 bool CopyTemplates(Console& console) {
   bool allCopied = true;
   for (const TemplateCopy& copy : kCopies) {
-    CentreText(console, copy.row, copy.message);
+    if (copy.message != nullptr) CentreText(console, copy.row, copy.message);
     try {
       ReplaceByTemplate(console.platform().files, copy.dataFile);
     } catch (const PlatformError& error) {

@@ -17,7 +17,8 @@ class DatafileInitialisationTest : public MainMenuTest {
     machine.directory.WriteFile("PAY.DAT", std::string(453 * 2, 'p'));
     machine.directory.WriteFile("VEND.DAT", std::string(180, 'v'));
     machine.directory.WriteFile("CHECKHST.DAT", std::string(453, 'h'));
-    for (const char* name : {"pay.dtb", "vend.dtb", "checkhst.dtb"}) {
+    machine.directory.WriteFile("CHECKLOG.DAT", std::string(146, 'l'));
+    for (const char* name : {"pay.dtb", "vend.dtb", "checkhst.dtb", "checklog.dtb"}) {
       machine.directory.WriteFile(name, "");
     }
   }
@@ -89,13 +90,15 @@ TEST_F(DatafileInitialisationTest, ThreeYesesEmptyTheDataFilesAndRestartTheMainM
   EXPECT_EQ(machine.directory.ReadFile("PAY.DAT"), "");
   EXPECT_EQ(machine.directory.ReadFile("VEND.DAT"), "");
   EXPECT_EQ(machine.directory.ReadFile("CHECKHST.DAT"), "");
+  EXPECT_EQ(machine.directory.ReadFile("CHECKLOG.DAT"), "");
   EXPECT_EQ(machine.directory.ReadFile("CONFIG.DAT"), config.Pack());
   // Both beeps sound although the sound setting is off.
   EXPECT_EQ(CountOf("tone 1200 2"), 2);
   // One spelling per file, and no stray output file.
   EXPECT_EQ(DirectoryEntries(),
-            (std::set<std::string>{"CHECKHST.DAT", "CONFIG.DAT", "PAY.DAT", "VEND.DAT", "backups",
-                                   "checkhst.dtb", "pay.dtb", "vend.dtb"}));
+            (std::set<std::string>{"CHECKHST.DAT", "CHECKLOG.DAT", "CONFIG.DAT", "PAY.DAT",
+                                   "VEND.DAT", "backups", "checkhst.dtb", "checklog.dtb", "pay.dtb",
+                                   "vend.dtb"}));
   const std::optional<ScreenModel> snapshot = ScreenAtEvent("pause 2000");
   ASSERT_TRUE(snapshot.has_value());
   for (const auto& [row, text] :
@@ -106,6 +109,8 @@ TEST_F(DatafileInitialisationTest, ThreeYesesEmptyTheDataFilesAndRestartTheMainM
                                                 {3, "CLEAR/INITIALIZE/CREATE DATAFILES"}}) {
     EXPECT_TRUE(ShowsCentred(*snapshot, row, text));
   }
+  // The check ledger is emptied too, without a line of its own.
+  EXPECT_EQ(TextAt(*snapshot, 15, 2, 77), std::string(77, ' '));
   // mainmenu starts over and shows its menu.
   EXPECT_EQ(machine.launcher.StartedPrograms(), (std::vector<std::string>{"mainmenu", "mainmenu"}));
   EXPECT_EQ(TextAt(machine.screen, 3, 31, 18), "Duebook Vers. 5.04");
@@ -163,7 +168,8 @@ TEST_F(DatafileInitialisationTest, TheFilesAreBackedUpBeforeTheyAreErased) {
   for (const auto& [name, bytes] :
        std::vector<std::pair<std::string, std::string>>{{"PAY.DAT", std::string(453 * 2, 'p')},
                                                         {"VEND.DAT", std::string(180, 'v')},
-                                                        {"CHECKHST.DAT", std::string(453, 'h')}}) {
+                                                        {"CHECKHST.DAT", std::string(453, 'h')},
+                                                        {"CHECKLOG.DAT", std::string(146, 'l')}}) {
     EXPECT_EQ(machine.directory.ReadFile(std::string(kDatafilesBackup) + "/" + name), bytes);
     EXPECT_EQ(machine.directory.ReadFile(name), "");
   }
@@ -192,10 +198,10 @@ TEST_F(DatafileInitialisationTest, ABackupThatCannotBeMadeErasesNothing) {
 }
 
 // A power loss anywhere in an erase leaves, once the next start has tidied up, a whole backup
-// of the three files or none, and never a file erased without its backup.
+// of the four files or none, and never a file erased without its backup.
 TEST_F(DatafileInitialisationTest, EveryCrashLeavesAWholeBackupOrNone) {
   std::map<std::string, std::string> kept;
-  for (const char* name : {"PAY.DAT", "VEND.DAT", "CHECKHST.DAT"}) {
+  for (const char* name : {"PAY.DAT", "VEND.DAT", "CHECKHST.DAT", "CHECKLOG.DAT"}) {
     kept[name] = machine.directory.ReadFile(name);
   }
   const SessionMaker make = [this]() -> std::unique_ptr<ProgramSession> {

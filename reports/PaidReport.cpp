@@ -4,6 +4,7 @@
 #include <chrono>
 #include <unordered_map>
 
+#include "datafiles/CheckLedger.h"
 #include "datafiles/Records.h"
 #include "datafiles/StoredDate.h"
 #include "reports/ReportFields.h"
@@ -43,6 +44,10 @@ PaidReport ReadPaid(FileSystem& files, int year, Cents threshold) {
   std::unordered_map<std::string, std::size_t> vendorAt;
   // Each vendor's check numbers, counted once each after the pass.
   std::vector<std::pair<std::size_t, std::string>> checkNumbers;
+  std::vector<CheckLogRecord> voided;
+  for (const CheckLogRecord& entry : ReadLedger(files)) {
+    if (IsEvent(entry, kVoidedEvent)) voided.push_back(entry);
+  }
   for (long n = 1; n <= pass.Count(); ++n) {
     const HistoryRecord paid = pass.Read(n);
     const std::optional<long> day = StoredDay(paid.datePaid);
@@ -51,6 +56,11 @@ PaidReport ReadPaid(FileSystem& files, int year, Cents threshold) {
       continue;
     }
     if (YearOf(*day) != year) continue;
+    if (std::any_of(voided.begin(), voided.end(),
+                    [&paid](const CheckLogRecord& entry) { return PaidByCheck(paid, entry); })) {
+      report.voided.push_back(n);
+      continue;
+    }
     const std::optional<Cents> amount = ReadAmount(paid.paymentAmount);
     if (!amount) {
       report.unreadAmounts.push_back(n);
@@ -93,7 +103,8 @@ ReportTable PaidTable(const PaidReport& report) {
                 GroupedAmountText(report.threshold) + ", the 1099 threshold)";
   for (const auto& [records, what] :
        {std::pair{&report.unreadDates, "whose date paid cannot be read"},
-        std::pair{&report.unreadAmounts, "whose payment amount cannot be read"}}) {
+        std::pair{&report.unreadAmounts, "whose payment amount cannot be read"},
+        std::pair{&report.voided, "whose check is void"}}) {
     const std::vector<std::string> note = UnreadNote(*records, "paid bill", what, "in no total");
     table.notes.insert(table.notes.end(), note.begin(), note.end());
   }

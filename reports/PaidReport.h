@@ -30,10 +30,11 @@ struct PaidReport {
   Cents total = 0;
   std::vector<long> unreadDates;    // history records whose date paid cannot be read
   std::vector<long> unreadAmounts;  // and those whose payment amount cannot be read
+  std::vector<long> voided;         // and those paid by a check the ledger holds as voided
 };
 
 // Each vendor's payments in CHECKHST.DAT whose date paid falls in year, marked at or over the
-// threshold. MissingDataFile when there is no CHECKHST.DAT.
+// threshold; the bills of checks voided in the ledger are left out. MissingDataFile when there is no CHECKHST.DAT.
 PaidReport ReadPaid(FileSystem& files, int year, Cents threshold);
 
 // A line per vendor: number, name, city and state (the whole address in the CSV), checks,

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "datafiles/CheckLedger.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportSource.h"
 
@@ -70,6 +71,25 @@ TEST_F(PaidReportTest, EachVendorsYearTotalIsMarkedAtTheThresholdOfTheYear) {
             "V0001,ALPHA,1 Main Street,Suite 4,Springfield,IL,62701,1,599.99,*\r\n"
             "V0002,BETA NEW,1 Main Street,Suite 4,Shelbyville,IL,62701,2,600.00,*\r\n"
             "Total,,,,,,,3,1199.99,\r\n");
+}
+
+// A check voided in the ledger pays nothing: its bill stays in the history, out of every total.
+// Another bill with the same check number but another invoice still counts.
+TEST_F(PaidReportTest, AVoidedCheckIsLeftOutOfTheTotals) {
+  CheckLogRecord voided =
+      LedgerEntry(PaidBill("V0002", "BETA NEW", "06-01-2025", "300.00", " 1003"), 3, kVoidedEvent);
+  voided.invoiceNumber = "INV-77";
+  CheckLogRecord other = voided;
+  other.checkNumber = " 1002";
+  other.invoiceNumber = "INV-OTHER";
+  WriteRecords<CheckLogRecord>(folder_.directory, {voided, other});
+  const PaidReport report = ReadPaid(folder_.files, 2025, ReportingThreshold(2025));
+  ASSERT_EQ(report.vendors.size(), 2u);
+  EXPECT_EQ(report.vendors[1].total, 300'00);
+  EXPECT_EQ(report.vendors[1].checks, 1);
+  EXPECT_EQ(report.total, 899'99);
+  const ReportTable table = PaidTable(report);
+  EXPECT_EQ(table.notes.back(), "1 paid bill whose check is void, in no total: record 3");
 }
 
 TEST(PaidReportFileTest, AFolderWithoutTheHistoryFileIsAnErrorThatNamesIt) {

@@ -117,6 +117,8 @@ std::vector<std::string> TextLines(const ReportTable& table) {
     if (row.total) lines.push_back(rule);
     lines.push_back(line([&](std::size_t c) { return TableText(row.cells[c]); }));
   }
+  if (!table.closingNotes.empty()) lines.emplace_back();
+  for (const std::string& note : table.closingNotes) FoldInto(lines, note);
   return lines;
 }
 

@@ -42,19 +42,21 @@ struct ReportRow {
 };
 
 // A report as the commands give it: a title, notes under it (the date, records that could not
-// be read), the columns and the rows.
+// be read), the columns and the rows, and notes after the rows (what the rows add up to).
 struct ReportTable {
   std::string title;
   std::vector<std::string> notes;
   std::vector<ReportColumn> columns;
   std::vector<ReportRow> rows;
+  std::vector<std::string> closingNotes;
 };
 
 inline constexpr std::size_t kReportWidth = 80;
 
 // The table as text lines: the title, the notes (folded at blanks), a blank line, the
-// headings, a rule and the rows, one blank between columns. Within kReportWidth while its
-// amounts leave room for the columns that are cut to fit.
+// headings, a rule and the rows, one blank between columns, then a blank line and the
+// closing notes if any. Within kReportWidth while its amounts leave room for the columns that
+// are cut to fit.
 std::vector<std::string> TextLines(const ReportTable& table);
 
 // The table as CSV: a header row of the headings, then the rows, amounts as plain decimals;

@@ -87,7 +87,8 @@ completions() {  # the words of the line, the last one being completed
 expect "the completion is installed" test -f "$completion"
 expect "the first word completes to every program, command and option" \
   test "$(completions duebook "")" = "$programs $commands help --data --help --version"
-expect "a program completes from its start" test "$(completions duebook chec)" = "checkrun"
+expect "a program completes from its start" test "$(completions duebook checkr)" = "checkrun"
+expect "checks completes to its options" test "$(completions duebook checks --t)" = "--to"
 expect "export completes to its files" \
   test "$(completions duebook --data "$place/books" export "")" = \
   "bills vendors history positive-pay --data --help"

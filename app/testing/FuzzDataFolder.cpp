@@ -163,7 +163,8 @@ FuzzDataFolder::FuzzDataFolder(const TempDir& directory, std::mt19937& random)
     if (seeded_[file.name]) directory_.WriteFile(file.name, *seeded_[file.name]);
   }
   for (const char* name :
-       {filenames::kPayablesTemplate, filenames::kVendorsTemplate, filenames::kHistoryTemplate}) {
+       {filenames::kPayablesTemplate, filenames::kVendorsTemplate, filenames::kHistoryTemplate,
+        filenames::kCheckLogTemplate}) {
     if (std::uniform_int_distribution<int>(0, 4)(random) != 0) directory_.WriteFile(name, "");
   }
 }
