@@ -79,9 +79,10 @@ TEST_F(ScreenModelTest, ClearBlanksEveryCellInTheCurrentColoursAndHomesTheCursor
 TEST_F(ScreenModelTest, LocateOutsideTheScreenIsAnIllegalFunctionCall) {
   screen.Locate(7, 8);
   const std::pair<int, int> outside[] = {{0, 1}, {26, 1}, {1, 0}, {1, 81}, {-1, -1}};
-  for (auto [row, column] : outside) {
-    EXPECT_EQ(FailureOf([&] { screen.Locate(row, column); }), ErrorCode::IllegalFunctionCall)
-        << row << "," << column;
+  for (const auto& [row, column] : outside) {
+    const int r = row, c = column;  // a lambda may not capture a structured binding in C++20
+    EXPECT_EQ(FailureOf([&] { screen.Locate(r, c); }), ErrorCode::IllegalFunctionCall)
+        << r << "," << c;
   }
   EXPECT_EQ(screen.CursorRow(), 7);
   EXPECT_EQ(screen.CursorColumn(), 8);

@@ -8,7 +8,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # No optimisation and only line tables: -O1 made the tests no faster, took longer to compile
 # and brings false maybe-uninitialized warnings with the sanitizers; their reports need no
 # more than file and line.
-cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+# Clang compiles the tests in less than half the time g++ takes; the release build is g++'s,
+# so the warnings of both compilers hold.
+cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DDUEBOOK_SANITIZE=ON -DDUEBOOK_UNITY=ON -DDUEBOOK_BENCHMARKS=OFF
 if ! ninja -C "$root/build-sanitize" "$@"; then
   echo "If the error is a redefinition in a Unity/unity_0_cxx.cxx file, two sources of one" \

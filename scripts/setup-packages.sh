@@ -5,7 +5,7 @@
 # Usage: setup-packages.sh [more packages]
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang pkg-config libncurses-dev libgtest-dev libbenchmark-dev
+packages=(cmake ninja-build g++ clang libclang-rt-dev pkg-config libncurses-dev libgtest-dev libbenchmark-dev
   libvterm-dev libcairo2-dev fonts-dejavu-core poppler-utils scdoc man-db "$@")
 missing=()
 for package in "${packages[@]}"; do
