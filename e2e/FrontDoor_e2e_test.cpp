@@ -207,6 +207,23 @@ TEST_F(FrontDoorTest, TheHelpNamesEveryProgramCommandAndSettingAndTheRule) {
   EXPECT_TRUE(fs::is_empty(root_.Path())) << "the help made a folder or a file";
 }
 
+// Every help fits a terminal of 80 columns.
+TEST_F(FrontDoorTest, EveryHelpFitsEightyColumns) {
+  const std::vector<std::vector<std::string>> helps = {
+      {"help"}, {"help", "checkrun"}, {"help", "export"}, {"help", "import"},
+      {"help", "checks"}, {"help", "report"}, {"help", "report", "aging"},
+      {"help", "report", "due"}, {"help", "report", "paid"}, {"help", "restore"},
+      {"help", "void"}};
+  for (const std::vector<std::string>& words : helps) {
+    const PipedRun run = Run(words);
+    EXPECT_EQ(run.ExitStatus(), 0) << words.back();
+    std::size_t start = 0;
+    for (std::size_t end; (end = run.out.find('\n', start)) != std::string::npos; start = end + 1) {
+      EXPECT_LE(end - start, 80u) << words.back() << ": " << run.out.substr(start, end - start);
+    }
+  }
+}
+
 TEST_F(FrontDoorTest, TheHelpOfOneProgramOrCommandIsItsUsage) {
   const char* const kExportUsage =
       "usage: duebook [--data DIR] export bills|vendors|history|positive-pay\n";
