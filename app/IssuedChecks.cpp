@@ -13,14 +13,6 @@
 namespace duebook {
 namespace {
 
-constexpr std::string_view kPadding(" \0", 2);
-
-std::string_view WithoutPadding(std::string_view stored) {
-  const std::size_t first = stored.find_first_not_of(kPadding);
-  if (first == std::string_view::npos) return {};
-  return stored.substr(first, stored.find_last_not_of(kPadding) - first + 1);
-}
-
 // The number of a check number text of digits only (the field holds at most 6); 0 for
 // anything else.
 long CheckNumberOf(std::string_view text) {
@@ -37,9 +29,9 @@ IssuedCheck CheckOf(const PayableRecord& bill, const char* file, long record) {
   IssuedCheck check;
   check.file = file;
   check.record = record;
-  check.numberText = WithoutPadding(bill.checkNumber);
+  check.numberText = Trimmed(bill.checkNumber);
   check.number = CheckNumberOf(check.numberText);
-  check.issuedText = WithoutPadding(bill.datePaid);
+  check.issuedText = Trimmed(bill.datePaid);
   if (const std::optional<StoredDate> date = ReadStoredDate(bill.datePaid);
       date && IsCalendarDay(*date)) {
     check.issued = date;
@@ -47,7 +39,7 @@ IssuedCheck CheckOf(const PayableRecord& bill, const char* file, long record) {
   check.amount = CentsValue(bill.paymentAmount);
   std::string_view payee = bill.vendorName;
   if (payee.starts_with('*')) payee.remove_prefix(1);
-  check.payee = PlainAscii(WithoutPadding(payee));
+  check.payee = PlainAscii(Trimmed(payee));
   return check;
 }
 
@@ -139,14 +131,14 @@ std::vector<IssuedCheck> VoidsInPeriod(std::istream& ledger, const CheckPeriod& 
   std::map<long, long> lastVoid;  // the entry of each number's last void
   for (std::size_t n = 0; n < entries.size(); ++n) {
     if (IsEvent(entries[n], kVoidedEvent)) {
-      lastVoid[CheckNumberOf(WithoutPadding(entries[n].checkNumber))] = static_cast<long>(n);
+      lastVoid[CheckNumberOf(Trimmed(entries[n].checkNumber))] = static_cast<long>(n);
     }
   }
   std::map<long, std::string> printedOn;  // the date each number was last printed or spoiled
   std::vector<IssuedCheck> voids;
   for (std::size_t n = 0; n < entries.size(); ++n) {
     const CheckLogRecord& entry = entries[n];
-    const long number = CheckNumberOf(WithoutPadding(entry.checkNumber));
+    const long number = CheckNumberOf(Trimmed(entry.checkNumber));
     const bool isVoid = IsEvent(entry, kVoidedEvent);
     const bool spoiled = IsEvent(entry, kSpoiledEvent);
     if (!isVoid) printedOn[number] = entry.date;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "datafiles/CheckLedger.h"
+#include "datafiles/TextFields.h"
 #include "datafiles/Records.h"
 #include "datafiles/testing/RecordFiles.h"
 #include "datafiles/testing/SampleRecords.h"
@@ -83,7 +84,7 @@ TEST_F(VoidCommandTest, TheVoidIsDatedAsGivenAndItsBillIsToBePaidAgain) {
   ASSERT_EQ(ledger.size(), 2u);
   EXPECT_EQ(ledger[1].event, "voided  ");
   EXPECT_EQ(ledger[1].date, "03-05-2026");
-  EXPECT_EQ(NumberText(ledger[1].reason), "lost in the mail");
+  EXPECT_EQ(Trimmed(ledger[1].reason), "lost in the mail");
   EXPECT_EQ(ReadRecords<PayableRecord>(directory_).at(0).payCode, "P");
   const VoidRun unknown = Void({"501", "--reason", "lost"});
   EXPECT_EQ(unknown.status, 1);

@@ -25,15 +25,8 @@ bool IsEvent(const CheckLogRecord& record, std::string_view event) {
   return record.event == FitField(event, record.event.size());
 }
 
-std::string NumberText(std::string_view field) {
-  const std::size_t first = field.find_first_not_of(" \0", 0, 2);
-  if (first == std::string_view::npos) return "";
-  const std::size_t last = field.find_last_not_of(" \0", std::string_view::npos, 2);
-  return std::string(field.substr(first, last - first + 1));
-}
-
 std::optional<long> CheckNumberValue(std::string_view field) {
-  const std::string text = NumberText(field);
+  const std::string text = Trimmed(field);
   if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) {
     return std::nullopt;
   }
@@ -41,7 +34,7 @@ std::optional<long> CheckNumberValue(std::string_view field) {
 }
 
 bool PaidByCheck(const PayableRecord& bill, const CheckLogRecord& entry) {
-  return NumberText(bill.checkNumber) == NumberText(entry.checkNumber) &&
+  return Trimmed(bill.checkNumber) == Trimmed(entry.checkNumber) &&
          bill.vendorNumber == entry.vendorNumber && bill.invoiceNumber == entry.invoiceNumber;
 }
 

@@ -22,9 +22,6 @@ CheckLogRecord LedgerEntry(const PayableRecord& bill, long recordNumber, std::st
 // Whether the record is of the event (its field padded with blanks).
 bool IsEvent(const CheckLogRecord& record, std::string_view event);
 
-// A number field's text without the blanks on either side: " 500  " is "500".
-std::string NumberText(std::string_view field);
-
 // The check number a field or a typed word holds, when it is a whole number of up to nine
 // digits.
 std::optional<long> CheckNumberValue(std::string_view field);

@@ -28,9 +28,9 @@ std::string Described(const std::vector<CheckLogRecord>& entries) {
   std::string text;
   for (const CheckLogRecord& entry : entries) {
     if (!text.empty()) text += "; ";
-    text += NumberText(entry.event) + " " + NumberText(entry.date) + " to " +
-            NumberText(entry.payee) + " for " + NumberText(entry.amount);
-    if (IsEvent(entry, kVoidedEvent)) text += " (" + NumberText(entry.reason) + ")";
+    text += Trimmed(entry.event) + " " + Trimmed(entry.date) + " to " +
+            Trimmed(entry.payee) + " for " + Trimmed(entry.amount);
+    if (IsEvent(entry, kVoidedEvent)) text += " (" + Trimmed(entry.reason) + ")";
   }
   return text;
 }
@@ -125,7 +125,7 @@ VoidedBill VoidCheck(FileSystem& files, Clock& clock, const VoidRequest& request
   if (outcome == VoidedBill::kLeftAsItIs && request.reissue) {
     if (!registered) registered = InHistory(files, entry);
     if (!registered) {
-      throw VoidRefused("check " + NumberText(entry.checkNumber) +
+      throw VoidRefused("check " + Trimmed(entry.checkNumber) +
                         ": no bill it paid is in PAY.DAT or CHECKHST.DAT to reissue");
     }
     AddAside(files, clock, ToBePaid(*registered));

@@ -6,14 +6,14 @@
 
 #include "datafiles/Money.h"
 #include "datafiles/Records.h"
+#include "datafiles/TextFields.h"
 #include "platform/Cp437.h"
 
 namespace duebook {
 namespace {
 
 std::string TextValue(std::string_view stored) {
-  const std::size_t end = stored.find_last_not_of(std::string_view(" \0", 2));
-  return Cp437ToUtf8(stored.substr(0, end == std::string_view::npos ? 0 : end + 1));
+  return Cp437ToUtf8(Unpadded(stored));
 }
 
 std::string Quoted(const std::string& value) {

@@ -37,14 +37,12 @@ std::string_view BytesOf(std::string_view record, const RecordField<Record>& fie
 
 // A stored text without the padding at its end, as the CSV shows it.
 std::string Shown(std::string_view stored) {
-  const std::size_t end = stored.find_last_not_of(std::string_view(" \0", 2));
-  return Cp437ToUtf8(stored.substr(0, end == std::string_view::npos ? 0 : end + 1));
+  return Cp437ToUtf8(Unpadded(stored));
 }
 
 // The same without blanks at its start either, as a sentence quotes it.
 std::string TrimmedText(std::string_view stored) {
-  const std::string shown = Shown(stored);
-  return shown.substr(std::min(shown.find_first_not_of(' '), shown.size()));
+  return Cp437ToUtf8(Trimmed(stored));
 }
 
 float MatchValueOf(std::string_view vendorNumber) {

@@ -9,6 +9,12 @@ namespace duebook {
 // A text stored in a fixed-width field: padded with blanks on the right, or cut at width.
 std::string FitField(std::string_view text, std::size_t width);
 
+// A field's text without the padding of its record: the blanks and zero bytes at its end.
+std::string Unpadded(std::string_view stored);
+
+// The same without blanks or zero bytes at its start either, as a message quotes a field.
+std::string Trimmed(std::string_view stored);
+
 // The value of the leading decimal number of a text: leading blanks skipped, then an optional
 // sign, digits and at most one decimal point; anything else ends the number; no digits give 0.
 // "1,250.00" is 1, "  12.5" is 12.5, "abc" is 0, "-3" is -3.

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "datafiles/Records.h"
+#include "datafiles/TextFields.h"
 #include "reports/ReportFields.h"
 #include "reports/ReportSource.h"
 
@@ -40,7 +41,7 @@ BillAge AgeOf(std::string_view dueDateField, long asOfDay) {
 }
 
 bool StillToPay(std::string_view payCodeField) {
-  const std::string code = Trimmed(payCodeField);
+  const std::string code = Unpadded(payCodeField);
   return code != "X" && code != "Z" && code != "D";
 }
 
@@ -65,15 +66,15 @@ AgingReport ReadAging(FileSystem& files, long asOfDay, bool keepBills) {
       report.unreadAmounts.push_back(n);
       continue;
     }
-    const std::string number = Trimmed(bill.vendorNumber);
+    const std::string number = Unpadded(bill.vendorNumber);
     const auto [found, added] = vendorAt.try_emplace(number, report.vendors.size());
-    if (added) report.vendors.push_back({number, Trimmed(bill.vendorName), {}, {}});
+    if (added) report.vendors.push_back({number, Unpadded(bill.vendorName), {}, {}});
     VendorAging& vendor = report.vendors[found->second];
     const BillAge age = AgeOf(bill.dueDate, asOfDay);
     vendor.totals.Add(age.bucket, *amount);
     report.total.Add(age.bucket, *amount);
     if (keepBills) {
-      vendor.bills.push_back({n, Trimmed(bill.invoiceNumber), Trimmed(bill.dueDate), age, *amount});
+      vendor.bills.push_back({n, Unpadded(bill.invoiceNumber), Unpadded(bill.dueDate), age, *amount});
     }
   }
   std::sort(report.vendors.begin(), report.vendors.end(),

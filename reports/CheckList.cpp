@@ -4,6 +4,7 @@
 #include <map>
 
 #include "datafiles/CheckLedger.h"
+#include "datafiles/TextFields.h"
 #include "reports/ReportFields.h"
 #include "reports/ReportSource.h"
 
@@ -83,14 +84,14 @@ ReportTable CheckListTable(const CheckList& list) {
   for (const CheckLogRecord& entry : list.entries) {
     const std::optional<long> day = StoredDay(entry.date);
     const std::optional<Cents> amount = ReadAmount(entry.amount);
-    table.rows.push_back({{TextCell(NumberText(entry.checkNumber)),
-                           TextCell(day ? IsoDateText(*day) : Trimmed(entry.date)),
-                           TextCell(Trimmed(entry.payee)),
-                           amount ? AmountCell(*amount) : TextCell(Trimmed(entry.amount)),
-                           TextCell(Trimmed(entry.event)), TextCell(Trimmed(entry.reason)),
-                           TextCell(Trimmed(entry.vendorNumber)),
-                           TextCell(Trimmed(entry.invoiceNumber)),
-                           TextCell(NumberText(entry.recordNumber))}});
+    table.rows.push_back({{TextCell(Trimmed(entry.checkNumber)),
+                           TextCell(day ? IsoDateText(*day) : Unpadded(entry.date)),
+                           TextCell(Unpadded(entry.payee)),
+                           amount ? AmountCell(*amount) : TextCell(Unpadded(entry.amount)),
+                           TextCell(Unpadded(entry.event)), TextCell(Unpadded(entry.reason)),
+                           TextCell(Unpadded(entry.vendorNumber)),
+                           TextCell(Unpadded(entry.invoiceNumber)),
+                           TextCell(Trimmed(entry.recordNumber))}});
   }
   if (!list.missing.empty()) table.closingNotes.push_back("Missing: " + Joined(list.missing));
   if (!list.printedTwice.empty()) {

@@ -1,6 +1,7 @@
 #include "reports/DueReport.h"
 
 #include "datafiles/Records.h"
+#include "datafiles/TextFields.h"
 #include "reports/AgingReport.h"
 #include "reports/ReportFields.h"
 #include "reports/ReportSource.h"
@@ -66,7 +67,7 @@ DueReport ReadDue(FileSystem& files, long fromDay, int weeks) {
     DuePeriod& period = report.periods[PeriodOf(report, StoredDay(bill.dueDate))];
     ++period.bills;
     period.amount = AddCents(period.amount, *amount);
-    if (Trimmed(bill.payCode) == "P") period.selected = AddCents(period.selected, *amount);
+    if (Unpadded(bill.payCode) == "P") period.selected = AddCents(period.selected, *amount);
   }
   return report;
 }

@@ -7,6 +7,7 @@
 #include "datafiles/CheckLedger.h"
 #include "datafiles/Records.h"
 #include "datafiles/StoredDate.h"
+#include "datafiles/TextFields.h"
 #include "reports/ReportFields.h"
 #include "reports/ReportSource.h"
 
@@ -66,19 +67,19 @@ PaidReport ReadPaid(FileSystem& files, int year, Cents threshold) {
       report.unreadAmounts.push_back(n);
       continue;
     }
-    const auto [found, added] = vendorAt.try_emplace(Trimmed(paid.vendorNumber), report.vendors.size());
+    const auto [found, added] = vendorAt.try_emplace(Unpadded(paid.vendorNumber), report.vendors.size());
     if (added) report.vendors.emplace_back().number = found->first;
     VendorPaid& vendor = report.vendors[found->second];
     if (added || *day >= vendor.lastDay) {
-      vendor.name = Trimmed(paid.vendorName);
-      vendor.address1 = Trimmed(paid.address1);
-      vendor.address2 = Trimmed(paid.address2);
-      vendor.city = Trimmed(paid.city);
-      vendor.state = Trimmed(paid.state);
-      vendor.zip = Trimmed(paid.zip);
+      vendor.name = Unpadded(paid.vendorName);
+      vendor.address1 = Unpadded(paid.address1);
+      vendor.address2 = Unpadded(paid.address2);
+      vendor.city = Unpadded(paid.city);
+      vendor.state = Unpadded(paid.state);
+      vendor.zip = Unpadded(paid.zip);
       vendor.lastDay = *day;
     }
-    std::string check = Trimmed(paid.checkNumber);
+    std::string check = Unpadded(paid.checkNumber);
     if (check.empty()) {
       ++vendor.checks;
     } else {

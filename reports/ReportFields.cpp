@@ -5,16 +5,12 @@
 
 #include "datafiles/LeadingNumber.h"
 #include "datafiles/StoredDate.h"
+#include "datafiles/TextFields.h"
 
 namespace duebook {
 
-std::string Trimmed(std::string_view field) {
-  const std::size_t end = field.find_last_not_of(std::string_view(" \0", 2));
-  return std::string(end == std::string_view::npos ? std::string_view() : field.substr(0, end + 1));
-}
-
 std::optional<Cents> ReadAmount(std::string_view field) {
-  const std::string text = Trimmed(field);
+  const std::string text = Unpadded(field);
   if (text.find_first_not_of(' ') == std::string::npos) return Cents{0};
   const LeadingNumber number = ScanLeadingNumber(text);
   const std::size_t end =

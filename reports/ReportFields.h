@@ -9,7 +9,6 @@
 namespace duebook {
 
 // The text of a field without its trailing blanks and zero bytes, as a report shows it.
-std::string Trimmed(std::string_view field);
 
 // The amount of a field in cents: a number (leading blanks, a sign, digits and a point) with
 // nothing but blanks after it, or a blank field, which is 0.00 as the programs read it. Any

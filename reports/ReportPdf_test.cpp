@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "datafiles/StoredDate.h"
-
 #include "platform/PlatformError.h"
 #include "platform/headless/TempDir.h"
 #include "platform/pdf/testing/PdfText.h"

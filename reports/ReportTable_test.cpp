@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "datafiles/StoredDate.h"
-
 #include <sstream>
 
+#include "datafiles/StoredDate.h"
 #include "reports/ReportFields.h"
 
 namespace duebook {

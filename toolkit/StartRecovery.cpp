@@ -15,12 +15,6 @@ constexpr std::size_t kTextWidth = 70;
 constexpr int kFirstNumberRow = 9;
 constexpr int kLastNumberRow = 17;
 
-std::string Trimmed(const std::string& stored) {
-  const std::size_t first = stored.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return stored.substr(first, stored.find_last_not_of(' ') - first + 1);
-}
-
 // The check numbers as ranges of numbers in a row ("500-531  540"), in rows of at most
 // kTextWidth characters.
 std::vector<std::string> NumberRows(const std::vector<std::string>& checkNumbers) {
