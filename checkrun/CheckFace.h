@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,10 @@ void PrintCheck(PrintedOutput& out, RunMode mode, const CheckDetails& details, C
 // Whether the amount's words fit their lines of a check, in condensed print where they must:
 // those of every amount the form takes do, those of some of twelve digits do not.
 bool WordsFitACheck(std::string_view paymentAmount);
+
+// Why a bill coded "P" gets no check, as the run's message says it; nothing when it gets one.
+// The run and the recorder's read-ahead both ask it, so that they number the same checks.
+std::optional<std::string_view> WhyNoCheck(const PayableRecord& bill);
 
 // The amount of paymentAmount in words, between four asterisks on each side:
 // "****TWENTY AND NO/100 DOLLARS****".

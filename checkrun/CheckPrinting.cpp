@@ -30,13 +30,6 @@ bool FitsCheckNumberField(float number) {
   return text.size() <= kCheckNumberWidth && text.find('E') == std::string::npos;
 }
 
-// Why a bill coded "P" gets no check, as the run's message says it; nothing when it gets one.
-std::optional<std::string_view> WhyNoCheck(const PayableRecord& bill) {
-  if (CentsValue(bill.paymentAmount) <= 0) return "is nothing to pay";
-  if (!WordsFitACheck(bill.paymentAmount)) return "is too large for a check";
-  return std::nullopt;
-}
-
 // The first check number of a run from start that its field could not hold, counting one check
 // for every bill coded "P" now that gets one, the way the run will count them.
 std::optional<float> FirstUnstorableCheckNumber(CheckRunProgram& program, float start) {
@@ -54,9 +47,8 @@ std::optional<float> FirstUnstorableCheckNumber(CheckRunProgram& program, float 
 
 // A whole number of 1 or more, with blanks around it if any: "1001", " 7 ".
 bool IsCheckNumber(std::string_view typed) {
-  const std::size_t first = typed.find_first_not_of(' ');
-  if (first == std::string_view::npos) return false;
-  const std::string_view digits = typed.substr(first, typed.find_last_not_of(' ') - first + 1);
+  const std::string digits = Trimmed(typed);
+  if (digits.empty()) return false;
   return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
          digits.find_first_not_of('0') != std::string_view::npos;
 }
@@ -133,10 +125,9 @@ bool PauseAfterCheck(CheckRunProgram& program) {
 // The bill keeps its code and its fields, and the run goes on with the next one.
 void SkipBill(Console& console, long recordNumber, const PayableRecord& bill,
               std::string_view why) {
-  const std::string& amount = bill.paymentAmount;
-  ShowTimedRefusal(
-      console, "Record# " + FormatNumber(static_cast<double>(recordNumber)) + "not paid: \"" +
-                   amount.substr(0, amount.find_last_not_of(' ') + 1) + "\" " + std::string(why));
+  ShowTimedRefusal(console, "Record# " + FormatNumber(static_cast<double>(recordNumber)) +
+                               "not paid: \"" + Unpadded(bill.paymentAmount) + "\" " +
+                               std::string(why));
 }
 
 std::string PrintingMessage(RunMode mode, float checkNumber) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "checkrun/CheckFace.h"
 #include "datafiles/CheckLedger.h"
 #include "datafiles/NumberFormat.h"
 #include "datafiles/TextFields.h"
@@ -43,7 +44,7 @@ void CheckRecorder::BeforeSending(long recordNumber, float checkNumber, long gro
   for (long n = recordNumber; n <= ahead_.Count() && static_cast<long>(checks.size()) < groupSize;
        ++n) {
     const std::string_view bill = ahead_.Read(n);
-    if (UpperCase(bill[payCodeOffset]) != 'P') continue;
+    if (UpperCase(bill[payCodeOffset]) != 'P' || WhyNoCheck(PayableRecord::Unpack(bill))) continue;
     checks.push_back(
         {n, FitField(StoredCheckNumber(checkNumber), kCheckNumberWidth), std::string(bill)});
     group_.push_back(n);

@@ -19,7 +19,8 @@ inline constexpr std::size_t kCheckNumberWidth = 6;
 
 // Records the checks of a NORMAL run as paid, durable a group at a time through the check
 // run's journal (CheckRunJournal.h): before the first check of a group is sent, the next bills
-// coded "P" are read ahead, numbered as the run will number them, and written to the journal.
+// coded "P" that get a check (WhyNoCheck) are read ahead, numbered as the run will number them,
+// and written to the journal.
 // The bills whose checks have been sent are held until the group ends; then their "printed"
 // records are appended to the check ledger (CHECKLOG.DAT) and synced, and only then are the
 // bills rewritten as paid and PAY.DAT synced, so that no bill is on disk as paid without its

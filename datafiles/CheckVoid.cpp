@@ -110,7 +110,8 @@ VoidedBill VoidCheck(FileSystem& files, Clock& clock, const VoidRequest& request
   VoidedBill outcome = VoidedBill::kLeftAsItIs;
   if (files.Exists(filenames::kPayables)) {
     PayablesFile payables(files);
-    for (long n = 1; n <= payables.Count() && outcome == VoidedBill::kLeftAsItIs; ++n) {
+    const long count = payables.Count();
+    for (long n = 1; n <= count && outcome == VoidedBill::kLeftAsItIs; ++n) {
       const PayableRecord bill = payables.Read(n);
       if (!PaidByCheck(bill, entry)) continue;
       const std::string code = UpperCase(bill.payCode);

@@ -1,6 +1,7 @@
 #include "datafiles/RecordCsvReading.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <type_traits>
 
@@ -8,6 +9,7 @@
 #include "datafiles/NumberFormat.h"
 #include "datafiles/RecordCsv.h"
 #include "datafiles/Records.h"
+#include "datafiles/StoredDate.h"
 #include "platform/Cp437.h"
 
 namespace duebook {
@@ -47,30 +49,11 @@ bool AreDigits(std::string_view text) {
   return std::all_of(text.begin(), text.end(), IsDigit);
 }
 
-int TwoDigits(std::string_view text, std::size_t at) {
-  return (text[at] - '0') * 10 + (text[at + 1] - '0');
-}
-
-bool IsLeapYear(int year) {
-  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
-
-bool IsDayOfMonth(int month, int day, int year) {
-  constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1]) return false;
-  return month != 2 || day < 29 || IsLeapYear(year);
-}
-
-// "MM/DD/YY" (a two-digit year is taken as 20YY, so 00 is a leap year) or "MM-DD-YYYY".
-bool IsDate(std::string_view text, char separator, std::size_t yearDigits) {
-  if (text.size() != 6 + yearDigits || text[2] != separator || text[5] != separator) return false;
-  if (!AreDigits(text.substr(0, 2)) || !AreDigits(text.substr(3, 2)) ||
-      !AreDigits(text.substr(6))) {
-    return false;
-  }
-  const int year =
-      yearDigits == 2 ? 2000 + TwoDigits(text, 6) : TwoDigits(text, 6) * 100 + TwoDigits(text, 8);
-  return IsDayOfMonth(TwoDigits(text, 0), TwoDigits(text, 3), year);
+// A date stored in one of forms that names a day of the calendar.
+bool IsDateOf(std::string_view text, std::initializer_list<DateForm> forms) {
+  const std::optional<StoredDate> date = ReadStoredDate(text);
+  return date && IsCalendarDay(*date) &&
+         std::find(forms.begin(), forms.end(), date->form) != forms.end();
 }
 
 bool IsVendorNumber(std::string_view text) {
@@ -96,10 +79,12 @@ std::optional<std::string> FormFault(ValueForm form, std::string_view text) {
              "thousands comma): the system would read it as " +
              PlainAmountText(CentsValue(text));
     case ValueForm::kDate:
-      if (IsDate(text, '/', 2)) return std::nullopt;
+      if (IsDateOf(text, {DateForm::kSlashShortYear})) return std::nullopt;
       return std::string("is not a date of the form MM/DD/YY");
     case ValueForm::kPaidDate:
-      if (IsDate(text, '/', 2) || IsDate(text, '-', 4)) return std::nullopt;
+      if (IsDateOf(text, {DateForm::kSlashShortYear, DateForm::kDashedLongYear})) {
+        return std::nullopt;
+      }
       return std::string(
           "is not a date of the form MM/DD/YY, or MM-DD-YYYY as the check run "
           "writes it");
