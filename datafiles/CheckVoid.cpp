@@ -1,6 +1,5 @@
 #include "datafiles/CheckVoid.h"
 
-#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "datafiles/EraseBackup.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/Records.h"
+#include "datafiles/StoredDate.h"
 #include "datafiles/TextFields.h"
 
 namespace duebook {
@@ -17,10 +17,9 @@ namespace {
 
 // The day as the check run stores a date: "03-20-2026".
 std::string DashedDate(long day) {
-  const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{day}}};
+  const StoredDate date = DateOfDay(day);
   char text[16];
-  std::snprintf(text, sizeof text, "%02u-%02u-%04d", static_cast<unsigned>(date.month()),
-                static_cast<unsigned>(date.day()), static_cast<int>(date.year()));
+  std::snprintf(text, sizeof text, "%02d-%02d-%04d", date.month, date.day, date.year);
   return text;
 }
 

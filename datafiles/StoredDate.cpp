@@ -55,6 +55,15 @@ long DayNumber(const StoredDate& date) {
   return std::chrono::sys_days{CalendarOf(date)}.time_since_epoch().count();
 }
 
+StoredDate DateOfDay(long day) {
+  const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{day}}};
+  StoredDate stored;
+  stored.year = static_cast<int>(date.year());
+  stored.month = static_cast<int>(static_cast<unsigned>(date.month()));
+  stored.day = static_cast<int>(static_cast<unsigned>(date.day()));
+  return stored;
+}
+
 std::optional<long> TypedDay(std::string_view text) {
   std::optional<StoredDate> date;
   if (text.size() == 10 && text[4] == '-' && text[7] == '-') {

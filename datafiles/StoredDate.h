@@ -31,6 +31,9 @@ bool IsCalendarDay(const StoredDate& date);
 // that IsCalendarDay.
 long DayNumber(const StoredDate& date);
 
+// The day of a DayNumber, the other way round.
+StoredDate DateOfDay(long day);
+
 // A day given on a command line: YYYY-MM-DD, or in a form the records store (ReadStoredDate),
 // when it names a day of the calendar; as its DayNumber.
 std::optional<long> TypedDay(std::string_view text);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace duebook {
 namespace {
 
@@ -62,6 +64,12 @@ TEST(StoredDateTest, DayNumbersCountTheDaysBetween) {
   EXPECT_EQ(number("03/01/24") - number("02/28/24"), 2);  // through a leap day
   EXPECT_EQ(number("01/01/2027") - number("12/31/2026"), 1);
   EXPECT_EQ(number("12/31/49") - number("01/01/50"), 36524);  // 2049 comes after 1950
+  for (const char* field : {"01-01-1970", "02/29/24", "12/31/1969", "03/01/2100"}) {
+    const StoredDate date = DateOfDay(number(field));
+    const StoredDate read = *ReadStoredDate(field);
+    EXPECT_EQ(std::tie(date.year, date.month, date.day), std::tie(read.year, read.month, read.day))
+        << field;
+  }
 }
 
 TEST(StoredDateTest, ADayTypedOnTheCommandLineIsIsoOrAStoredFormAndOfTheCalendar) {

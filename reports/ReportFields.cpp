@@ -1,6 +1,5 @@
 #include "reports/ReportFields.h"
 
-#include <chrono>
 #include <cstdio>
 
 #include "datafiles/LeadingNumber.h"
@@ -26,10 +25,9 @@ std::optional<long> StoredDay(std::string_view field) {
 }
 
 std::string IsoDateText(long day) {
-  const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{day}}};
+  const StoredDate date = DateOfDay(day);
   char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
   return text;
 }
 
