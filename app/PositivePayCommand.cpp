@@ -46,7 +46,7 @@ long DayOption(std::string_view name, const std::string& value) {
   const std::optional<long> day = TypedDay(value);
   if (!day) {
     throw BadOption(std::string(name) + " " + value +
-                    " is not a date as YYYY-MM-DD, MM/DD/YY, MM/DD/YYYY or MM-DD-YYYY");
+                    " is not a date as " + std::string(kTypedDayForms));
   }
   return *day;
 }
@@ -148,7 +148,7 @@ std::string Checks(std::size_t count) {
 
 std::string PositivePayUsage() {
   return "usage: duebook " + std::string(kPositivePayForm) +
-         "  NUMBER: the bank account's digits; DATE: MM/DD/YY, MM/DD/YYYY or MM-DD-YYYY\n";
+         "  NUMBER: the bank account's digits; DATE: YYYY-MM-DD or MM/DD/YY\n";
 }
 
 int RunPositivePayExport(const std::vector<std::string>& options, const std::string& directory,

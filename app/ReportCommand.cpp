@@ -1,7 +1,6 @@
 #include "app/ReportCommand.h"
 
 #include <algorithm>
-#include <ctime>
 #include <functional>
 #include <map>
 #include <optional>
@@ -16,6 +15,7 @@
 #include "platform/Cp437.h"
 #include "platform/PlatformError.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "platform/posix/SystemClock.h"
 #include "reports/AgingReport.h"
 #include "reports/CheckList.h"
 #include "reports/DueReport.h"
@@ -73,19 +73,15 @@ std::optional<long> GivenDay(const Options& options, const std::string& name) {
   const auto given = options.find(name);
   if (given == options.end()) return std::nullopt;
   const std::optional<long> day = TypedDay(given->second);
-  if (!day) throw ReportUsageError(name + " takes a date as YYYY-MM-DD, MM/DD/YY, MM/DD/YYYY or MM-DD-YYYY, not " + given->second);
+  if (!day) throw ReportUsageError(name + " takes a date as " + std::string(kTypedDayForms) + ", not " + given->second);
   return *day;
 }
 
 // The day of a date option, today when it is not given.
 long DayOption(const Options& options, const std::string& name) {
   if (const std::optional<long> day = GivenDay(options, name)) return *day;
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char today[16];
-  std::strftime(today, sizeof today, "%Y-%m-%d", &local);
-  return TypedDay(today).value();
+  SystemClock clock;
+  return TypedDay(clock.Date()).value();
 }
 
 // The whole number of text, within low and high.

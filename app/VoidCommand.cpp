@@ -57,7 +57,7 @@ VoidRequest ReadRequest(const std::vector<std::string>& arguments, Clock& clock)
   const std::optional<long> day = TypedDay(date ? *date : clock.Date());
   if (!day) {
     throw VoidUsageError(
-        "--date takes a date as YYYY-MM-DD, MM/DD/YY, MM/DD/YYYY or MM-DD-YYYY, not " + *date);
+        "--date takes a date as " + std::string(kTypedDayForms) + ", not " + *date);
   }
   request.day = *day;
   return request;

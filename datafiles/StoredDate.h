@@ -37,5 +37,7 @@ StoredDate DateOfDay(long day);
 // A day given on a command line: YYYY-MM-DD, or in a form the records store (ReadStoredDate),
 // when it names a day of the calendar; as its DayNumber.
 std::optional<long> TypedDay(std::string_view text);
+// The forms TypedDay takes, as a refusal names them.
+inline constexpr std::string_view kTypedDayForms = "YYYY-MM-DD, MM/DD/YY, MM/DD/YYYY or MM-DD-YYYY";
 
 }  // namespace duebook
