@@ -26,6 +26,8 @@ namespace duebook {
 // Pauses and tones that only count, so that a million of them keep no log.
 struct SilentIdleLoop : IdleLoop {
   void Pause(long counts) override { total += counts; }
+  // What the counted pauses would have lasted on the real console.
+  double Seconds() const { return static_cast<double>(total) * kSecondsPerIdleCount; }
   long total = 0;
 };
 struct SilentSpeaker : Speaker {

@@ -1,12 +1,16 @@
 #pragma once
 
 // The figures of a measure beside its anchor, timed in the same iteration so that both see the
-// same machine, caches and files: each iteration adds to a ratio that is reported with its goal.
+// same machine, caches and files: each iteration adds a pair, and the ratios of the pairs are
+// reported with the goal.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace duebook {
 
@@ -21,20 +25,46 @@ class Stopwatch {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-// Sums the measured and anchor times of the iterations of one benchmark.
-struct RatioToAnchor {
-  double measured = 0;
-  double anchor = 0;
+// The measured and anchor times of the iterations of one benchmark, one of each per iteration
+// in either order.
+class RatioToAnchor {
+ public:
+  void AddMeasured(double seconds) { measured_.push_back(seconds); }
+  void AddAnchor(double seconds) { anchor_.push_back(seconds); }
 
-  // Counters "<name>Ms", "anchorMs", "ratio" (measured over anchor) and "goal" (the highest
-  // ratio the measure may reach), each per iteration.
+  // The measured seconds of all iterations.
+  double MeasuredSeconds() const {
+    double total = 0;
+    for (double seconds : measured_) total += seconds;
+    return total;
+  }
+
+  // Counters "<name>Ms" and "anchorMs" (medians over the iterations), "ratio" and "ratioMin"
+  // (the median and the lowest of the iterations' measured over anchor) and "goal" (the
+  // highest median ratio the measure may reach). Interleaved pairs keep a passing disturbance
+  // of the machine out of the median.
   void Report(benchmark::State& state, const std::string& name, double goal) const {
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters[name + "Ms"] = 1000 * measured / iterations;
-    state.counters["anchorMs"] = 1000 * anchor / iterations;
-    state.counters["ratio"] = anchor > 0 ? measured / anchor : 0;
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < measured_.size() && i < anchor_.size(); ++i) {
+      if (anchor_[i] > 0) ratios.push_back(measured_[i] / anchor_[i]);
+    }
+    state.counters[name + "Ms"] = 1000 * Median(measured_);
+    state.counters["anchorMs"] = 1000 * Median(anchor_);
+    state.counters["ratio"] = Median(ratios);
+    state.counters["ratioMin"] = ratios.empty() ? 0 : *std::min_element(ratios.begin(), ratios.end());
     state.counters["goal"] = goal;
   }
+
+ private:
+  static double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+  }
+
+  std::vector<double> measured_;
+  std::vector<double> anchor_;
 };
 
 }  // namespace duebook

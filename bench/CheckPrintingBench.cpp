@@ -217,19 +217,19 @@ void CheckRunAgainstOneWrite(benchmark::State& state, CheckSending sending, long
     }
     channel->Close();
     channel.reset();
-    ratio.measured += printing.Seconds();
+    ratio.AddMeasured(printing.Seconds());
     state.SetIterationTime(printing.Seconds());
 
     const std::string bytes = FileBytes(spool);
     const Stopwatch writing;
     WriteOnceAndSync(copy, bytes);
-    ratio.anchor += writing.Seconds();
+    ratio.AddAnchor(writing.Seconds());
     std::filesystem::remove(spool);
     std::filesystem::remove(copy);
   }
   ratio.Report(state, "checkRun", goal);
   state.counters["usPerCheck"] =
-      1e6 * ratio.measured / static_cast<double>(state.iterations() * kChecks);
+      1e6 * ratio.MeasuredSeconds() / static_cast<double>(state.iterations() * kChecks);
   state.SetItemsProcessed(state.iterations() * kChecks);
 }
 
@@ -294,7 +294,7 @@ void BM_LedgerCheckRunAgainstRunWithoutLedger(benchmark::State& state) {
     run.PrintAndRecord(*channel, files, kChecksPerGroup);
     channel->Close();
     channel.reset();
-    ratio.measured += withLedger.Seconds();
+    ratio.AddMeasured(withLedger.Seconds());
     state.SetIterationTime(withLedger.Seconds());
     std::filesystem::remove(spool);
     std::filesystem::remove(directory.PathOf(filenames::kCheckLog));
@@ -305,7 +305,7 @@ void BM_LedgerCheckRunAgainstRunWithoutLedger(benchmark::State& state) {
     run.PrintAndRecordWithoutLedger(*channel, files, kChecksPerGroup);
     channel->Close();
     channel.reset();
-    ratio.anchor += withoutLedger.Seconds();
+    ratio.AddAnchor(withoutLedger.Seconds());
     std::filesystem::remove(spool);
   }
   ratio.Report(state, "ledgerRun", 1.2);

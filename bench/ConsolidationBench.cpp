@@ -94,10 +94,10 @@ void BM_ConsolidationAgainstCopyAndSync(benchmark::State& state) {
 
     const Stopwatch copying;
     machine->files.Copy(filenames::kPayables, "COPY.DAT");
-    ratio.anchor += copying.Seconds();
+    ratio.AddAnchor(copying.Seconds());
     const Stopwatch consolidating;
     RunConsolidationMenu(*program);
-    ratio.measured += consolidating.Seconds();
+    ratio.AddMeasured(consolidating.Seconds());
     state.SetIterationTime(consolidating.Seconds());
   }
   ratio.Report(state, "consolidation", 2.0);
@@ -121,7 +121,7 @@ void BM_ConsolidationPausedSeconds(benchmark::State& state) {
         return bill;
       });
     });
-    state.counters["pausedSeconds"] = static_cast<double>(paused) * 0.0003;
+    state.counters["pausedSeconds"] = static_cast<double>(paused) * kSecondsPerIdleCount;
   }
 }
 BENCHMARK(BM_ConsolidationPausedSeconds)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -83,14 +83,14 @@ void BM_ImportAgainstWritingOnce(benchmark::State& state) {
       for (const PayableRecord& bill : bills) writer.Append(bill.Pack());
       writer.Sync();
     }
-    ratio.anchor += writing.Seconds();
+    ratio.AddAnchor(writing.Seconds());
 
     const Stopwatch importing;
     const ImportPlan plan =
         PlanImport(machine->files, {{CsvFile::kBills, "bills.csv", csv}}, false);
     std::vector<CsvFile> replaced;
     WriteImport(machine->files, machine->clock, plan, replaced);
-    ratio.measured += importing.Seconds();
+    ratio.AddMeasured(importing.Seconds());
     state.SetIterationTime(importing.Seconds());
     if (!plan.problems.empty() || plan.additions.at(0).count != kImported) {
       state.SkipWithError("the import did not add every bill");

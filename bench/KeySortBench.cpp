@@ -70,12 +70,12 @@ void BM_KeySortAgainstStableSort(benchmark::State& state) {
     std::vector<std::string> keys = names;
     const Stopwatch anchor;
     std::stable_sort(keys.begin(), keys.end());
-    ratio.anchor += anchor.Seconds();
+    ratio.AddAnchor(anchor.Seconds());
     benchmark::DoNotOptimize(keys.data());
 
     const Stopwatch sorting;
     const std::vector<std::size_t> order = KeySort(names);
-    ratio.measured += sorting.Seconds();
+    ratio.AddMeasured(sorting.Seconds());
     state.SetIterationTime(sorting.Seconds());
     benchmark::DoNotOptimize(order.data());
   }

@@ -67,8 +67,8 @@ void BM_CheckRunToPdfBesideSpoolFile(benchmark::State& state) {
   RatioToAnchor ratio;
   for (auto _ : state) {
     const double pdfSeconds = PrintJob(pdf, job);
-    ratio.measured += pdfSeconds;
-    ratio.anchor += PrintJob(spool, job);
+    ratio.AddMeasured(pdfSeconds);
+    ratio.AddAnchor(PrintJob(spool, job));
     state.SetIterationTime(pdfSeconds);
 
     for (const auto& entry : std::filesystem::directory_iterator(pdfDirectory.Path())) {

@@ -67,11 +67,11 @@ void ReportAgainstReadingOnce(benchmark::State& state, const std::string& name,
   for (auto _ : state) {
     const Stopwatch anchor;
     ReadOnce<Record>(folder.files);
-    ratio.anchor += anchor.Seconds();
+    ratio.AddAnchor(anchor.Seconds());
 
     const Stopwatch report;
     benchmark::DoNotOptimize(TextLines(makeReport(folder.files)));
-    ratio.measured += report.Seconds();
+    ratio.AddMeasured(report.Seconds());
     state.SetIterationTime(report.Seconds());
   }
   state.SetItemsProcessed(state.iterations() * count);

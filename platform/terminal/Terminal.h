@@ -77,7 +77,7 @@ class Terminal : public Keyboard, public Speaker, public IdleLoop {
   // ends 1.5 s.
   void Pause(long counts) override;
 
-  static constexpr double kSecondsPerCount = 0.0003;
+  static constexpr double kSecondsPerCount = kSecondsPerIdleCount;
 
  private:
   bool TooSmall() const;
