@@ -11,19 +11,21 @@
 #include "bench/BenchMachine.h"
 #include "bench/BenchRatio.h"
 #include "bench/BenchSize.h"
+#include "bench/TimedKeyboard.h"
 #include "checkrun/CheckRunProgram.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/Records.h"
+#include "platform/Platform.h"
 
 namespace duebook {
 namespace {
 
 const long kBills = BenchSize(1'000'000L, 1'000L);
 
-// A PAY.DAT of kBills bills with every pay code in turn and an automatic payment in ten.
-void WritePayables(FileSystem& files) {
+// A PAY.DAT of bills with every pay code in turn and an automatic payment in ten.
+void WritePayables(FileSystem& files, long bills) {
   const char* const codes[] = {"P", "X", "Z", "D", "N", " ", "z", "p"};
-  WriteManyRecords(files, filenames::kPayables, kBills, [&codes](long n) {
+  WriteManyRecords(files, filenames::kPayables, bills, [&codes](long n) {
     PayableRecord bill;
     bill.vendorNumber = "V0012";
     bill.vendorName = n % 10 == 0 ? "*RENT" : "ACME SUPPLY CO";
@@ -58,7 +60,8 @@ long TimeOneConsolidation(benchmark::State& state, WriteBills writeBills) {
 
 void BM_ConsolidateMillionBills(benchmark::State& state) {
   for (auto _ : state) {
-    benchmark::DoNotOptimize(TimeOneConsolidation(state, WritePayables));
+    benchmark::DoNotOptimize(TimeOneConsolidation(
+        state, [](FileSystem& files) { WritePayables(files, kBills); }));
   }
   state.SetBytesProcessed(state.iterations() * kBills * static_cast<long>(PayableRecord::kLength));
 }
@@ -68,7 +71,7 @@ void BM_CopyPayablesOfTheSameSize(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto machine = std::make_unique<BenchMachine>();
-    WritePayables(machine->files);
+    WritePayables(machine->files, kBills);
     state.ResumeTiming();
 
     machine->files.Copy(filenames::kPayables, filenames::kPayablesAside);
@@ -81,29 +84,46 @@ void BM_CopyPayablesOfTheSameSize(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyPayablesOfTheSameSize)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The consolidation beside its anchor in one iteration: a copy of the same PAY.DAT made durable
-// (what `cp` and a sync of the copy cost), then the consolidation over that PAY.DAT.
+// The consolidation as the user runs it beside its anchor in one iteration: a copy of the same
+// PAY.DAT made durable (what `cp PAY.DAT X && sync X` costs), then the check program from the
+// consolidation menu's key that starts the run to the key wait of the menu it ends on. The
+// pauses are counted, not slept, and reported apart.
 void BM_ConsolidationAgainstCopyAndSync(benchmark::State& state) {
+  const long bills = state.range(0);
   RatioToAnchor ratio;
+  double pausedSeconds = 0;
   for (auto _ : state) {
     auto machine = std::make_unique<BenchMachine>();
-    WritePayables(machine->files);
-    auto program = std::make_unique<CheckRunProgram>(machine->platform);
-    program->OpenFiles();
-    machine->keyboard.Type("1");
+    WritePayables(machine->files, bills);
+    machine->RegisterAlone("checkrun", RunCheckRun);
+    machine->keyboard.Type("516");  // the consolidation menu, its run, the way out
+    TimedKeyboard keyboard(machine->keyboard);
+    Platform platform{machine->screen, keyboard,        machine->speaker, machine->idle,
+                      machine->clock,  machine->devices, machine->files,   machine->launcher};
 
     const Stopwatch copying;
     machine->files.Copy(filenames::kPayables, "COPY.DAT");
     ratio.AddAnchor(copying.Seconds());
-    const Stopwatch consolidating;
-    RunConsolidationMenu(*program);
-    ratio.AddMeasured(consolidating.Seconds());
-    state.SetIterationTime(consolidating.Seconds());
+    machine->launcher.Run(platform, "checkrun");
+    // The key waits: the program's menu, the consolidation menu, the program's menu again.
+    const double consolidating = keyboard.SecondsAfterWait(1);
+    ratio.AddMeasured(consolidating);
+    state.SetIterationTime(consolidating);
+    pausedSeconds = machine->idle.Seconds();
   }
-  ratio.Report(state, "consolidation", 2.0);
+  ratio.Report(state, "consolidation", 1.5);
+  state.counters["pausedSeconds"] = pausedSeconds;
 }
 BENCHMARK(BM_ConsolidationAgainstCopyAndSync)
-    ->Iterations(1)
+    ->Apply([](benchmark::internal::Benchmark* benchmark) {
+      if (SmallBenchmarkRun()) {
+        benchmark->Arg(1'000);
+      } else {
+        benchmark->Arg(10'000)->Arg(100'000)->Arg(1'000'000);
+      }
+    })
+    ->Iterations(5)
+    ->Apply(OnceInASmallRun)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
