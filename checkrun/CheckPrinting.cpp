@@ -141,12 +141,12 @@ std::string PrintingMessage(RunMode mode, float checkNumber) {
 // of one check while the run pauses after each. Between two passes the run can be stopped as
 // Q stops it at the pause prompt.
 void PrintPasses(CheckRunProgram& program, RunMode mode, double passes, PrintedOutput& out,
-                 const ConfigRecord& payer, CheckRecorder* recorder) {
+                 const ConfigRecord& payer, CheckRecorder* recorder, OperationPauses& operation) {
   Console& console = program.console;
   PayableRecord& bill = program.payable;
   std::optional<RecordPassReader<PayableRecord>> payables;
   if (mode == RunMode::kNormal) payables.emplace(*program.payablesFile);
-  PassPauses pauses(console);
+  PassPauses pauses(operation);
   for (long recordNumber = 1; static_cast<double>(recordNumber) <= passes; ++recordNumber) {
     if (StopRequested(console)) return;
     if (mode == RunMode::kNormal) {
@@ -219,10 +219,12 @@ void RunChecks(CheckRunProgram& program, RunMode mode) {
     passes = static_cast<double>(program.payablesFile->Count());
     recorder.emplace(console.platform().files, *program.payablesFile);
   }
+  // A NORMAL run and its register go over the bills; test checks pause only at their end.
+  OperationPauses pauses(console, mode == RunMode::kNormal ? program.payablesFile->Count() : 0);
   // A run stopped by the printer or by an end request keeps what it recorded, and names
   // nothing at the next start; only a power loss or a kill leaves the journal behind.
   try {
-    PrintPasses(program, mode, passes, out, payer, recorder ? &*recorder : nullptr);
+    PrintPasses(program, mode, passes, out, payer, recorder ? &*recorder : nullptr, pauses);
   } catch (const PlatformError&) {
     if (recorder) recorder->Finish();
     throw;
@@ -234,8 +236,8 @@ void RunChecks(CheckRunProgram& program, RunMode mode) {
 
   ShowEndOfChecks(console);
   channel->Close();
-  ShortPause(console);
-  if (mode == RunMode::kNormal) RunCheckRegister(program);
+  pauses.Pause();
+  if (mode == RunMode::kNormal) RunCheckRegister(program, pauses);
 }
 
 }  // namespace duebook

@@ -283,6 +283,41 @@ TEST_F(CheckPrintingTest, ABillThatPaysNothingGetsNoCheckAndKeepsItsCodeAndField
   EXPECT_EQ(CountOf("tone 100 300"), 3);
 }
 
+// A run over many bills and its printed register are one operation: it pauses after its
+// first check, at its end and after the register's first line, about a second in all, each
+// time with the screen showing how far it has got; every bill is still paid and registered.
+TEST_F(CheckPrintingTest, ALongRunWithItsRegisterPausesAboutASecondInAll) {
+  constexpr int kBills = 1000;
+  std::vector<PayableRecord> bills;
+  for (int n = 0; n < kBills; ++n) bills.push_back(SampleBill("P", "10.00", "ACME SUPPLY CO"));
+  WriteBills(bills);
+  TypeNormalRun("500", "04/30/90", 'P', 'N');
+  Type("Y1000\r21\r\r");  // the register, printed on a laser printer
+  TypeExit();
+  ASSERT_TRUE(Run());
+
+  // Each sound and pause with the message line as it stood then.
+  std::vector<std::string> pauses;
+  for (const auto& [event, screen] : EventScreens()) {
+    const std::string line = Trimmed(TextAt(screen, 24, 2, 77));
+    const std::size_t text = line.find_first_not_of(' ');
+    pauses.push_back(event + ":" + (text == std::string::npos ? "" : line.substr(text)));
+  }
+  const std::vector<std::string> expected = {
+      "pause 1000:Printing Check#  500",
+      "pause 1000:",
+      "pause 1000:Reading record#  1",
+  };
+  EXPECT_EQ(pauses, expected);
+  const std::optional<ScreenModel> end = PauseShowing("END OF CHECKS.....");
+  ASSERT_TRUE(end);
+  EXPECT_EQ(TextAt(*end, 12, 12, 18), "END OF CHECKS.....");
+  const std::string paid = PayablesBytes();
+  ASSERT_EQ(paid.size(), kBills * PayableRecord::kLength);
+  EXPECT_EQ(PayableRecord::Unpack(paid.substr((kBills - 1) * PayableRecord::kLength)).payCode,
+            "Z");
+}
+
 // Whether every line of a job stays within the check's 8 inches: a character takes 1/10 inch,
 // or 1/17 inch between SI and DC2; the other codes take no room.
 bool EveryLineFitsTheCheck(const std::string& job) {

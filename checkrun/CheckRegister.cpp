@@ -101,7 +101,7 @@ void PrintPageHeader(PrintedOutput& out, int page) {
 
 // The register on the printer. Every bill printed is coded "Z" at once, ready to be moved to
 // the history file; a printer failure or a stop leaves those already printed coded.
-void PrintRegister(CheckRunProgram& program, Cents balance) {
+void PrintRegister(CheckRunProgram& program, Cents balance, OperationPauses& operation) {
   Console& console = program.console;
   ClearMessageLine(console);
   const PrinterFamily family = AskPrinterFamily(console);
@@ -128,7 +128,7 @@ void PrintRegister(CheckRunProgram& program, Cents balance) {
   constexpr int kLinesPerPage = 60;
   int lines = 8;
   RecordPassReader<PayableRecord> payables(*program.payablesFile);
-  PassPauses pauses(console);
+  PassPauses pauses(operation);
   const long count = payables.Count();
   for (long n = 1; n <= count && !StopRequested(console); ++n) {
     PayableRecord& bill = ReadShowingProgress(program, payables, n);
@@ -170,6 +170,11 @@ std::string AskBeginningBalance(Console& console) {
 }  // namespace
 
 void RunCheckRegister(CheckRunProgram& program) {
+  OperationPauses pauses(program.console, program.payablesFile->Count());
+  RunCheckRegister(program, pauses);
+}
+
+void RunCheckRegister(CheckRunProgram& program, OperationPauses& pauses) {
   Console& console = program.console;
   ClearScreen(console);
   DrawStandardFrame(console, true);
@@ -184,7 +189,7 @@ void RunCheckRegister(CheckRunProgram& program) {
   ClearMessageLine(console);
   CentreText(console, kMessageLine, "SELECT:  1) List;  2) Print --> ");
   if (WaitForKeyAmong(console, "12") == "2") {
-    PrintRegister(program, balance);
+    PrintRegister(program, balance, pauses);
   } else {
     ListRegister(program, balance);
   }

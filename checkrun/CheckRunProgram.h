@@ -6,6 +6,7 @@
 #include "datafiles/FileNames.h"
 #include "datafiles/Records.h"
 #include "platform/Platform.h"
+#include "toolkit/PassPauses.h"
 #include "toolkit/TaskProgram.h"
 
 namespace duebook {
@@ -46,7 +47,9 @@ struct CheckRunProgram : TaskProgram {
 
 // The program's functions; each returns to the program's menu when it is done.
 void RunChecks(CheckRunProgram& program, RunMode mode);
+// The register on its own, or as the end of a check run, whose pauses it shares.
 void RunCheckRegister(CheckRunProgram& program);
+void RunCheckRegister(CheckRunProgram& program, OperationPauses& pauses);
 void RunConsolidationMenu(CheckRunProgram& program);
 
 }  // namespace duebook

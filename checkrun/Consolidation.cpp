@@ -113,11 +113,12 @@ std::string_view ObstacleToStart(FileSystem& files) {
 // First pass: every bill coded "Z" is appended to the history, in file order. The bills are
 // moved as bytes with the pay code patched, as unpacking and packing them would leave them;
 // only those that move are copied.
-void MoveRegisteredBills(CheckRunProgram& program, long payablesCount, long historyCount) {
+void MoveRegisteredBills(CheckRunProgram& program, OperationPauses& operation, long payablesCount,
+                         long historyCount) {
   Console& console = program.console;
   RecordBlockReader payables(program.payablesFile->Records());
   RecordBlockWriter history(program.historyFile->Records());
-  PassPauses pauses(console);
+  PassPauses pauses(operation);
   PassCounters counters(console);
   std::string_view bill;
   std::string paid;
@@ -151,12 +152,12 @@ std::optional<char> StayingPayCode(std::string_view bill) {
 
 // Second pass: the bills that stay go, in their order and with their reserved bytes, to the
 // new payables file written aside as PAY1.DAT, returned synced; the old PAY.DAT is only read.
-AsideFile WriteStayingBills(CheckRunProgram& program) {
+AsideFile WriteStayingBills(CheckRunProgram& program, OperationPauses& operation) {
   Console& console = program.console;
   AsideFile staying(console.platform().files, filenames::kPayablesAside, filenames::kPayables,
                     PayableRecord::kLength);
   RecordBlockReader payables(program.payablesFile->Records());
-  PassPauses pauses(console);
+  PassPauses pauses(operation);
   PassCounters counters(console);
   const long payablesCount = payables.Count();
   std::string_view bill;
@@ -203,14 +204,15 @@ void Consolidate(CheckRunProgram& program) {
   ClearMessageLine(console);
   CentreText(console, kMessageLine, "Now moving paid checks to historical file...");
   ConsolidationJournal journal(files, historyCount);
-  MoveRegisteredBills(program, payablesCount, historyCount);
+  OperationPauses pauses(console, payablesCount);
+  MoveRegisteredBills(program, pauses, payablesCount, historyCount);
 
-  ShortPause(console);
+  pauses.Pause();
   DrawConsolidationScreen(console);
   CentreText(console, kMessageLine, "History file updated...now updating payables file...");
-  AsideFile staying = WriteStayingBills(program);
+  AsideFile staying = WriteStayingBills(program, pauses);
 
-  ShortPause(console);
+  pauses.Pause();
   ClearMessageLine(console);
   CentreText(console, 3, "Payables file updated...");
   journal.Commit();

@@ -140,6 +140,15 @@ TEST_F(VendFileTest, AnEmptyFileIsNotPacked) {
   EXPECT_FALSE(machine.directory.Exists("VEND1.DAT"));
 }
 
+// A pack of many vendors pauses no longer than one of a few: once, at its end.
+TEST_F(VendFileTest, APackOfManyVendorsPausesOnceAtItsEnd) {
+  WriteVendors(2000);
+  Type(kPack + kLeaveProgram);
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(machine.events.Events(), (std::vector<std::string>{"pause 2000"}));
+  EXPECT_TRUE(PauseShowing("File Packing Completed").has_value());
+}
+
 // Each pack makes its scratch file afresh.
 TEST_F(VendFileTest, ASecondPackInTheSameRunWorks) {
   WriteVendors(3);
