@@ -103,11 +103,12 @@ Terminal::Terminal(ScreenModel& screen, TerminalSettings settings)
     init_pair(pair.number, pair.foreground, pair.background);
   }
   Present();
-  screen_.onDeviceLine = [this] { Present(); };
+  screen_.onDeviceLine = [this] { PresentDuringRun(); };
 }
 
 Terminal::~Terminal() {
   screen_.onDeviceLine = nullptr;
+  Present();
   endwin();
   delscreen(session_);
   RestoreSignalHandlers();
@@ -204,6 +205,13 @@ void Terminal::Present() {
   wrefresh(stdscr);
 }
 
+void Terminal::PresentDuringRun() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastRunFrame_ < kRunFrameInterval) return;
+  lastRunFrame_ = now;
+  Present();
+}
+
 void Terminal::DrawCell(int row, int column, const Cell& cell) {
   char32_t glyph = Cp437ToUnicode(cell.ch);
   if (!unicode_ && glyph >= 0x7F) glyph = '?';
@@ -280,15 +288,19 @@ bool Terminal::ReadOne(int timeoutMs, Key& key) {
   }
 }
 
-Key Terminal::ReadKeyNoWait() {
-  ThrowIfEndRequested();
-  Present();
+Key Terminal::TakeTypedKey() {
   Key key;
   while (ReadOne(0, key)) {
     if (!key.empty()) return key;
   }
   ThrowIfEndRequested();
   return key;
+}
+
+Key Terminal::ReadKeyNoWait() {
+  ThrowIfEndRequested();
+  Present();
+  return TakeTypedKey();
 }
 
 Key Terminal::WaitKey() {
@@ -305,7 +317,8 @@ Key Terminal::ReadKeyDuringRun() {
   const auto now = std::chrono::steady_clock::now();
   if (now - lastRunLook_ < kRunLookInterval) return "";
   lastRunLook_ = now;
-  return ReadKeyNoWait();
+  PresentDuringRun();
+  return TakeTypedKey();
 }
 
 void Terminal::Tone(double hertz, double ticks) {

@@ -48,8 +48,10 @@ struct TerminalSettings {
 // made afresh drops it). Ctrl-C stays the terminal's interrupt key, so it ends the system
 // cleanly at the next key wait, as Ctrl-Break ended a program on the PC; none of the programs
 // uses it as a key. It sets LC_CTYPE from the
-// environment, falling back to C.UTF-8 so the PC glyphs can be shown. While it lives, every
-// line the screen device ends is shown at once (the model's onDeviceLine).
+// environment, falling back to C.UTF-8 so the PC glyphs can be shown. While it lives, the
+// lines the screen device ends (the model's onDeviceLine) are shown as a run goes, at most
+// once every kRunFrameInterval so that a run's speed does not hang on the terminal's; the
+// screen as it last stands is always shown before a pause, a tone, a key wait and the end.
 class Terminal : public Keyboard, public Speaker, public IdleLoop {
  public:
   explicit Terminal(ScreenModel& screen, TerminalSettings settings = {});
@@ -63,11 +65,14 @@ class Terminal : public Keyboard, public Speaker, public IdleLoop {
 
   Key ReadKeyNoWait() override;
   Key WaitKey() override;
-  // The flag at every call, the input (and the screen brought up to date) at most every
-  // kRunLookInterval, so that a run to the printer is not slowed by reading the terminal.
+  // The flag at every call, the input (and the screen brought up to date, when a frame is
+  // due) at most every kRunLookInterval, so that a run to the printer is not slowed by
+  // reading the terminal.
   Key ReadKeyDuringRun() override;
 
   static constexpr std::chrono::milliseconds kRunLookInterval{50};
+  // The least time between two frames of a run: about 30 a second.
+  static constexpr std::chrono::milliseconds kRunFrameInterval{33};
 
   // The terminal has no tone generator: each tone rings the bell (BellSpeaker).
   void Tone(double hertz, double ticks) override;
@@ -80,6 +85,11 @@ class Terminal : public Keyboard, public Speaker, public IdleLoop {
   static constexpr double kSecondsPerCount = kSecondsPerIdleCount;
 
  private:
+  // Presents the screen unless the run's last frame was less than kRunFrameInterval ago; what
+  // the run draws meanwhile goes with a later present.
+  void PresentDuringRun();
+  // The keys typed and not yet read: the first one that is a key of the programs, or "".
+  Key TakeTypedKey();
   bool TooSmall() const;
   void ShowEnlargeNotice();
   void DrawCell(int row, int column, const Cell& cell);
@@ -104,6 +114,7 @@ class Terminal : public Keyboard, public Speaker, public IdleLoop {
   ColourDepth depth_ = ColourDepth::kNone;
   bool unicode_ = true;
   std::chrono::steady_clock::time_point lastRunLook_{};
+  std::chrono::steady_clock::time_point lastRunFrame_{};
 
   // What the terminal shows now, to send only the cells that changed.
   std::array<std::array<Cell, ScreenModel::kColumns>, ScreenModel::kRows> shown_{};

@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
 
 #include "platform/Cp437.h"
 #include "platform/ScreenDevice.h"
@@ -171,6 +177,93 @@ TEST_F(TerminalOnPty, ScreenDeviceLinesAreShownAsTheyEnd) {
   // Gone with the terminal: the model outlives it.
   Stop();
   EXPECT_FALSE(model_.onDeviceLine);
+}
+
+// Reads everything the terminal sends on a thread of its own while a run writes, so that the
+// terminal never blocks on a full pseudo-terminal.
+class SentBytes {
+ public:
+  explicit SentBytes(PseudoTerminal& pty)
+      : reader_([this, &pty] {
+          while (!stop_) {
+            const std::string bytes = pty.Read(10ms);
+            const std::lock_guard<std::mutex> lock(mutex_);
+            sent_ += bytes;
+          }
+        }) {}
+  ~SentBytes() { Stop(); }
+
+  // What came until now; the reader stops.
+  std::string Stop() {
+    stop_ = true;
+    if (reader_.joinable()) reader_.join();
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return sent_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::string sent_;
+  std::atomic<bool> stop_{false};
+  std::thread reader_;
+};
+
+// Many device lines in a short time reach the terminal as a few frames a second, not one each;
+// the screen as it last stood is shown at the next key wait, pause or end.
+TEST_F(TerminalOnPty, ARunIsPresentedAFewTimesASecondAndAlwaysInFullBeforeAWait) {
+  Start();
+  // What one frame costs at most: every cell changed.
+  for (int row = 1; row <= ScreenModel::kRows; ++row) {
+    model_.Locate(row, 1);
+    model_.Write(std::string(ScreenModel::kColumns, static_cast<char>('A' + row)));
+  }
+  terminal_->Present();
+  const std::size_t frameBytes = Show().size();
+  model_.Locate(ScreenModel::kRows, 1);
+
+  constexpr int kLines = 3000;
+  ScreenDeviceChannel channel(model_);
+  SentBytes sent(*pty_);
+  const auto start = Clock::now();
+  for (int n = 1; n <= kLines; ++n) channel.Write("LINE " + std::to_string(n) + "\r\n");
+  const double seconds = SecondsSince(start);
+  const std::string duringRun = sent.Stop();
+  const double framesAllowed = seconds * 1000 / Terminal::kRunFrameInterval.count() + 2;
+  EXPECT_LE(static_cast<double>(duringRun.size()), framesAllowed * static_cast<double>(frameBytes))
+      << kLines << " lines in " << seconds << " s";
+  emulated_->Feed(duringRun);
+
+  struct Case {
+    const char* name;
+    std::function<void()> wait;
+  };
+  const Case cases[] = {
+      {"a key wait",
+       [this] {
+         pty_->Type("x");
+         EXPECT_EQ(terminal_->WaitKey(), "x");
+       }},
+      {"a pause", [this] { terminal_->Pause(1); }},
+      {"a tone", [this] { terminal_->Tone(100, 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A line just after another one: not due yet.
+    channel.Write("BEFORE\r\n");
+    channel.Write(std::string(c.name) + "\r\n");
+    c.wait();
+    Show();
+    EXPECT_EQ(emulated_->TextAt(ScreenModel::kRows - 1, 1, static_cast<int>(std::strlen(c.name))),
+              c.name)
+        << Dump();
+  }
+
+  // The end: what stands last goes out before the terminal is given back.
+  Show();
+  channel.Write("BEFORE\r\n");
+  channel.Write("QWERTYUIOP\r\n");
+  Stop();
+  EXPECT_NE(pty_->Read(50ms).find("QWERTYUIOP"), std::string::npos);
 }
 
 TEST_F(TerminalOnPty, SmallTerminalAsksToBeEnlargedAndRepaintsWhenItIs) {
