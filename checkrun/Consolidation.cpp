@@ -191,19 +191,27 @@ void Consolidate(CheckRunProgram& program) {
     ShowRefusal(console, obstacle);
     return;
   }
+  const long payablesCount = program.payablesFile->Count();
+  const long historyCount = program.historyFile->Count();
+  // The journal comes first: the backup keeps PAY.DAT, which the run replaces whole, by a
+  // second name of its data, and a run cut short after it is undone at the next start, which
+  // gives PAY.DAT data of its own again before anything writes it.
+  ConsolidationJournal journal(files, historyCount);
   try {
-    MakeBackup(files, console.platform().clock, kConsolidationBackup,
-               {filenames::kPayables, filenames::kHistory});
+    MakeBackup(files, console.platform().clock, kConsolidationBackup, {filenames::kHistory}, {},
+               {filenames::kPayables});
   } catch (const PlatformError& error) {
+    // A backup can be whole even so, when only an older one could not be taken away: the run
+    // is undone as the next start would undo it, and PAY.DAT opened anew.
+    program.payablesFile.reset();
+    FinishInterruptedConsolidation(files);
+    program.payablesFile.emplace(files);
     ShowRefusal(console,
                 BackupFailedMessage(error, "nothing consolidated") + " - press any key -->");
     return;
   }
-  const long payablesCount = program.payablesFile->Count();
-  const long historyCount = program.historyFile->Count();
   ClearMessageLine(console);
   CentreText(console, kMessageLine, "Now moving paid checks to historical file...");
-  ConsolidationJournal journal(files, historyCount);
   OperationPauses pauses(console, payablesCount);
   MoveRegisteredBills(program, pauses, payablesCount, historyCount);
 

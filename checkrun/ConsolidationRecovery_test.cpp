@@ -84,6 +84,31 @@ TEST_F(ConsolidationRecoveryTest, EveryInterruptionRecoversToBeforeOrAfter) {
   }
 }
 
+// The backup keeps PAY.DAT by a second name of its data where it can: whatever stopped the
+// run and however the next start put it right, a later write of PAY.DAT in place, as an edit
+// or a check run makes, never reaches the backup's copy.
+TEST_F(ConsolidationRecoveryTest, NoWriteAfterAStoppedRunReachesTheBackup) {
+  const std::string backup = "backups/1990-03-15_140509_consolidation/PAY.DAT";
+  std::vector<Interruption> interruptions(std::begin(kCrashes), std::end(kCrashes));
+  interruptions.push_back(kDiskFullInterruption);
+  for (const Interruption& how : interruptions) {
+    SCOPED_TRACE(how.name);
+    int backedUp = 0;
+    for (long k = 1; k <= operations + 1; ++k) {
+      auto fresh = FreshMachine();
+      RunInterrupted(*fresh, k, how);
+      FinishInterruptedConsolidation(fresh->disk);
+      if (!fresh->directory.Exists(backup)) continue;
+      ++backedUp;
+      const std::string kept = fresh->directory.ReadFile(backup);
+      fresh->disk.Open("PAY.DAT")->WriteAt(0, std::string(PayableRecord::kLength, 'W'));
+      EXPECT_EQ(fresh->directory.ReadFile(backup), kept) << "interrupted at operation " << k;
+      EXPECT_EQ(kept, before.at("PAY.DAT")) << "interrupted at operation " << k;
+    }
+    EXPECT_GT(backedUp, 0);
+  }
+}
+
 TEST_F(ConsolidationRecoveryTest, RecoveryCutShortAgainAndAgainStillEndsWhole) {
   for (const Interruption& how : kCrashes) {
     SCOPED_TRACE(how.name);

@@ -100,6 +100,11 @@ void FinishInterruptedConsolidation(FileSystem& files) {
       history.Truncate(journal.historyCount);
       history.Sync();
       if (files.Exists(filenames::kPayablesAside)) files.Remove(filenames::kPayablesAside);
+      // The run's backup may hold PAY.DAT by a second name of its data: a copy of its own
+      // keeps every later write away from the backup.
+      if (files.Exists(filenames::kPayables) && files.SharesData(filenames::kPayables)) {
+        files.Copy(filenames::kPayables, filenames::kPayables);
+      }
       break;
     }
     case JournalState::kCommitted:

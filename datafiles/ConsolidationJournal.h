@@ -12,7 +12,8 @@ namespace duebook {
 // The old PAY.DAT is never written. A consolidation takes these steps, each made durable
 // before the next one starts:
 //   1. The journal CONSOLID.JNL is created holding its start record: the number of records
-//      CHECKHST.DAT had before the run.
+//      CHECKHST.DAT had before the run. Then the backup is made, which keeps PAY.DAT by a
+//      second name of its data (MakeBackup's replacedWhole) where the file system allows.
 //   2. The bills coded "Z" are appended to CHECKHST.DAT.
 //   3. The bills that stay are written to a new file, PAY1.DAT.
 //   4. The commit record is appended to the journal.
@@ -22,8 +23,9 @@ namespace duebook {
 //   - no whole start record: the run stopped while creating the journal, before anything else
 //     was written. Only the journal goes; a PAY1.DAT then is not this run's and stays.
 //   - a start record but no whole commit record: undo. CHECKHST.DAT is cut back to the count
-//     recorded, PAY1.DAT (the run's own) is removed, then the journal: the files are as they
-//     were before the run.
+//     recorded, PAY1.DAT (the run's own) is removed, PAY.DAT is replaced by a copy of itself
+//     when it shares its data with the backup (so that no later write in place reaches the
+//     backup), then the journal: the files are as they were before the run.
 //   - a commit record: finish. PAY1.DAT, when still there, is renamed over PAY.DAT; then the
 //     journal goes.
 // The journal goes last, so a recovery that is itself cut short is simply done again.

@@ -91,7 +91,8 @@ std::optional<BackupName> ReadBackupName(std::string_view folder) {
 }
 
 std::string MakeBackup(FileSystem& files, Clock& clock, std::string_view operation,
-                       const std::vector<std::string>& fileNames, std::string_view spared) {
+                       const std::vector<std::string>& fileNames, std::string_view spared,
+                       const std::vector<std::string>& replacedWhole) {
   files.CreateFolder(filenames::kBackups);
   const std::string folder = InBackups(NewFolderName(
       files.ListFolder(filenames::kBackups), ClockStamp(clock) + "_" + std::string(operation)));
@@ -100,6 +101,9 @@ std::string MakeBackup(FileSystem& files, Clock& clock, std::string_view operati
   try {
     for (const std::string& name : fileNames) {
       if (files.Exists(name)) files.Copy(name, unfinished + "/" + name);
+    }
+    for (const std::string& name : replacedWhole) {
+      if (files.Exists(name)) files.LinkOrCopy(name, unfinished + "/" + name);
     }
     files.Rename(unfinished, folder);
   } catch (const PlatformError&) {

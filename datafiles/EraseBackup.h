@@ -49,9 +49,16 @@ std::optional<BackupName> ReadBackupName(std::string_view folder);
 // before it is taken away. Returns the new folder's name. On a failure (a full disk, say) the
 // PlatformError goes on to the caller, which then changes nothing; the unfinished folder is
 // taken away again.
+//
+// The files of replacedWhole, which the operation replaces whole by a rename and never writes
+// in place, are kept like those of fileNames but without copying their bytes where the file
+// system allows (FileSystem::LinkOrCopy): the rename then leaves the backup the old data alone.
+// An operation that ends without replacing such a file (undone, refused) replaces it by a copy
+// of itself before anything may write it in place, so that no later write reaches the backup.
 std::string MakeBackup(FileSystem& files, Clock& clock, std::string_view operation,
                        const std::vector<std::string>& fileNames,
-                       std::string_view spared = {});
+                       std::string_view spared = {},
+                       const std::vector<std::string>& replacedWhole = {});
 
 // Removes the folders of backups/ that a backup or a removal cut short left unfinished: the
 // names of the system's own backups with kUnfinishedBackupSuffix, and nothing else.

@@ -128,6 +128,32 @@ TEST_F(EraseBackupTest, AFailureAnywhereLeavesNoHalfMadeBackup) {
   }
 }
 
+// A file that the operation replaces whole is kept by a second name of its data, not copied;
+// a failure anywhere leaves it sharing its data with a whole backup only.
+TEST_F(EraseBackupTest, AFileReplacedWholeIsKeptWithoutACopy) {
+  const std::string made =
+      MakeBackup(disk, clock, kConsolidationBackup, {"VEND.DAT"}, {}, {"PAY.DAT", "CHECKHST.DAT"});
+  std::vector<std::string> kept = disk.ListFolder(made);
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{"PAY.DAT", "VEND.DAT"}));
+  EXPECT_EQ(directory.ReadFile(made + "/PAY.DAT"), std::string(906, 'p'));
+  EXPECT_TRUE(disk.SharesData("PAY.DAT"));
+  EXPECT_FALSE(disk.SharesData("VEND.DAT"));
+
+  for (long k = 1;; ++k) {
+    std::filesystem::remove_all(directory.PathOf("backups"));
+    FaultInjectingFileSystem failing{disk};
+    failing.FailOperation(k, ErrorCode::DiskFull);
+    try {
+      MakeBackup(failing, clock, kConsolidationBackup, {"VEND.DAT"}, {}, {"PAY.DAT"});
+      break;
+    } catch (const PlatformError&) {
+    }
+    const bool whole = !Backups().empty() && Backups().front().find(".partial") == std::string::npos;
+    EXPECT_EQ(disk.SharesData("PAY.DAT"), whole) << "operation " << k;
+  }
+}
+
 // A power loss anywhere in a backup that also takes the oldest one away leaves, once the
 // unfinished folders are removed, whole backups only: the ten before, the new one beside them
 // or in place of the oldest.

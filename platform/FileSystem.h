@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/PlatformError.h"
+
 namespace duebook {
 
 // An open file with random access. Every failure throws PlatformError.
@@ -67,6 +69,19 @@ class FileSystem {
   // Replaces to by a byte-for-byte copy of from, in one step, its data durable on return: on
   // failure to is as it was. FileNotFound when from does not exist.
   virtual void Copy(const std::string& from, const std::string& to) = 0;
+
+  // Gives the new name to from's data as it stands, durable whole on return: as a second name
+  // of the same data (a hard link) where the file system keeps them, else as a Copy. A write in
+  // place through either name may then reach both, so it suits only a file that is never
+  // written in place again, only replaced whole. FileNotFound when from does not exist.
+  virtual void LinkOrCopy(const std::string& from, const std::string& to) { Copy(from, to); }
+
+  // Whether name's data has another name too, as LinkOrCopy gives it; never on a file system
+  // that keeps no links. FileNotFound when name does not exist.
+  virtual bool SharesData(const std::string& name) {
+    if (!Exists(name)) throw PlatformError(ErrorCode::FileNotFound, "no file " + name);
+    return false;
+  }
 
   // Creates the folder name; nothing happens when it exists already.
   virtual void CreateFolder(const std::string& name) = 0;

@@ -201,6 +201,19 @@ void FaultInjectingFileSystem::Copy(const std::string& from, const std::string& 
   logs_.erase(to);
 }
 
+void FaultInjectingFileSystem::LinkOrCopy(const std::string& from, const std::string& to) {
+  Step("link or copy " + from + " to " + to, to);
+  base_.LinkOrCopy(from, to);
+  // from's data is durable whole on return, under both names.
+  if (const auto log = logs_.find(from); log != logs_.end()) log->second->Clear();
+  logs_.erase(to);
+}
+
+bool FaultInjectingFileSystem::SharesData(const std::string& name) {
+  Step("look at " + name);
+  return base_.SharesData(name);
+}
+
 void FaultInjectingFileSystem::CreateFolder(const std::string& name) {
   Step("create folder " + name, name);
   base_.CreateFolder(name);

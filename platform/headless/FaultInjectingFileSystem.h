@@ -38,8 +38,8 @@ class UndoLog;
 
 // Wraps a real file system and fails chosen operations. Every call counts as one operation,
 // on the file system and on the files it opened alike (Open, Exists, Rename, Remove, Copy,
-// CreateFolder, ListFolder, RemoveFolder, Length, ReadAt, WriteAt, Truncate, Sync), numbered
-// from 1.
+// LinkOrCopy, SharesData, CreateFolder, ListFolder, RemoveFolder, Length, ReadAt, WriteAt,
+// Truncate, Sync), numbered from 1.
 //
 // To undo at a crash what was not synced, the injector keeps an undo log for each file under
 // its current name, shared by the file's open objects and following it through Rename, so a
@@ -73,6 +73,8 @@ class FaultInjectingFileSystem : public FileSystem {
   void Rename(const std::string& from, const std::string& to) override;
   void Remove(const std::string& name) override;
   void Copy(const std::string& from, const std::string& to) override;
+  void LinkOrCopy(const std::string& from, const std::string& to) override;
+  bool SharesData(const std::string& name) override;
   void CreateFolder(const std::string& name) override;
   std::vector<std::string> ListFolder(const std::string& name) override;
   void RemoveFolder(const std::string& name) override;

@@ -195,6 +195,32 @@ void PosixFileSystem::Copy(const std::string& from, const std::string& to) {
   SyncDirectoryOf(to);
 }
 
+void PosixFileSystem::LinkOrCopy(const std::string& from, const std::string& to) {
+  {
+    // What was written to from and not yet synced becomes durable, as a copy's data would.
+    const int in = ::open(PathOf(from).c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) ThrowFromErrno(errno, "link " + from);
+    const FdCloser inCloser{in};
+    if (::fsync(in) != 0) ThrowFromErrno(errno, "link " + from);
+  }
+  if (::link(PathOf(from).c_str(), PathOf(to).c_str()) != 0) {
+    const int error = errno;
+    // A file system without hard links (FAT on a stick, some network shares) gets a copy.
+    if (error == EPERM || error == EOPNOTSUPP || error == EXDEV || error == EMLINK) {
+      Copy(from, to);
+      return;
+    }
+    ThrowFromErrno(error, "link " + from + " as " + to);
+  }
+  SyncDirectoryOf(to);
+}
+
+bool PosixFileSystem::SharesData(const std::string& name) {
+  struct stat status {};
+  if (::stat(PathOf(name).c_str(), &status) != 0) ThrowFromErrno(errno, "look at " + name);
+  return status.st_nlink > 1;
+}
+
 void PosixFileSystem::CreateFolder(const std::string& name) {
   if (::mkdir(PathOf(name).c_str(), 0755) != 0) {
     if (errno == EEXIST) return;

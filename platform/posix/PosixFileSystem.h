@@ -17,6 +17,8 @@ class PosixFileSystem : public FileSystem {
   void Rename(const std::string& from, const std::string& to) override;
   void Remove(const std::string& name) override;
   void Copy(const std::string& from, const std::string& to) override;
+  void LinkOrCopy(const std::string& from, const std::string& to) override;
+  bool SharesData(const std::string& name) override;
   void CreateFolder(const std::string& name) override;
   std::vector<std::string> ListFolder(const std::string& name) override;
   void RemoveFolder(const std::string& name) override;

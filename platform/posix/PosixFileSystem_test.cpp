@@ -212,6 +212,37 @@ TEST_F(PosixFileSystemTest, AFailingCopyLeavesNoTemporaryFileBehind) {
   EXPECT_TRUE(std::filesystem::is_directory(directory.PathOf("PAY.DAT")));
 }
 
+// A second name of a file's data: the same bytes without a copy, so that a write through one
+// name shows through the other, until a rename puts a new file under one of them; a copy of
+// the file over itself gives it data of its own again.
+TEST_F(PosixFileSystemTest, LinkOrCopyGivesTheDataASecondName) {
+  directory.WriteFile("PAY.DAT", "bills");
+  EXPECT_FALSE(files.SharesData("PAY.DAT"));
+  files.CreateFolder("backups");
+  files.LinkOrCopy("PAY.DAT", "backups/PAY.DAT");
+  EXPECT_EQ(directory.ReadFile("backups/PAY.DAT"), "bills");
+  EXPECT_TRUE(files.SharesData("PAY.DAT"));
+  EXPECT_TRUE(files.SharesData("backups/PAY.DAT"));
+  files.Open("PAY.DAT")->WriteAt(0, "B");
+  EXPECT_EQ(directory.ReadFile("backups/PAY.DAT"), "Bills");
+
+  files.Copy("PAY.DAT", "PAY.DAT");
+  EXPECT_FALSE(files.SharesData("PAY.DAT"));
+  files.Open("PAY.DAT")->WriteAt(0, "b");
+  EXPECT_EQ(directory.ReadFile("PAY.DAT"), "bills");
+  EXPECT_EQ(directory.ReadFile("backups/PAY.DAT"), "Bills");
+
+  directory.WriteFile("PAY1.DAT", "new bills");
+  files.LinkOrCopy("PAY.DAT", "PAY2.DAT");
+  files.Rename("PAY1.DAT", "PAY.DAT");
+  EXPECT_EQ(directory.ReadFile("PAY2.DAT"), "bills");
+  EXPECT_FALSE(files.SharesData("PAY2.DAT"));
+
+  EXPECT_EQ(FailureOf([&] { files.LinkOrCopy("VEND.DAT", "backups/VEND.DAT"); }),
+            ErrorCode::FileNotFound);
+  EXPECT_EQ(FailureOf([&] { files.SharesData("VEND.DAT"); }), ErrorCode::FileNotFound);
+}
+
 // A folder of the data directory: created once, its files named through it, listed and removed
 // with what it holds.
 TEST_F(PosixFileSystemTest, FoldersHoldFilesNamedThroughThem) {
