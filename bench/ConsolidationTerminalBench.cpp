@@ -1,0 +1,125 @@
+// A consolidation of 100,000 bills (1,000 in a small run) as a user runs it: the release
+// binary's check program in a pseudo-terminal, timed from the key that starts the run to the
+// check program's menu it ends on, beside `cp PAY.DAT X && sync X` in the same iteration. The
+// pauses are the real ones here, slept: the figure is also given with the most a long run
+// pauses taken off.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "bench/AnchorCommand.h"
+#include "bench/BenchRatio.h"
+#include "bench/BenchSize.h"
+#include "datafiles/Records.h"
+#include "datafiles/testing/SampleRecords.h"
+#include "e2e/PtyProgram.h"
+#include "platform/IdleLoop.h"
+#include "platform/headless/TempDir.h"
+#include "platform/posix/PosixFileSystem.h"
+#include "toolkit/PassPauses.h"
+
+namespace duebook {
+namespace {
+
+const long kTerminalBills = BenchSize(100'000L, 1'000L);
+
+// Bills of every pay code in turn, as the headless consolidation benchmark has them.
+void WriteTerminalPayables(const std::string& folder) {
+  PosixFileSystem files(folder);
+  const char* const codes[] = {"P", "X", "Z", "D", "N", " ", "z", "p"};
+  const std::unique_ptr<RandomAccessFile> file = files.Open("PAY.DAT");
+  std::string chunk;
+  std::uint64_t written = 0;
+  for (long n = 0; n < kTerminalBills; ++n) {
+    PayableRecord bill;
+    bill.vendorNumber = "V0012";
+    bill.vendorName = n % 10 == 0 ? "*RENT" : "ACME SUPPLY CO";
+    bill.invoiceNumber = "INV-" + std::to_string(n);
+    bill.paymentAmount = "100.00";
+    bill.payCode = codes[n % 8];
+    chunk += bill.Pack();
+    if (chunk.size() >= (1u << 20) || n + 1 == kTerminalBills) {
+      file->WriteAt(written, chunk);
+      written += chunk.size();
+      chunk.clear();
+    }
+  }
+  file->Sync();
+}
+
+bool ShowsOnRow(const EmulatedScreen& screen, int row, const std::string& text) {
+  return screen.RowText(row).find(text) != std::string::npos;
+}
+
+// Starts the check program in folder, goes to the consolidation menu, and returns the seconds
+// from the key that starts the run to the check program's menu again, after which the system
+// is ended from the main menu; or what went wrong.
+std::variant<double, std::string> TimeOneRun(const std::string& folder) {
+  PtyProgram program("checkrun", folder);
+  const auto atMenu = [](const EmulatedScreen& screen) {
+    return ShowsOnRow(screen, 7, "P R I N T   C H E C K S");
+  };
+  if (!program.WaitUntil(atMenu, "the check program's menu")) return "no check program's menu";
+  program.Type("5");
+  if (!program.WaitUntil(
+          [](const EmulatedScreen& screen) {
+            return ShowsOnRow(screen, 3, "FILE CONSOLIDATION") &&
+                   ShowsOnRow(screen, 24, "Choose from one");
+          },
+          "the consolidation menu")) {
+    return "no consolidation menu";
+  }
+  const Stopwatch consolidating;
+  program.Type("1");
+  if (!program.WaitUntil(atMenu, "the menu after the run", std::chrono::minutes(5))) {
+    return "the consolidation did not end on the check program's menu";
+  }
+  const double seconds = consolidating.Seconds();
+  program.Type("6");
+  if (!program.WaitForText(19, 20, " 9  QUIT - Exit to DOS")) return "no main menu";
+  program.Type("9Y");
+  int status = 0;
+  if (!program.WaitForExit(status)) return "the system did not end";
+  return seconds;
+}
+
+void BM_ConsolidationInATerminalAgainstCopyAndSync(benchmark::State& state) {
+  RatioToAnchor ratio;
+  for (auto _ : state) {
+    TempDir folder;
+    WriteTerminalPayables(folder.Path());
+    folder.WriteFile("CONFIG.DAT", SampleConfig("NO ", "NO ").Pack());
+    const std::string copy = folder.PathOf("X");
+    ratio.AddAnchor(TimeAnchorCommand(
+        {"/bin/sh", "-c",
+         "cp '" + folder.PathOf("PAY.DAT") + "' '" + copy + "' && sync '" + copy + "'"}));
+
+    const std::variant<double, std::string> run = TimeOneRun(folder.Path());
+    if (const std::string* failure = std::get_if<std::string>(&run)) {
+      state.SkipWithError(failure->c_str());
+      return;
+    }
+    ratio.AddMeasured(std::get<double>(run));
+    state.SetIterationTime(std::get<double>(run));
+  }
+  ratio.Report(state, "consolidation", 1.5);
+  // A long run pauses at most its budget; without it the figure compares with the headless one.
+  const double pausedSeconds =
+      static_cast<double>(OperationPauses::kLongBudgetCounts) * kSecondsPerIdleCount;
+  state.counters["pausedSeconds"] = pausedSeconds;
+  state.counters["ratioPausesAside"] =
+      (state.counters["consolidationMs"] / 1000 - pausedSeconds) / (state.counters["anchorMs"] / 1000);
+}
+BENCHMARK(BM_ConsolidationInATerminalAgainstCopyAndSync)
+    ->Iterations(5)
+    ->Apply(OnceInASmallRun)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace duebook
