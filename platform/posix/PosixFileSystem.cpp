@@ -148,7 +148,15 @@ void PosixFileSystem::Rename(const std::string& from, const std::string& to) {
     if (replaced >= 0) ::close(replaced);
     ThrowFromErrno(error, "rename " + from + " to " + to);
   }
-  if (replaced >= 0) LetGo(replaced);
+  if (replaced >= 0) {
+    // A file that keeps another name (a backup's link) keeps its space: nothing to wait for.
+    struct stat status {};
+    if (::fstat(replaced, &status) == 0 && status.st_nlink > 0) {
+      ::close(replaced);
+    } else {
+      LetGo(replaced);
+    }
+  }
   SyncDirectoryOf(to);
   if (from.substr(0, from.rfind('/') + 1) != to.substr(0, to.rfind('/') + 1)) SyncDirectoryOf(from);
 }
