@@ -232,9 +232,12 @@ TEST_F(PosixFileSystemTest, LinkOrCopyGivesTheDataASecondName) {
   EXPECT_EQ(directory.ReadFile("PAY.DAT"), "bills");
   EXPECT_EQ(directory.ReadFile("backups/PAY.DAT"), "Bills");
 
+  // A file replaced while its data has another name is let go of at once: no space comes back.
   directory.WriteFile("PAY1.DAT", "new bills");
   files.LinkOrCopy("PAY.DAT", "PAY2.DAT");
+  const long descriptors = OpenDescriptors();
   files.Rename("PAY1.DAT", "PAY.DAT");
+  EXPECT_EQ(OpenDescriptors(), descriptors);
   EXPECT_EQ(directory.ReadFile("PAY2.DAT"), "bills");
   EXPECT_FALSE(files.SharesData("PAY2.DAT"));
 
