@@ -124,10 +124,11 @@ bool PauseAfterCheck(CheckRunProgram& program) {
 
 // The bill keeps its code and its fields, and the run goes on with the next one.
 void SkipBill(Console& console, long recordNumber, const PayableRecord& bill,
-              std::string_view why) {
-  ShowTimedRefusal(console, "Record# " + FormatNumber(static_cast<double>(recordNumber)) +
-                               "not paid: \"" + Unpadded(bill.paymentAmount) + "\" " +
-                               std::string(why));
+              std::string_view why, OperationPauses& pauses) {
+  ShowTimedRefusal(console,
+                   "Record# " + FormatNumber(static_cast<double>(recordNumber)) + "not paid: \"" +
+                       Unpadded(bill.paymentAmount) + "\" " + std::string(why),
+                   pauses);
 }
 
 std::string PrintingMessage(RunMode mode, float checkNumber) {
@@ -154,7 +155,7 @@ void PrintPasses(CheckRunProgram& program, RunMode mode, double passes, PrintedO
       bill.payCode = UpperCase(bill.payCode);
       if (bill.payCode != "P") continue;
       if (const std::optional<std::string_view> why = WhyNoCheck(bill)) {
-        SkipBill(console, recordNumber, bill, *why);
+        SkipBill(console, recordNumber, bill, *why, operation);
         continue;
       }
       bill.checkNumber = StoredCheckNumber(program.currentCheckNumber);

@@ -318,6 +318,24 @@ TEST_F(CheckPrintingTest, ALongRunWithItsRegisterPausesAboutASecondInAll) {
             "Z");
 }
 
+// The refusals of a long run come out of the same budget: the first bill it cannot pay sounds
+// the error tone and stands while the budget lasts, the others only show why; each bill keeps
+// its code.
+TEST_F(CheckPrintingTest, ALongRunOfBillsItCannotPayPausesAboutASecondInAll) {
+  WriteConfig("NO ", "YES");
+  std::vector<PayableRecord> bills;
+  for (int n = 0; n < 100; ++n) bills.push_back(SampleBill("P", "-25.00", "CREDIT NOTE LTD"));
+  WriteBills(bills);
+  TypeNormalRun("500", "04/30/90", 'P', 'N');
+  TypeNoRegister();
+  TypeExit();
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(machine.events.Events(),
+            (std::vector<std::string>{"tone 200 100", "tone 100 300", "pause 1000", "pause 2333"}));
+  EXPECT_TRUE(PauseShowing("Record#  1 not paid: \"-25.00\" is nothing to pay").has_value());
+  EXPECT_EQ(PayablesBytes(), PackedRecords<PayableRecord>(bills));
+}
+
 // Whether every line of a job stays within the check's 8 inches: a character takes 1/10 inch,
 // or 1/17 inch between SI and DC2; the other codes take no room.
 bool EveryLineFitsTheCheck(const std::string& job) {

@@ -25,6 +25,8 @@ class OperationPauses {
   void Pause(long counts);
 
   bool IsLong() const { return long_; }
+  // Whether a pause now would pause at all: always in a short operation.
+  bool MayPause() const { return Allowed(1) > 0; }
   // What the operation has paused so far, in counts.
   long Paused() const { return paused_; }
 

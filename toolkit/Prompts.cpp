@@ -3,6 +3,7 @@
 #include "datafiles/TextFields.h"
 #include "toolkit/Console.h"
 #include "toolkit/Cues.h"
+#include "toolkit/PassPauses.h"
 #include "toolkit/ScreenText.h"
 
 namespace duebook {
@@ -102,9 +103,13 @@ void ShowIncorrectKeyEntry(Console& console, bool colourOn) {
 
 namespace {
 
-void SoundRefusal(Console& console, std::string_view message) {
+void ShowRefusalMessage(Console& console, std::string_view message) {
   ClearMessageLine(console);
   CentreText(console, kMessageLine, message);
+}
+
+void SoundRefusal(Console& console, std::string_view message) {
+  ShowRefusalMessage(console, message);
   PlayCue(console, Cue::kErrorTone);
 }
 
@@ -118,6 +123,13 @@ void ShowRefusal(Console& console, std::string_view message) {
 void ShowTimedRefusal(Console& console, std::string_view message) {
   SoundRefusal(console, message);
   Pause(console, kReadingPauseCounts);
+}
+
+void ShowTimedRefusal(Console& console, std::string_view message, OperationPauses& pauses) {
+  ShowRefusalMessage(console, message);
+  if (!pauses.MayPause()) return;
+  PlayCue(console, Cue::kErrorTone, pauses);
+  pauses.Pause(kReadingPauseCounts);
 }
 
 void ShowNotAnAmount(Console& console, std::string_view typed) {

@@ -8,6 +8,7 @@
 namespace duebook {
 
 class Console;
+class OperationPauses;
 
 // The keyboard idioms of every screen.
 
@@ -55,6 +56,9 @@ void ShowRefusal(Console& console, std::string_view message);
 // Why what was typed is not taken: message centred on the cleared message line, the error
 // tone, and the message left standing for kReadingPauseCounts before the caller asks again.
 void ShowTimedRefusal(Console& console, std::string_view message);
+// The same within a whole operation, whose pauses its cue and its stand come from: once a long
+// operation has spent them, only the message shows.
+void ShowTimedRefusal(Console& console, std::string_view message, OperationPauses& pauses);
 
 // The refusal of a typed text that is not a plain amount (IsPlainAmount), with an example.
 void ShowNotAnAmount(Console& console, std::string_view typed);
