@@ -31,10 +31,14 @@ bool FitsCheckNumberField(float number) {
 }
 
 // The first check number of a run from start that its field could not hold, counting one check
-// for every bill coded "P" now that gets one, the way the run will count them.
+// for every bill coded "P" now that gets one, the way the run will count them. A run whose
+// numbers fit even with a check for every record needs no look at the bills.
 std::optional<float> FirstUnstorableCheckNumber(CheckRunProgram& program, float start) {
-  PayablesFile& payables = *program.payablesFile;
+  RecordPassReader<PayableRecord> payables(*program.payablesFile);
   const long count = payables.Count();
+  if (FitsCheckNumberField(start) && FitsCheckNumberField(start + static_cast<float>(count - 1))) {
+    return std::nullopt;
+  }
   float number = start;
   for (long n = 1; n <= count; ++n) {
     const PayableRecord bill = payables.Read(n);
