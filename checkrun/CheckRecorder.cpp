@@ -1,5 +1,8 @@
 #include "checkrun/CheckRecorder.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "checkrun/CheckFace.h"
@@ -25,13 +28,18 @@ std::size_t PayCodeOffset() {
   return PayableRecord::kLength;  // never: every layout has its pay code
 }
 
+// The record number after a run of consecutive bills.
+long RecordAfter(const std::pair<long, std::string>& run) {
+  return run.first + static_cast<long>(run.second.size() / PayableRecord::kLength);
+}
+
 }  // namespace
 
 CheckRecorder::CheckRecorder(FileSystem& files, PayablesFile& payables)
     : payables_(payables),
       journal_(files),
       ledgerFile_(files),
-      ledger_(ledgerFile_),
+      ledger_(ledgerFile_.Records()),
       ahead_(payables.Records()) {}
 
 void CheckRecorder::BeforeSending(long recordNumber, float checkNumber, long groupSize) {
@@ -59,26 +67,31 @@ void CheckRecorder::Handed(long recordNumber, const PayableRecord& paid) {
 
 void CheckRecorder::Record(long recordNumber, const PayableRecord& paid) {
   handed_.reset();
-  recorded_.emplace_back(recordNumber, paid);
+  printed_ += LedgerEntry(paid, recordNumber, kPrintedEvent).Pack();
+  if (recorded_.empty() || RecordAfter(recorded_.back()) != recordNumber) {
+    recorded_.emplace_back(recordNumber, std::string());
+  }
+  recorded_.back().second += paid.Pack();
   if (!group_.empty() && group_.front() == recordNumber) group_.pop_front();
   if (group_.empty()) WriteRecorded();
 }
 
 void CheckRecorder::WriteRecorded() {
   if (recorded_.empty()) return;
-  for (const auto& [recordNumber, paid] : recorded_) {
-    ledger_.Append(LedgerEntry(paid, recordNumber, kPrintedEvent));
+  for (std::size_t at = 0; at < printed_.size(); at += CheckLogRecord::kLength) {
+    ledger_.Append(std::string_view(printed_).substr(at, CheckLogRecord::kLength));
   }
   ledger_.Sync();
-  for (const auto& [recordNumber, paid] : recorded_) payables_.Write(recordNumber, paid);
+  for (const auto& [first, bills] : recorded_) payables_.Records().WriteRecords(first, bills);
   payables_.Sync();
   recorded_.clear();
+  printed_.clear();
 }
 
 void CheckRecorder::Finish() {
   WriteRecorded();
   if (handed_) {
-    ledger_.Append(LedgerEntry(handed_->second, handed_->first, kSpoiledEvent));
+    ledger_.Append(LedgerEntry(handed_->second, handed_->first, kSpoiledEvent).Pack());
     ledger_.Sync();
     handed_.reset();
   }
