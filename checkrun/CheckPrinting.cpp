@@ -42,7 +42,7 @@ std::optional<float> FirstUnstorableCheckNumber(CheckRunProgram& program, float 
   float number = start;
   for (long n = 1; n <= count; ++n) {
     const PayableRecord bill = payables.Read(n);
-    if (UpperCase(bill.payCode) != "P" || WhyNoCheck(bill)) continue;
+    if (UpperCase(bill.payCode) != "P" || WhyNoCheck(bill.paymentAmount)) continue;
     if (!FitsCheckNumberField(number)) return number;
     number += 1;
   }
@@ -157,7 +157,7 @@ void PrintPasses(CheckRunProgram& program, RunMode mode, double passes, PrintedO
       bill = payables->Read(recordNumber);
       bill.payCode = UpperCase(bill.payCode);
       if (bill.payCode != "P") continue;
-      if (const std::optional<std::string_view> why = WhyNoCheck(bill)) {
+      if (const std::optional<std::string_view> why = WhyNoCheck(bill.paymentAmount)) {
         SkipBill(console, recordNumber, bill, *why);
         continue;
       }

@@ -1,5 +1,6 @@
 #include "checkrun/CheckRecorder.h"
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,12 +21,12 @@ std::string StoredCheckNumber(float number) {
 
 namespace {
 
-// Where a packed bill keeps its pay code.
-std::size_t PayCodeOffset() {
+// Where a packed bill keeps a field.
+const RecordField<PayableRecord>& FieldOf(std::string PayableRecord::*text) {
   for (const RecordField<PayableRecord>& field : PayableRecord::Fields()) {
-    if (field.text == &PayableRecord::payCode) return field.offset;
+    if (field.text == text) return field;
   }
-  return PayableRecord::kLength;  // never: every layout has its pay code
+  throw std::logic_error("a field not in the layout");  // never: the fields asked are there
 }
 
 // The record number after a run of consecutive bills.
@@ -47,12 +48,17 @@ void CheckRecorder::BeforeSending(long recordNumber, float checkNumber, long gro
   // A group cut short by a bill that got no check is written before the next one.
   WriteRecorded();
   group_.clear();
-  static const std::size_t payCodeOffset = PayCodeOffset();
+  // The bills ahead are looked at in their bytes: only their pay codes and amounts matter here.
+  static const std::size_t payCodeOffset = FieldOf(&PayableRecord::payCode).offset;
+  static const RecordField<PayableRecord>& amount = FieldOf(&PayableRecord::paymentAmount);
   std::vector<GroupedCheck> checks;
   for (long n = recordNumber; n <= ahead_.Count() && static_cast<long>(checks.size()) < groupSize;
        ++n) {
     const std::string_view bill = ahead_.Read(n);
-    if (UpperCase(bill[payCodeOffset]) != 'P' || WhyNoCheck(PayableRecord::Unpack(bill))) continue;
+    if (UpperCase(bill[payCodeOffset]) != 'P' ||
+        WhyNoCheck(bill.substr(amount.offset, amount.width))) {
+      continue;
+    }
     checks.push_back(
         {n, FitField(StoredCheckNumber(checkNumber), kCheckNumberWidth), std::string(bill)});
     group_.push_back(n);
