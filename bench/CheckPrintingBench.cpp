@@ -5,10 +5,6 @@
 // check ledger.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +14,7 @@
 #include "bench/BenchMachine.h"
 #include "bench/BenchRatio.h"
 #include "bench/BenchSize.h"
+#include "bench/CheckRunFiles.h"
 #include "checkrun/CheckFace.h"
 #include "checkrun/CheckRecorder.h"
 #include "checkrun/CheckRunProgram.h"
@@ -166,28 +163,6 @@ void BM_PrintCheckRunToSpoolFile(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kChecks);
 }
 BENCHMARK(BM_PrintCheckRunToSpoolFile)->Unit(benchmark::kMillisecond)->Apply(OnceInASmallRun);
-
-// The same bytes written to a fresh file in one write and synced: what the device cannot beat.
-void WriteOnceAndSync(const std::string& path, const std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) std::abort();
-  for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) std::abort();
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) std::abort();
-}
-
-std::string FileBytes(const std::string& path) {
-  std::string bytes(std::filesystem::file_size(path), '\0');
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 || ::read(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
-    std::abort();
-  }
-  ::close(fd);
-  return bytes;
-}
 
 // How a run records its bills: not at all, or in groups of so many checks.
 constexpr long kNotRecorded = 0;

@@ -250,9 +250,9 @@ void PrintCheck(PrintedOutput& out, RunMode mode, const CheckDetails& details, C
   out.Send();
 }
 
-std::optional<std::string_view> WhyNoCheck(const PayableRecord& bill) {
-  if (CentsValue(bill.paymentAmount) <= 0) return "is nothing to pay";
-  if (!WordsFitACheck(bill.paymentAmount)) return "is too large for a check";
+std::optional<std::string_view> WhyNoCheck(std::string_view paymentAmount) {
+  if (CentsValue(paymentAmount) <= 0) return "is nothing to pay";
+  if (!WordsFitACheck(paymentAmount)) return "is too large for a check";
   return std::nullopt;
 }
 

@@ -33,9 +33,10 @@ void PrintCheck(PrintedOutput& out, RunMode mode, const CheckDetails& details, C
 // those of every amount the form takes do, those of some of twelve digits do not.
 bool WordsFitACheck(std::string_view paymentAmount);
 
-// Why a bill coded "P" gets no check, as the run's message says it; nothing when it gets one.
-// The run and the recorder's read-ahead both ask it, so that they number the same checks.
-std::optional<std::string_view> WhyNoCheck(const PayableRecord& bill);
+// Why a bill coded "P" to pay paymentAmount gets no check, as the run's message says it; nothing
+// when it gets one. The run and the recorder's read-ahead both ask it, so that they number the
+// same checks.
+std::optional<std::string_view> WhyNoCheck(std::string_view paymentAmount);
 
 // The amount of paymentAmount in words, between four asterisks on each side:
 // "****TWENTY AND NO/100 DOLLARS****".

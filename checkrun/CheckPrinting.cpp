@@ -31,14 +31,18 @@ bool FitsCheckNumberField(float number) {
 }
 
 // The first check number of a run from start that its field could not hold, counting one check
-// for every bill coded "P" now that gets one, the way the run will count them.
+// for every bill coded "P" now that gets one, the way the run will count them. A run whose
+// numbers fit even with a check for every record needs no look at the bills.
 std::optional<float> FirstUnstorableCheckNumber(CheckRunProgram& program, float start) {
-  PayablesFile& payables = *program.payablesFile;
+  RecordPassReader<PayableRecord> payables(*program.payablesFile);
   const long count = payables.Count();
+  if (FitsCheckNumberField(start) && FitsCheckNumberField(start + static_cast<float>(count - 1))) {
+    return std::nullopt;
+  }
   float number = start;
   for (long n = 1; n <= count; ++n) {
     const PayableRecord bill = payables.Read(n);
-    if (UpperCase(bill.payCode) != "P" || WhyNoCheck(bill)) continue;
+    if (UpperCase(bill.payCode) != "P" || WhyNoCheck(bill.paymentAmount)) continue;
     if (!FitsCheckNumberField(number)) return number;
     number += 1;
   }
@@ -154,7 +158,7 @@ void PrintPasses(CheckRunProgram& program, RunMode mode, double passes, PrintedO
       bill = payables->Read(recordNumber);
       bill.payCode = UpperCase(bill.payCode);
       if (bill.payCode != "P") continue;
-      if (const std::optional<std::string_view> why = WhyNoCheck(bill)) {
+      if (const std::optional<std::string_view> why = WhyNoCheck(bill.paymentAmount)) {
         SkipBill(console, recordNumber, bill, *why, operation);
         continue;
       }

@@ -1,5 +1,9 @@
 #include "checkrun/CheckRecorder.h"
 
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "checkrun/CheckFace.h"
@@ -17,12 +21,17 @@ std::string StoredCheckNumber(float number) {
 
 namespace {
 
-// Where a packed bill keeps its pay code.
-std::size_t PayCodeOffset() {
+// Where a packed bill keeps a field.
+const RecordField<PayableRecord>& FieldOf(std::string PayableRecord::*text) {
   for (const RecordField<PayableRecord>& field : PayableRecord::Fields()) {
-    if (field.text == &PayableRecord::payCode) return field.offset;
+    if (field.text == text) return field;
   }
-  return PayableRecord::kLength;  // never: every layout has its pay code
+  throw std::logic_error("a field not in the layout");  // never: the fields asked are there
+}
+
+// The record number after a run of consecutive bills.
+long RecordAfter(const std::pair<long, std::string>& run) {
+  return run.first + static_cast<long>(run.second.size() / PayableRecord::kLength);
 }
 
 }  // namespace
@@ -31,7 +40,7 @@ CheckRecorder::CheckRecorder(FileSystem& files, PayablesFile& payables)
     : payables_(payables),
       journal_(files),
       ledgerFile_(files),
-      ledger_(ledgerFile_),
+      ledger_(ledgerFile_.Records()),
       ahead_(payables.Records()) {}
 
 void CheckRecorder::BeforeSending(long recordNumber, float checkNumber, long groupSize) {
@@ -39,12 +48,17 @@ void CheckRecorder::BeforeSending(long recordNumber, float checkNumber, long gro
   // A group cut short by a bill that got no check is written before the next one.
   WriteRecorded();
   group_.clear();
-  static const std::size_t payCodeOffset = PayCodeOffset();
+  // The bills ahead are looked at in their bytes: only their pay codes and amounts matter here.
+  static const std::size_t payCodeOffset = FieldOf(&PayableRecord::payCode).offset;
+  static const RecordField<PayableRecord>& amount = FieldOf(&PayableRecord::paymentAmount);
   std::vector<GroupedCheck> checks;
   for (long n = recordNumber; n <= ahead_.Count() && static_cast<long>(checks.size()) < groupSize;
        ++n) {
     const std::string_view bill = ahead_.Read(n);
-    if (UpperCase(bill[payCodeOffset]) != 'P' || WhyNoCheck(PayableRecord::Unpack(bill))) continue;
+    if (UpperCase(bill[payCodeOffset]) != 'P' ||
+        WhyNoCheck(bill.substr(amount.offset, amount.width))) {
+      continue;
+    }
     checks.push_back(
         {n, FitField(StoredCheckNumber(checkNumber), kCheckNumberWidth), std::string(bill)});
     group_.push_back(n);
@@ -59,26 +73,31 @@ void CheckRecorder::Handed(long recordNumber, const PayableRecord& paid) {
 
 void CheckRecorder::Record(long recordNumber, const PayableRecord& paid) {
   handed_.reset();
-  recorded_.emplace_back(recordNumber, paid);
+  printed_ += LedgerEntry(paid, recordNumber, kPrintedEvent).Pack();
+  if (recorded_.empty() || RecordAfter(recorded_.back()) != recordNumber) {
+    recorded_.emplace_back(recordNumber, std::string());
+  }
+  recorded_.back().second += paid.Pack();
   if (!group_.empty() && group_.front() == recordNumber) group_.pop_front();
   if (group_.empty()) WriteRecorded();
 }
 
 void CheckRecorder::WriteRecorded() {
   if (recorded_.empty()) return;
-  for (const auto& [recordNumber, paid] : recorded_) {
-    ledger_.Append(LedgerEntry(paid, recordNumber, kPrintedEvent));
+  for (std::size_t at = 0; at < printed_.size(); at += CheckLogRecord::kLength) {
+    ledger_.Append(std::string_view(printed_).substr(at, CheckLogRecord::kLength));
   }
   ledger_.Sync();
-  for (const auto& [recordNumber, paid] : recorded_) payables_.Write(recordNumber, paid);
+  for (const auto& [first, bills] : recorded_) payables_.Records().WriteRecords(first, bills);
   payables_.Sync();
   recorded_.clear();
+  printed_.clear();
 }
 
 void CheckRecorder::Finish() {
   WriteRecorded();
   if (handed_) {
-    ledger_.Append(LedgerEntry(handed_->second, handed_->first, kSpoiledEvent));
+    ledger_.Append(LedgerEntry(handed_->second, handed_->first, kSpoiledEvent).Pack());
     ledger_.Sync();
     handed_.reset();
   }

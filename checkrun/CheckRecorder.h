@@ -53,8 +53,12 @@ class CheckRecorder {
   PayablesFile& payables_;
   CheckRunJournal journal_;
   CheckLogFile ledgerFile_;
-  RecordPassWriter<CheckLogRecord> ledger_;
-  std::vector<std::pair<long, PayableRecord>> recorded_;
+  RecordBlockWriter ledger_;
+  // The group's bills recorded so far, packed as paid, in runs of consecutive records: the first
+  // record number of each and its records end to end, which go to PAY.DAT in one write a run.
+  std::vector<std::pair<long, std::string>> recorded_;
+  // Their "printed" records, end to end.
+  std::string printed_;
   std::optional<std::pair<long, PayableRecord>> handed_;
   // The bills ahead as bytes: the group needs only their pay codes and their bytes.
   RecordBlockReader ahead_;

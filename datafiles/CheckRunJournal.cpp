@@ -20,12 +20,16 @@ constexpr std::size_t kGroupEntryLength =
     kTenDigits + 1 + kJournalCheckNumberWidth + 1 + PayableRecord::kLength + 2;
 constexpr std::size_t kGroupSumLength = 8 + 2;
 
+// Laid out in one string of the journal's whole length, as a run lays one out for every group.
 std::string GroupJournalText(const std::vector<GroupedCheck>& checks) {
-  std::string text = std::string(kGroupWord) + TenDigits(static_cast<long>(checks.size())) + "\r\n";
+  std::string text;
+  text.reserve(kGroupHeadLength + checks.size() * kGroupEntryLength + kGroupSumLength);
+  text.append(kGroupWord).append(TenDigits(static_cast<long>(checks.size()))).append("\r\n");
   for (const GroupedCheck& check : checks) {
-    text += TenDigits(check.recordNumber) + ' ' + check.checkNumber + ' ' + check.bill + "\r\n";
+    text.append(TenDigits(check.recordNumber)).append(1, ' ').append(check.checkNumber);
+    text.append(1, ' ').append(check.bill).append("\r\n");
   }
-  return text + CheckSumText(text) + "\r\n";
+  return text.append(CheckSumText(text)).append("\r\n");
 }
 
 // The group a journal's bytes hold; nothing when they are not a whole journal.

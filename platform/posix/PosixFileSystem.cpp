@@ -69,8 +69,10 @@ class PosixFile : public RandomAccessFile {
     }
   }
 
+  // The data and the length, all that a read after a power loss needs: the times are left to
+  // the file system, which spares a rewrite in place its journal commit.
   void Sync() override {
-    if (::fsync(fd_) != 0) ThrowFromErrno(errno, "sync " + path_);
+    if (::fdatasync(fd_) != 0) ThrowFromErrno(errno, "sync " + path_);
   }
 
  private:
