@@ -11,6 +11,7 @@
 #include "bench/BenchMachine.h"
 #include "bench/BenchRatio.h"
 #include "bench/BenchSize.h"
+#include "bench/ConsolidationFiles.h"
 #include "bench/TimedKeyboard.h"
 #include "checkrun/CheckRunProgram.h"
 #include "datafiles/FileNames.h"
@@ -21,20 +22,6 @@ namespace duebook {
 namespace {
 
 const long kBills = BenchSize(1'000'000L, 1'000L);
-
-// A PAY.DAT of bills with every pay code in turn and an automatic payment in ten.
-void WritePayables(FileSystem& files, long bills) {
-  const char* const codes[] = {"P", "X", "Z", "D", "N", " ", "z", "p"};
-  WriteManyRecords(files, filenames::kPayables, bills, [&codes](long n) {
-    PayableRecord bill;
-    bill.vendorNumber = "V0012";
-    bill.vendorName = n % 10 == 0 ? "*RENT" : "ACME SUPPLY CO";
-    bill.invoiceNumber = "INV-" + std::to_string(n);
-    bill.paymentAmount = "100.00";
-    bill.payCode = codes[n % 8];
-    return bill;
-  });
-}
 
 // One consolidation timed over the bills that writeBills puts on file; the files are made and
 // removed outside the timed part. Returns the counts the run paused at the idle loop.
@@ -61,7 +48,7 @@ long TimeOneConsolidation(benchmark::State& state, WriteBills writeBills) {
 void BM_ConsolidateMillionBills(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(TimeOneConsolidation(
-        state, [](FileSystem& files) { WritePayables(files, kBills); }));
+        state, [](FileSystem& files) { WriteConsolidationPayables(files, kBills); }));
   }
   state.SetBytesProcessed(state.iterations() * kBills * static_cast<long>(PayableRecord::kLength));
 }
@@ -71,7 +58,7 @@ void BM_CopyPayablesOfTheSameSize(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto machine = std::make_unique<BenchMachine>();
-    WritePayables(machine->files, kBills);
+    WriteConsolidationPayables(machine->files, kBills);
     state.ResumeTiming();
 
     machine->files.Copy(filenames::kPayables, filenames::kPayablesAside);
@@ -94,7 +81,7 @@ void BM_ConsolidationAgainstCopyAndSync(benchmark::State& state) {
   double pausedSeconds = 0;
   for (auto _ : state) {
     auto machine = std::make_unique<BenchMachine>();
-    WritePayables(machine->files, bills);
+    WriteConsolidationPayables(machine->files, bills);
     machine->RegisterAlone("checkrun", RunCheckRun);
     machine->keyboard.Type("516");  // the consolidation menu, its run, the way out
     TimedKeyboard keyboard(machine->keyboard);

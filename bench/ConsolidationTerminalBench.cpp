@@ -7,15 +7,13 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdint>
-#include <memory>
 #include <string>
 #include <variant>
 
 #include "bench/AnchorCommand.h"
 #include "bench/BenchRatio.h"
 #include "bench/BenchSize.h"
-#include "datafiles/Records.h"
+#include "bench/ConsolidationFiles.h"
 #include "datafiles/testing/SampleRecords.h"
 #include "e2e/PtyProgram.h"
 #include "platform/IdleLoop.h"
@@ -27,30 +25,6 @@ namespace duebook {
 namespace {
 
 const long kTerminalBills = BenchSize(100'000L, 1'000L);
-
-// Bills of every pay code in turn, as the headless consolidation benchmark has them.
-void WriteTerminalPayables(const std::string& folder) {
-  PosixFileSystem files(folder);
-  const char* const codes[] = {"P", "X", "Z", "D", "N", " ", "z", "p"};
-  const std::unique_ptr<RandomAccessFile> file = files.Open("PAY.DAT");
-  std::string chunk;
-  std::uint64_t written = 0;
-  for (long n = 0; n < kTerminalBills; ++n) {
-    PayableRecord bill;
-    bill.vendorNumber = "V0012";
-    bill.vendorName = n % 10 == 0 ? "*RENT" : "ACME SUPPLY CO";
-    bill.invoiceNumber = "INV-" + std::to_string(n);
-    bill.paymentAmount = "100.00";
-    bill.payCode = codes[n % 8];
-    chunk += bill.Pack();
-    if (chunk.size() >= (1u << 20) || n + 1 == kTerminalBills) {
-      file->WriteAt(written, chunk);
-      written += chunk.size();
-      chunk.clear();
-    }
-  }
-  file->Sync();
-}
 
 bool ShowsOnRow(const EmulatedScreen& screen, int row, const std::string& text) {
   return screen.RowText(row).find(text) != std::string::npos;
@@ -92,7 +66,10 @@ void BM_ConsolidationInATerminalAgainstCopyAndSync(benchmark::State& state) {
   RatioToAnchor ratio;
   for (auto _ : state) {
     TempDir folder;
-    WriteTerminalPayables(folder.Path());
+    {
+      PosixFileSystem files(folder.Path());
+      WriteConsolidationPayables(files, kTerminalBills);
+    }
     folder.WriteFile("CONFIG.DAT", SampleConfig("NO ", "NO ").Pack());
     const std::string copy = folder.PathOf("X");
     ratio.AddAnchor(TimeAnchorCommand(
