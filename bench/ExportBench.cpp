@@ -86,10 +86,10 @@ void BM_ExportBillsAgainstCat(benchmark::State& state) {
   long iteration = 0;
   for (auto _ : state) {
     const auto anchor = [&] {
-      ratio.AddAnchor(TimeAnchorCommand(
-          {"/bin/cat"}, {.input = machine.directory.PathOf(filenames::kPayables),
-                         .output = machine.directory.PathOf("cat.out"),
-                         .extraEnvironment = {}}));
+      ratio.AddAnchor(
+          TimeAnchorCommand({"/bin/cat"}, {.input = machine.directory.PathOf(filenames::kPayables),
+                                           .output = machine.directory.PathOf("cat.out"),
+                                           .extraEnvironment = {}}));
     };
     const bool anchorFirst = iteration++ % 2 == 0;
     if (anchorFirst) anchor();

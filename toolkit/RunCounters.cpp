@@ -25,8 +25,7 @@ void RunCounters::Set(std::size_t which, long number) {
   Counter& counter = counters_.at(which);
   counter.number = number;
   counter.setAt = ++sets_;
-  if (sets_ % kSetsPerLook == 0 &&
-      std::chrono::steady_clock::now() - shownAt_ >= kShowInterval) {
+  if (sets_ % kSetsPerLook == 0 && std::chrono::steady_clock::now() - shownAt_ >= kShowInterval) {
     Show();
   }
 }
