@@ -12,11 +12,10 @@
 #include "bench/BenchRatio.h"
 #include "bench/BenchSize.h"
 #include "bench/ConsolidationFiles.h"
-#include "bench/TimedKeyboard.h"
+#include "bench/KeyToScreen.h"
 #include "checkrun/CheckRunProgram.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/Records.h"
-#include "platform/Platform.h"
 
 namespace duebook {
 namespace {
@@ -83,20 +82,15 @@ void BM_ConsolidationAgainstCopyAndSync(benchmark::State& state) {
     auto machine = std::make_unique<BenchMachine>();
     WriteConsolidationPayables(machine->files, bills);
     machine->RegisterAlone("checkrun", RunCheckRun);
-    machine->keyboard.Type("516");  // the consolidation menu, its run, the way out
-    TimedKeyboard keyboard(machine->keyboard);
-    Platform platform{machine->screen, keyboard,        machine->speaker, machine->idle,
-                      machine->clock,  machine->devices, machine->files,   machine->launcher};
 
     const Stopwatch copying;
     machine->files.Copy(filenames::kPayables, "COPY.DAT");
     ratio.AddAnchor(copying.Seconds());
-    machine->launcher.Run(platform, "checkrun");
-    // The key waits: the program's menu, the consolidation menu, the program's menu again.
-    const double consolidating = keyboard.SecondsAfterWait(1);
-    ratio.AddMeasured(consolidating);
-    state.SetIterationTime(consolidating);
-    pausedSeconds = machine->idle.Seconds();
+    // The program's menu, its consolidation menu, the run started, and out of the program.
+    const KeyToScreenTimes consolidating = TimeFromKeyToScreen(*machine, "checkrun", "516", 2);
+    ratio.AddMeasured(consolidating.seconds);
+    state.SetIterationTime(consolidating.seconds);
+    pausedSeconds = consolidating.pausedSeconds;
   }
   ratio.Report(state, "consolidation", 1.5);
   state.counters["pausedSeconds"] = pausedSeconds;

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "bench/BenchMachine.h"
+#include "bench/BenchRatio.h"
 #include "bench/BenchSize.h"
+#include "bench/KeyToScreen.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/Records.h"
 #include "datafiles/testing/SampleRecords.h"
@@ -67,6 +69,37 @@ void BM_CopyVendorFileOfTheSameSize(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * kVendors * static_cast<long>(VendorRecord::kLength));
 }
 BENCHMARK(BM_CopyVendorFileOfTheSameSize)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The pack as the user runs it, beside its anchor in the same iteration: a copy of the same
+// VEND.DAT made durable (what `cp` and a sync of the copy cost), then the vendor file program
+// from the key that starts the pack to the menu it comes back to.
+void BM_PackAgainstCopyAndSync(benchmark::State& state) {
+  RatioToAnchor ratio;
+  for (auto _ : state) {
+    auto machine = std::make_unique<BenchMachine>();
+    WriteVendors(machine->files);
+    machine->RegisterAlone("vendfile", RunVendFile);
+
+    const Stopwatch copying;
+    machine->files.Copy(filenames::kVendors, "COPY.DAT");
+    ratio.AddAnchor(copying.Seconds());
+    // The program's menu, its pack item, the pack started, and out of the program.
+    const KeyToScreenTimes packing = TimeFromKeyToScreen(*machine, "vendfile", "415", 2);
+    ratio.AddMeasured(packing.seconds);
+    state.SetIterationTime(packing.seconds);
+    state.counters["pausedSeconds"] = packing.pausedSeconds;
+    if (machine->files.Exists(filenames::kVendorsScratch) || packing.seconds == 0) {
+      state.SkipWithError("the pack did not finish");
+    }
+  }
+  ratio.Report(state, "pack", 2.0);
+  state.SetBytesProcessed(state.iterations() * kVendors * static_cast<long>(VendorRecord::kLength));
+}
+BENCHMARK(BM_PackAgainstCopyAndSync)
+    ->Iterations(5)
+    ->Apply(OnceInASmallRun)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace duebook

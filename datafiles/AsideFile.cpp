@@ -22,11 +22,11 @@ void AsideFile::Append(std::string_view record) {
   synced_ = false;
 }
 
-std::string AsideFile::Read(long n) {
+std::string_view AsideFile::Read(long n) {
   RecordFile& file = File();
   writer_->Flush();
   if (!reader_) reader_.emplace(file);
-  return std::string(reader_->Read(n));
+  return reader_->Read(n);
 }
 
 void AsideFile::Sync() {

@@ -33,8 +33,9 @@ class AsideFile {
   void Append(std::string_view record);
 
   // Record n (1 to Count()) read back from the aside file, records held for writing written
-  // first; a pass reading them back in order reads blocks.
-  std::string Read(long n);
+  // first; a pass reading them back in order reads blocks. The bytes are valid until the next
+  // call.
+  std::string_view Read(long n);
 
   // Makes every record appended so far durable.
   void Sync();

@@ -1,5 +1,6 @@
 #include "datafiles/Money.h"
 
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -112,10 +113,17 @@ std::string FormatAmountIn(Cents amount, AmountFormat format, std::size_t room) 
 }
 
 std::string PlainAmountText(Cents amount) {
+  // Laid out in place: an export writes two of these for every bill.
   const std::uint64_t magnitude = Magnitude(amount);
   const std::uint64_t pennies = magnitude % 100;
-  return (amount < 0 ? "-" : "") + std::to_string(magnitude / 100) + "." +
-         static_cast<char>('0' + pennies / 10) + static_cast<char>('0' + pennies % 10);
+  char text[32];
+  char* end = text;
+  if (amount < 0) *end++ = '-';
+  end = std::to_chars(end, text + sizeof text, magnitude / 100).ptr;
+  *end++ = '.';
+  *end++ = static_cast<char>('0' + pennies / 10);
+  *end++ = static_cast<char>('0' + pennies % 10);
+  return std::string(text, end);
 }
 
 }  // namespace duebook

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "datafiles/Records.h"
+#include "datafiles/TextFields.h"
+#include "platform/Cp437.h"
 
 namespace duebook {
 namespace {
@@ -73,6 +77,74 @@ TEST(RecordCsvTest, VendorsDeletedOnesIncluded) {
             "vendorNumber,vendorName,address1,address2,city,state,zip,telephone,accountNumber\r\n"
             "V0001,\"DELETED \"\"OLD\"\", CO\",,,,,,555-0100,A£1\r\n"
             ",,,,,,,,\r\n");
+}
+
+// The value of a vendor's name as its row shows it, for names that end at each place of the
+// field, fill it, or hold what the value must take care of at its very start or end.
+TEST(RecordCsvTest, TextValuesAtTheEdgesOfTheirField) {
+  struct Case {
+    std::string name;  // cut or padded to the field's 30 bytes
+    std::string value;
+  };
+  const std::string full = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123";
+  const Case cases[] = {
+      {"", ""},
+      {std::string(30, '\0'), ""},
+      {std::string("ACME \0 \0\0", 10), "ACME"},
+      {full, full},
+      {full.substr(0, 29) + ",", "\"" + full.substr(0, 29) + ",\""},
+      {full.substr(0, 29) + "\"", "\"" + full.substr(0, 29) + "\"\"\""},
+      {full.substr(0, 29) + "\x82", full.substr(0, 29) + "é"},
+      {"12345678\x01", "12345678☺"},
+      {"1234567\x7F", "1234567⌂"},
+      {std::string("\0ACME", 5), "\" ACME\""},
+      {std::string("A\0B", 3), "A B"},
+      {" ACME", "\" ACME\""},
+      {"\xFF", "\u00A0"},
+      {"\"", "\"\"\"\""},
+  };
+  for (const Case& c : cases) {
+    VendorRecord vendor;
+    vendor.vendorNumber = "V0001";
+    vendor.vendorName = c.name;
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(Csv(CsvFile::kVendors, vendor.Pack()),
+              "vendorNumber,vendorName,address1,address2,city,state,zip,telephone,accountNumber\r\n"
+              "V0001," +
+                  c.value + ",,,,,,,\r\n");
+  }
+}
+
+// Vendors of random bytes, any byte anywhere, with padding of random length: each row is what
+// the plain reading of the rule gives, value by value.
+TEST(RecordCsvTest, RandomRecordsGiveTheValuesOfTheRule) {
+  const auto ruleValue = [](std::string_view stored) {
+    const std::string utf8 = Cp437ToUtf8(Unpadded(stored));
+    if (utf8.find_first_of(",\"") == std::string::npos && !utf8.starts_with(' ')) return utf8;
+    std::string quoted = "\"";
+    for (const char c : utf8) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+  };
+  std::mt19937 random(29);
+  const std::string often = " ,\"\0AZaz09\x7F\x80\xFF";
+  for (int n = 0; n < 500; ++n) {
+    std::string record;
+    std::string row;
+    for (const RecordField<VendorRecord>& field : VendorRecord::Fields()) {
+      std::string stored;
+      const std::size_t length = random() % (field.width + 1);
+      for (std::size_t i = 0; i < field.width; ++i) {
+        const auto pick = static_cast<unsigned>(random());
+        stored += i >= length     ? (pick % 2 == 0 ? ' ' : '\0')
+                  : pick % 3 == 0 ? static_cast<char>(pick >> 8)
+                                  : often[(pick >> 8) % often.size()];
+      }
+      record += stored;
+      row += (record.size() == field.width ? "" : ",") + ruleValue(stored);
+    }
+    const std::string csv = Csv(CsvFile::kVendors, record);
+    ASSERT_EQ(csv.substr(csv.find("\r\n") + 2), row + "\r\n") << "vendor " << n;
+  }
 }
 
 TEST(RecordCsvTest, AnEmptyFileGivesTheHeaderAlone) {

@@ -86,6 +86,8 @@ constexpr Layout<V, 9> kVendorLayout{{
     {"accountNumber", &V::accountNumber, 150, 30},
 }};
 static_assert(FillsRecord(kVendorLayout));
+// What a vendor's name starts with once the vendor is marked deleted.
+constexpr std::string_view kDeletedMark = "DELETED";
 
 using C = ConfigRecord;
 constexpr Layout<C, 7> kConfigLayout{{
@@ -150,7 +152,12 @@ std::size_t VendorRecord::WidthOf(std::string VendorRecord::*field) {
 }
 
 bool VendorRecord::IsDeleted() const {
-  return vendorName.starts_with("DELETED");
+  return vendorName.starts_with(kDeletedMark);
+}
+
+bool VendorRecord::IsDeletedRecord(std::string_view bytes) {
+  const RecordField<VendorRecord>& name = kVendorLayout[1];
+  return bytes.size() >= name.offset && bytes.substr(name.offset).starts_with(kDeletedMark);
 }
 
 double VendorRecord::LookupNumber() const {

@@ -100,6 +100,8 @@ struct VendorRecord {
 
   // Marked deleted: the name starts with the seven upper-case letters "DELETED".
   bool IsDeleted() const;
+  // The same mark read from a vendor's bytes, as a pass over the file looks at it.
+  static bool IsDeletedRecord(std::string_view bytes);
   // The number the lookup matches (LookupNumberOf the vendor number).
   double LookupNumber() const;
   // The width of one of the nine fields (std::invalid_argument for a null member).

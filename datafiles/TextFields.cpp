@@ -7,21 +7,16 @@
 #include "datafiles/LeadingNumber.h"
 
 namespace duebook {
-namespace {
-
-constexpr std::string_view kPadding(" \0", 2);
-
-}  // namespace
 
 std::string Unpadded(std::string_view stored) {
-  const std::size_t end = stored.find_last_not_of(kPadding);
-  return std::string(end == std::string_view::npos ? std::string_view() : stored.substr(0, end + 1));
+  return std::string(WithoutPadding(stored));
 }
 
 std::string Trimmed(std::string_view stored) {
-  const std::size_t first = stored.find_first_not_of(kPadding);
-  if (first == std::string_view::npos) return "";
-  return std::string(stored.substr(first, stored.find_last_not_of(kPadding) - first + 1));
+  std::string_view text = WithoutPadding(stored);
+  std::size_t first = 0;
+  while (first < text.size() && IsPaddingByte(text[first])) ++first;
+  return std::string(text.substr(first));
 }
 
 std::string FitField(std::string_view text, std::size_t width) {

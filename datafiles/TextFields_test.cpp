@@ -26,6 +26,31 @@ TEST(FitFieldTest, PadsWithBlanksOrCutsAtWidth) {
   }
 }
 
+// Every length of text before every length of padding, across the eight-byte steps the search
+// takes: the padding mixes blanks and zero bytes, and those inside the text stay.
+TEST(UnpaddedTest, CutsOnlyTheBlanksAndZeroBytesAtTheEnd) {
+  for (std::size_t kept = 0; kept <= 18; ++kept) {
+    std::string text;
+    for (std::size_t i = 0; i < kept; ++i) {
+      text += i % 4 == 1 ? ' ' : i % 4 == 2 ? '\0' : static_cast<char>('a' + i);
+    }
+    if (kept > 0) text.back() = 'z';
+    for (std::size_t padding = 0; padding <= 18; ++padding) {
+      std::string stored = text;
+      for (std::size_t i = 0; i < padding; ++i) stored += i % 3 == 0 ? '\0' : ' ';
+      SCOPED_TRACE(std::to_string(kept) + " bytes of text, " + std::to_string(padding) +
+                   " of padding");
+      EXPECT_EQ(Unpadded(stored), text);
+      EXPECT_EQ(WithoutPadding(stored), text);
+      EXPECT_EQ(Trimmed(std::string(" \0  \0\0  \0 ", 10) + stored), text);
+    }
+  }
+  // Bytes that differ from a blank or a zero byte in one bit only are text.
+  for (const std::string last : {"@", "\xA0", "\x80", "\xFF", "\x7F", "\x01"}) {
+    EXPECT_EQ(Unpadded("ACME CO " + last + std::string(9, ' ')), "ACME CO " + last);
+  }
+}
+
 TEST(NumericValueTest, ReadsTheLeadingDecimalNumber) {
   struct Case {
     std::string text;

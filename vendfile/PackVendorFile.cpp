@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -5,11 +6,12 @@
 #include "datafiles/AsideFile.h"
 #include "datafiles/EraseBackup.h"
 #include "datafiles/FileNames.h"
-#include "datafiles/NumberFormat.h"
+#include "datafiles/RecordBlocks.h"
 #include "datafiles/ScratchLeftover.h"
 #include "platform/PlatformError.h"
 #include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/RunCounters.h"
 #include "toolkit/RunStop.h"
 #include "toolkit/ScreenText.h"
 #include "vendfile/VendFileProgram.h"
@@ -17,38 +19,47 @@
 namespace duebook {
 namespace {
 
-void ShowRecordNumber(Console& console, int row, std::string_view label, long number) {
-  WriteAt(console, row, 10, std::string(label) + FormatNumber(static_cast<double>(number)));
-}
-
 void ShowOnMessageLine(Console& console, std::string_view text) {
   ClearMessageLine(console);
   CentreText(console, kMessageLine, text);
+}
+
+// The two counters of each pass, read from and written to the files.
+constexpr std::size_t kReading = 0;
+constexpr std::size_t kWriting = 1;
+
+RunCounters PassCounters(Console& console) {
+  return RunCounters(console, {{12, 10, "Reading Record#: "}, {14, 10, "Writing Record#: "}});
 }
 
 // First pass: every vendor not marked deleted goes, in file order and byte for byte, to the
 // scratch file; VEND.DAT is only read. False when the pack was stopped.
 bool CopyKeptVendors(VendFileProgram& program, AsideFile& scratch, long count) {
   Console& console = program.console;
-  RecordPassReader<VendorRecord> vendors(*program.vendorFile);
+  RecordBlockReader vendors(program.vendorFile->Records());
+  RunCounters counters = PassCounters(console);
   for (long n = 1; n <= count; ++n) {
-    if (StopRequested(console)) return false;
-    ShowRecordNumber(console, 12, "Reading Record#: ", n);
-    const VendorRecord vendor = vendors.Read(n);
-    if (vendor.IsDeleted()) continue;
-    ShowRecordNumber(console, 14, "Writing Record#: ", scratch.Count() + 1);
-    scratch.Append(vendor.Pack());
+    if (StopRequested(console)) {
+      counters.Show();
+      return false;
+    }
+    counters.Set(kReading, n);
+    const std::string_view vendor = vendors.Read(n);
+    if (VendorRecord::IsDeletedRecord(vendor)) continue;
+    counters.Set(kWriting, scratch.Count() + 1);
+    scratch.Append(vendor);
   }
+  counters.Show();
   scratch.Sync();
   return true;
 }
 
-// The first vendor after record old that is not marked deleted, old moved to it; nothing when
-// VEND.DAT has none.
-std::optional<VendorRecord> NextKeptVendor(RecordPassReader<VendorRecord>& vendors, long& old) {
+// The bytes of the first vendor after record old that is not marked deleted, old moved to it;
+// nothing when VEND.DAT has none.
+std::optional<std::string_view> NextKeptVendor(RecordBlockReader& vendors, long& old) {
   while (old < vendors.Count()) {
-    VendorRecord vendor = vendors.Read(++old);
-    if (!vendor.IsDeleted()) return vendor;
+    const std::string_view vendor = vendors.Read(++old);
+    if (!VendorRecord::IsDeletedRecord(vendor)) return vendor;
   }
   return std::nullopt;
 }
@@ -59,18 +70,23 @@ std::optional<VendorRecord> NextKeptVendor(RecordPassReader<VendorRecord>& vendo
 bool PutScratchInPlace(VendFileProgram& program, AsideFile& scratch) {
   Console& console = program.console;
   ShowOnMessageLine(console, "Now Packing Vendor File");
-  RecordPassReader<VendorRecord> vendors(*program.vendorFile);
+  RecordBlockReader vendors(program.vendorFile->Records());
+  RunCounters counters = PassCounters(console);
   long old = 0;
   for (long n = 1; n <= scratch.Count(); ++n) {
-    if (StopRequested(console)) return false;
-    ShowRecordNumber(console, 12, "Reading Record#: ", n);
-    const std::string copied = scratch.Read(n);
-    const std::optional<VendorRecord> vendor = NextKeptVendor(vendors, old);
-    if (!vendor || copied != vendor->Pack()) {
+    if (StopRequested(console)) {
+      counters.Show();
+      return false;
+    }
+    counters.Set(kReading, n);
+    const std::string_view copied = scratch.Read(n);
+    const std::optional<std::string_view> vendor = NextKeptVendor(vendors, old);
+    if (!vendor || copied != *vendor) {
       throw PlatformError(ErrorCode::DeviceIoError, "VEND1.DAT does not read back as written");
     }
-    ShowRecordNumber(console, 14, "Writing Record#: ", n);
+    counters.Set(kWriting, n);
   }
+  counters.Show();
   program.vendorFile.reset();
   scratch.ReplaceTarget();
   program.vendorFile.emplace(console.platform().files);
