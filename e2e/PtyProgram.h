@@ -70,6 +70,13 @@ class PtyProgram {
   int status_ = 0;
 };
 
+// Starts binary with words as its argv and environment as its environment in directory, the
+// program side of pty its controlling terminal and its standard input and outputs, as a login
+// starts a program; the child's process id. A child that cannot start exits with 126 or 127.
+pid_t StartOnTerminal(const PseudoTerminal& pty, const std::string& binary,
+                      std::vector<std::string> words, std::vector<std::string> environment,
+                      const std::string& directory);
+
 // The glyph of a code page 437 byte as text, for comparing with the emulated screen.
 std::string GlyphText(std::uint8_t byte);
 
