@@ -369,7 +369,8 @@ TEST_F(RealOutputDevicesTest, ThePdfDestinationTakesEveryJobInsteadOfSpoolOrComm
   clock.date = "12-23-2026";
   clock.time = "15:12:04";
   RealOutputDevices devices(directory.Path(), screen, clock, CatInto("command.out"),
-                            PdfSettings{.enabled = true, .checkOffset = {}, .command = {}});
+                            PdfSettings{.enabled = true, .checkOffset = {}, .command = {},
+                                        .module = DUEBOOK_PDF_MODULE});
   for (auto open : {+[](OutputDevices& d) { return d.OpenPrinter(); },
                     +[](OutputDevices& d) { return d.OpenPrintJob(PrintJobKind::kChecks); }}) {
     auto job = open(devices);
