@@ -52,7 +52,8 @@ PtyProgram::PtyProgram(const std::string& program, const std::string& directory,
   before_ = pty_.Settings();
   std::vector<std::string> words{program};
   words.insert(words.end(), arguments.begin(), arguments.end());
-  process_ = StartOnTerminal(pty_, BuiltProgram(program), std::move(words),
+  const std::string binary = program.find('/') == std::string::npos ? BuiltProgram(program) : program;
+  process_ = StartOnTerminal(pty_, binary, std::move(words),
                              ProgramEnvironment(settings), directory);
 }
 

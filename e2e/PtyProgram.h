@@ -16,7 +16,7 @@
 namespace duebook {
 
 // One program of the system started the way a user starts it: its binary, or the link of its
-// name, with the arguments given, in a fresh pseudo-terminal of 80x25 with TERM=xterm-256color
+// name (or a binary at a path of the test's choosing), with the arguments given, in a fresh pseudo-terminal of 80x25 with TERM=xterm-256color
 // and a UTF-8 locale (ProgramEnvironment, with the settings given), in a directory of the
 // test's choosing. What it sends is shown on an emulated screen; keys are typed as the
 // emulated terminal's keyboard sends them. Every wait has a time-out and fails with the
