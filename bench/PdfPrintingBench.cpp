@@ -93,7 +93,8 @@ void BM_CheckRunToPdfAgainstTextToPdf(benchmark::State& state) {
   // A CUPS filter's arguments: job, user, title, copies, options, then the file.
   const std::vector<std::string> textToPdf{kTextToPdf, "1", "duebook", "checks", "1", "",
                                            textDirectory.PathOf("checks.txt")};
-  const AnchorRedirection redirection{.output = textDirectory.PathOf("checks.pdf")};
+  const AnchorRedirection redirection{
+      .input = "/dev/null", .output = textDirectory.PathOf("checks.pdf"), .extraEnvironment = {}};
   RatioToAnchor ratio;
   for (auto _ : state) {
     const double pdfSeconds = PrintJob(pdf, job);

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,7 +47,7 @@ bool FeedOnce(const PseudoTerminal& pty, EmulatedScreen& screen, int timeoutMs) 
 }
 
 // One start of the main menu on folder: the seconds until its menu stands on the screen. The
-// system is then quit, untimed.
+// system is then ended, untimed.
 double StartTheMainMenu(const std::string& folder) {
   PseudoTerminal pty;
   EmulatedScreen screen;
@@ -57,10 +58,12 @@ double StartTheMainMenu(const std::string& folder) {
     if (!FeedOnce(pty, screen, kPatienceMs)) Stop("no main menu:\n" + screen.Dump());
   }
   const double seconds = watch.Seconds();
-  pty.Type("9Y");
+  // An end request, as a closed terminal window sends: the quit's own pauses would make the
+  // benchmark take minutes.
+  kill(child, SIGTERM);
   int status = 0;
   while (waitpid(child, &status, WNOHANG) == 0) FeedOnce(pty, screen, 10);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Stop("the system did not end well");
+  if (!WIFEXITED(status)) Stop("the system did not end at the end request");
   return seconds;
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/pdf/MonospacedFont.h"
 #include "platform/pdf/PdfFile.h"
@@ -31,8 +32,22 @@ class PdfDocument {
   void Finish();
 
  private:
-  void SelectFont(bool bold, bool condensed);
-  void DrawRun(const PrintedForm& form, std::size_t first, std::size_t end);
+  // One of the four faces (by bold and condensed): the face scaled so that its advance is one
+  // character of the pitch, and the glyph and UTF-8 text of every byte of code page 437, found
+  // once for the document.
+  struct Face {
+    cairo_scaled_font_t* scaled = nullptr;
+    std::array<unsigned long, 256> glyphs{};
+    std::array<std::string, 256> texts;
+  };
+  // What one face draws of a page, gathered so that it goes to cairo in one call.
+  struct FaceGlyphs {
+    std::vector<cairo_glyph_t> glyphs;
+    std::string text;
+    std::vector<cairo_text_cluster_t> clusters;
+  };
+
+  void DrawFace(const Face& face, FaceGlyphs& drawn);
   // Ends the surface and closes the file; the errno of the first failure, or 0.
   int Close();
 
@@ -41,8 +56,8 @@ class PdfDocument {
   SheetKind sheet_;
   SheetOffset offset_;
   cairo_t* cairo_;
-  // By bold and condensed: the face scaled so that its advance is one character of the pitch.
-  std::array<cairo_scaled_font_t*, 4> scaledFonts_{};
+  std::array<Face, 4> faces_;
+  std::array<FaceGlyphs, 4> pageGlyphs_;
 };
 
 }  // namespace duebook
