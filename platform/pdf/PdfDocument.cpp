@@ -35,7 +35,7 @@ PdfDocument::PdfDocument(std::FILE* file, std::string path, const MonospacedFont
       Face& face = faces_[FontIndex(bold, condensed)];
       face.scaled = font.Scaled(bold, width, kEmHeight);
       for (int byte = 0; byte < 256; ++byte) {
-        std::string& text = face.texts[byte];
+        std::string text;
         AppendUtf8(text, Cp437ToUnicode(static_cast<std::uint8_t>(byte)));
         cairo_glyph_t* glyphs = nullptr;
         int count = 0;
@@ -58,34 +58,23 @@ PdfDocument::~PdfDocument() {
 void PdfDocument::AddPage(const PrintedForm& form) {
   cairo_set_source_rgb(cairo_, 0, 0, 0);
   for (const PlacedGlyph& placed : form) {
-    const int index = FontIndex(placed.bold, placed.condensed);
-    const Face& face = faces_[index];
-    FaceGlyphs& drawn = pageGlyphs_[index];
+    Face& face = faces_[FontIndex(placed.bold, placed.condensed)];
     const LinePlace line = PlaceOfLine(sheet_, placed.row, offset_);
-    drawn.glyphs.push_back({face.glyphs[placed.byte],
-                            line.left + placed.position * kPointsPerInch / kPositionsPerInch,
-                            line.top + kBaseline});
-    const std::string& text = face.texts[placed.byte];
-    drawn.text += text;
-    drawn.clusters.push_back({static_cast<int>(text.size()), 1});
+    face.page.push_back({face.glyphs[placed.byte],
+                         line.left + placed.position * kPointsPerInch / kPositionsPerInch,
+                         line.top + kBaseline});
   }
-  for (std::size_t index = 0; index < faces_.size(); ++index) {
-    DrawFace(faces_[index], pageGlyphs_[index]);
-  }
+  for (Face& face : faces_) DrawPage(face);
   cairo_show_page(cairo_);
 }
 
-// The face's glyphs of the page in one piece of text, each glyph its character.
-void PdfDocument::DrawFace(const Face& face, FaceGlyphs& drawn) {
-  if (drawn.glyphs.empty()) return;
+// The face's glyphs of the page in one call: cairo then places them one after another, each at
+// its own place, and the text a reader takes from the file is the font's character of each.
+void PdfDocument::DrawPage(Face& face) {
+  if (face.page.empty()) return;
   cairo_set_scaled_font(cairo_, face.scaled);
-  cairo_show_text_glyphs(cairo_, drawn.text.data(), static_cast<int>(drawn.text.size()),
-                         drawn.glyphs.data(), static_cast<int>(drawn.glyphs.size()),
-                         drawn.clusters.data(), static_cast<int>(drawn.clusters.size()),
-                         cairo_text_cluster_flags_t{});
-  drawn.glyphs.clear();
-  drawn.text.clear();
-  drawn.clusters.clear();
+  cairo_show_glyphs(cairo_, face.page.data(), static_cast<int>(face.page.size()));
+  face.page.clear();
 }
 
 int PdfDocument::Close() {

@@ -33,21 +33,16 @@ class PdfDocument {
 
  private:
   // One of the four faces (by bold and condensed): the face scaled so that its advance is one
-  // character of the pitch, and the glyph and UTF-8 text of every byte of code page 437, found
-  // once for the document.
+  // character of the pitch, and the glyph of every byte of code page 437, found once for the
+  // document; the glyphs of the page being drawn, which go to cairo in one call.
   struct Face {
     cairo_scaled_font_t* scaled = nullptr;
     std::array<unsigned long, 256> glyphs{};
-    std::array<std::string, 256> texts;
-  };
-  // What one face draws of a page, gathered so that it goes to cairo in one call.
-  struct FaceGlyphs {
-    std::vector<cairo_glyph_t> glyphs;
-    std::string text;
-    std::vector<cairo_text_cluster_t> clusters;
+    std::vector<cairo_glyph_t> page;
   };
 
-  void DrawFace(const Face& face, FaceGlyphs& drawn);
+
+  void DrawPage(Face& face);
   // Ends the surface and closes the file; the errno of the first failure, or 0.
   int Close();
 
@@ -57,7 +52,6 @@ class PdfDocument {
   SheetOffset offset_;
   cairo_t* cairo_;
   std::array<Face, 4> faces_;
-  std::array<FaceGlyphs, 4> pageGlyphs_;
 };
 
 }  // namespace duebook
