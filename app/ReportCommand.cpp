@@ -14,6 +14,7 @@
 #include "datafiles/StoredDate.h"
 #include "platform/Cp437.h"
 #include "platform/PlatformError.h"
+#include "platform/pdf/PdfModule.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/SystemClock.h"
 #include "reports/AgingReport.h"
@@ -123,7 +124,7 @@ void WriteReport(const Report& report, const Options& options, const std::string
   }
   const std::vector<std::string> lines = TextLines(report.table);
   if (const auto pdf = options.find("--pdf"); pdf != options.end()) {
-    WriteReportPdf(pdf->second, report.chart ? &*report.chart : nullptr, lines);
+    OpenPdfModule().writeReport(pdf->second, report.chart ? &*report.chart : nullptr, lines);
     return;
   }
   for (const std::string& line : lines) out << Cp437ToUtf8(line) << "\n";

@@ -2,10 +2,12 @@
 #include <sys/wait.h>
 
 #include <ctime>
+#include <filesystem>
 #include <string>
 
 #include "datafiles/Records.h"
 #include "datafiles/testing/SampleRecords.h"
+#include "e2e/ProgramEnvironment.h"
 #include "e2e/PtyProgram.h"
 #include "platform/headless/TempDir.h"
 
@@ -25,9 +27,11 @@ class CheckRunOnTerminal : public ::testing::Test {
         "\"" + text + "\" on row " + std::to_string(row));
   }
 
-  void StartFromTheMainMenu() {
+  void StartFromTheMainMenu(const std::string& program = "mainmenu",
+                            const std::vector<std::string>& settings = {}) {
     directory_.WriteFile("CONFIG.DAT", SampleConfig("NO ", "NO ").Pack());
-    program_ = std::make_unique<PtyProgram>("mainmenu", directory_.Path());
+    program_ = std::make_unique<PtyProgram>(program, directory_.Path(),
+                                            std::vector<std::string>{}, settings);
     ASSERT_TRUE(program_->WaitForText(19, 20, " 9  QUIT - Exit to DOS"));
     program_->Type("4");
     ASSERT_TRUE(WaitForRow(7, "P R I N T   C H E C K S"));
@@ -44,25 +48,36 @@ class CheckRunOnTerminal : public ::testing::Test {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
   }
 
-  // A NORMAL run over one bill of 1234.56 coded to be paid, to device ('M' or 'P') with a
-  // pause after each check, up to the pause after its check.
-  void RunOneBillUpToItsPause(char device) {
+  // One bill of 1234.56 coded to be paid.
+  static PayableRecord OneBill() {
     PayableRecord bill;
     bill.vendorNumber = "V0012";
     bill.vendorName = "ACME SUPPLY CO";
     bill.accountNumber = "ACCT-9";
     bill.amountDue = bill.paymentAmount = "1234.56";
     bill.payCode = "P";
-    directory_.WriteFile("PAY.DAT", bill.Pack());
-    StartFromTheMainMenu();
-    program_->Type("1");
-    ASSERT_TRUE(program_->WaitForText(24, 3, "Enter starting check# --->#"));
-    program_->Type("500\r\r");
-    ASSERT_TRUE(WaitForRow(24, "Direct ouput to {M}onitor or {P}rinter -->"));
+    return bill;
+  }
+
+  // A NORMAL run over OneBill, to device ('M' or 'P') with a pause after each check, up to the
+  // pause after its check.
+  void RunOneBillUpToItsPause(char device) {
+    directory_.WriteFile("PAY.DAT", OneBill().Pack());
+    ASSERT_NO_FATAL_FAILURE(StartFromTheMainMenu());
+    ASSERT_NO_FATAL_FAILURE(StartTheRun());
     program_->Type(std::string(1, device) + "Y");
     ASSERT_TRUE(WaitForRow(24, "Align checks at perf/Prepare Printer & press {RETURN} ->"));
     program_->Type("\r");
     ASSERT_TRUE(WaitForRow(24, "{Enter}=Continue; {C}ontinuous; {Q}uit --> "));
+  }
+
+  // From the check program's menu, a NORMAL run from check 500 today, up to the question of
+  // the device.
+  void StartTheRun() {
+    program_->Type("1");
+    ASSERT_TRUE(program_->WaitForText(24, 3, "Enter starting check# --->#"));
+    program_->Type("500\r\r");
+    ASSERT_TRUE(WaitForRow(24, "Direct ouput to {M}onitor or {P}rinter -->"));
   }
 
   // From the pause on: the run goes on, the register is declined and the system ended.
@@ -83,6 +98,29 @@ class CheckRunOnTerminal : public ::testing::Test {
   TempDir directory_;
   std::unique_ptr<PtyProgram> program_;
 };
+
+// The binary installed without its PDF module: a run to PDF stops as the job opens, as a run to
+// a printer that cannot be reached does, and records nothing.
+TEST_F(CheckRunOnTerminal, APdfRunWithoutThePdfModuleFindsThePrinterUnavailable) {
+  const TempDir installed;
+  std::filesystem::copy_file(BuiltProgram("duebook"), installed.PathOf("duebook"),
+                             std::filesystem::copy_options::copy_symlinks);
+  directory_.WriteFile("PAY.DAT", OneBill().Pack());
+  ASSERT_NO_FATAL_FAILURE(
+      StartFromTheMainMenu(installed.PathOf("duebook"), {"DUEBOOK_PRINT_TO=pdf"}));
+  ASSERT_NO_FATAL_FAILURE(StartTheRun());
+  program_->Type("P");
+  ASSERT_TRUE(WaitForRow(11, "An Error Has Occurred...."));
+  EXPECT_TRUE(WaitForRow(13, "Error number:  68"));
+  int status = 0;
+  EXPECT_TRUE(program_->WaitForExit(status, std::chrono::seconds(30)));
+
+  EXPECT_EQ(directory_.ReadFile("PAY.DAT"), OneBill().Pack());
+  for (const auto& entry : std::filesystem::directory_iterator(directory_.Path())) {
+    EXPECT_NE(entry.path().extension(), ".pdf");
+    EXPECT_NE(entry.path().filename(), "LPT1.PRN");
+  }
+}
 
 TEST_F(CheckRunOnTerminal, AnAlignmentCheckReachesTheSpoolFileByteForByte) {
   StartFromTheMainMenu();

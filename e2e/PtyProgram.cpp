@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "e2e/ProgramEnvironment.h"
@@ -25,28 +27,34 @@ std::string GlyphText(std::uint8_t byte) {
   return text;
 }
 
-PtyProgram::PtyProgram(const std::string& program, const std::string& directory,
-                       const std::vector<std::string>& arguments,
-                       const std::vector<std::string>& settings) {
-  before_ = pty_.Settings();
-  const std::string binary = BuiltProgram(program);
-  std::vector<std::string> environment = ProgramEnvironment(settings);
+pid_t StartOnTerminal(const PseudoTerminal& pty, const std::string& binary,
+                      std::vector<std::string> words, std::vector<std::string> environment,
+                      const std::string& directory) {
   std::vector<char*> envp = NullEndedPointers(environment);
-  std::vector<std::string> words{program};
-  words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv = NullEndedPointers(words);
-
-  process_ = fork();
-  if (process_ < 0) throw std::runtime_error("fork failed");
-  if (process_ == 0) {
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) {
     // The pseudo-terminal becomes the program's controlling terminal, as a login's would.
     setsid();
-    ioctl(pty_.Slave(), TIOCSCTTY, 0);
-    for (int fd = 0; fd <= 2; ++fd) dup2(pty_.Slave(), fd);
+    ioctl(pty.Slave(), TIOCSCTTY, 0);
+    for (int fd = 0; fd <= 2; ++fd) dup2(pty.Slave(), fd);
     if (chdir(directory.c_str()) != 0) _exit(126);
     execve(binary.c_str(), argv.data(), envp.data());
     _exit(127);
   }
+  return child;
+}
+
+PtyProgram::PtyProgram(const std::string& program, const std::string& directory,
+                       const std::vector<std::string>& arguments,
+                       const std::vector<std::string>& settings) {
+  before_ = pty_.Settings();
+  std::vector<std::string> words{program};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  const std::string binary = program.find('/') == std::string::npos ? BuiltProgram(program) : program;
+  process_ = StartOnTerminal(pty_, binary, std::move(words),
+                             ProgramEnvironment(settings), directory);
 }
 
 PtyProgram::~PtyProgram() {

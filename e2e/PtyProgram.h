@@ -16,7 +16,7 @@
 namespace duebook {
 
 // One program of the system started the way a user starts it: its binary, or the link of its
-// name, with the arguments given, in a fresh pseudo-terminal of 80x25 with TERM=xterm-256color
+// name (or a binary at a path of the test's choosing), with the arguments given, in a fresh pseudo-terminal of 80x25 with TERM=xterm-256color
 // and a UTF-8 locale (ProgramEnvironment, with the settings given), in a directory of the
 // test's choosing. What it sends is shown on an emulated screen; keys are typed as the
 // emulated terminal's keyboard sends them. Every wait has a time-out and fails with the
@@ -69,6 +69,13 @@ class PtyProgram {
   bool ended_ = false;
   int status_ = 0;
 };
+
+// Starts binary with words as its argv and environment as its environment in directory, the
+// program side of pty its controlling terminal and its standard input and outputs, as a login
+// starts a program; the child's process id. A child that cannot start exits with 126 or 127.
+pid_t StartOnTerminal(const PseudoTerminal& pty, const std::string& binary,
+                      std::vector<std::string> words, std::vector<std::string> environment,
+                      const std::string& directory);
 
 // The glyph of a code page 437 byte as text, for comparing with the emulated screen.
 std::string GlyphText(std::uint8_t byte);

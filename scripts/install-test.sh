@@ -57,6 +57,16 @@ expect "the export of --data's folder holds its bill" \
   contains "$csv" "V0007,12/01/26,INV-1,ACME HARDWARE,,,,,,125.50"
 expect "an export makes no default folder" test ! -e "$place/home"
 
+# The PDF printing is a module the installed binary finds from its own place, and no library of
+# it is loaded by a start that prints no PDF.
+modules=$(find "$prefix" -name duebook-pdf.so)
+expect "the PDF module is installed under lib/ ($modules)" test "$(wc -l <<<"$modules")" -eq 1 -a -n "$modules"
+expect "the binary itself needs no cairo" \
+  test -z "$(readelf -d "$prefix/bin/duebook" | grep -E 'NEEDED.*(cairo|fontconfig)')"
+duebook report due --data "$place/books" --pdf "$place/due.pdf" 2>"$place/pdf.err" || true
+expect "a report as PDF from the install: $(cat "$place/pdf.err")" \
+  test "$(head -c 5 "$place/due.pdf" 2>/dev/null)" = "%PDF-"
+
 page=$prefix/share/man/man1/duebook.1.gz
 expect "the manual page is installed" test -f "$page"
 manual=$(MANWIDTH=100 man -P cat -l "$page" 2>"$place/man.err" || true)

@@ -8,24 +8,6 @@
 
 #include "platform/PlatformError.h"
 
-// GCC and Clang say in their own ways that AddressSanitizer is on.
-#if defined(__SANITIZE_ADDRESS__)
-#define DUEBOOK_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define DUEBOOK_ADDRESS_SANITIZER 1
-#endif
-#endif
-
-#if defined(DUEBOOK_ADDRESS_SANITIZER)
-// fontconfig loses a few bytes of its configuration as it first reads it (frames of its own
-// only); the leak check of a sanitized build would otherwise fail every program that prints a
-// PDF.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
-}
-#endif
-
 namespace duebook {
 namespace {
 

@@ -32,7 +32,21 @@ PdfDocument::PdfDocument(std::FILE* file, std::string path, const MonospacedFont
     for (bool condensed : {false, true}) {
       const double width = kPointsPerInch * (condensed ? kCondensedWidth : kNormalWidth) /
                            static_cast<double>(kPositionsPerInch);
-      scaledFonts_[FontIndex(bold, condensed)] = font.Scaled(bold, width, kEmHeight);
+      Face& face = faces_[FontIndex(bold, condensed)];
+      face.scaled = font.Scaled(bold, width, kEmHeight);
+      for (int byte = 0; byte < 256; ++byte) {
+        std::string text;
+        AppendUtf8(text, Cp437ToUnicode(static_cast<std::uint8_t>(byte)));
+        cairo_glyph_t* glyphs = nullptr;
+        int count = 0;
+        if (cairo_scaled_font_text_to_glyphs(face.scaled, 0, 0, text.data(),
+                                             static_cast<int>(text.size()), &glyphs, &count,
+                                             nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
+            count == 1) {
+          face.glyphs[byte] = glyphs[0].index;
+        }
+        cairo_glyph_free(glyphs);
+      }
     }
   }
 }
@@ -41,45 +55,32 @@ PdfDocument::~PdfDocument() {
   Close();
 }
 
-void PdfDocument::SelectFont(bool bold, bool condensed) {
-  cairo_set_scaled_font(cairo_, scaledFonts_[FontIndex(bold, condensed)]);
-}
-
 void PdfDocument::AddPage(const PrintedForm& form) {
   cairo_set_source_rgb(cairo_, 0, 0, 0);
-  // A run is the glyphs that follow each other on one line in one font: one piece of text.
-  std::size_t first = 0;
-  for (std::size_t n = 1; n <= form.size(); ++n) {
-    if (n < form.size()) {
-      const PlacedGlyph& last = form[n - 1];
-      const PlacedGlyph& next = form[n];
-      const int width = last.condensed ? kCondensedWidth : kNormalWidth;
-      if (next.row == last.row && next.bold == last.bold && next.condensed == last.condensed &&
-          next.position == last.position + width) {
-        continue;
-      }
-    }
-    DrawRun(form, first, n);
-    first = n;
+  for (const PlacedGlyph& placed : form) {
+    Face& face = faces_[FontIndex(placed.bold, placed.condensed)];
+    const LinePlace line = PlaceOfLine(sheet_, placed.row, offset_);
+    face.page.push_back({face.glyphs[placed.byte],
+                         line.left + placed.position * kPointsPerInch / kPositionsPerInch,
+                         line.top + kBaseline});
   }
+  for (Face& face : faces_) DrawPage(face);
   cairo_show_page(cairo_);
 }
 
-void PdfDocument::DrawRun(const PrintedForm& form, std::size_t first, std::size_t end) {
-  const PlacedGlyph& start = form[first];
-  std::string text;
-  for (std::size_t n = first; n < end; ++n) AppendUtf8(text, Cp437ToUnicode(form[n].byte));
-  const LinePlace line = PlaceOfLine(sheet_, start.row, offset_);
-  SelectFont(start.bold, start.condensed);
-  cairo_move_to(cairo_, line.left + start.position * kPointsPerInch / kPositionsPerInch,
-                line.top + kBaseline);
-  cairo_show_text(cairo_, text.c_str());
+// The face's glyphs of the page in one call: cairo then places them one after another, each at
+// its own place, and the text a reader takes from the file is the font's character of each.
+void PdfDocument::DrawPage(Face& face) {
+  if (face.page.empty()) return;
+  cairo_set_scaled_font(cairo_, face.scaled);
+  cairo_show_glyphs(cairo_, face.page.data(), static_cast<int>(face.page.size()));
+  face.page.clear();
 }
 
 int PdfDocument::Close() {
   if (cairo_ != nullptr) {
     cairo_destroy(std::exchange(cairo_, nullptr));
-    for (cairo_scaled_font_t*& scaled : scaledFonts_) cairo_scaled_font_destroy(scaled);
+    for (Face& face : faces_) cairo_scaled_font_destroy(face.scaled);
   }
   return pdf_.Finish();
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/pdf/MonospacedFont.h"
 #include "platform/pdf/PdfFile.h"
@@ -31,8 +32,17 @@ class PdfDocument {
   void Finish();
 
  private:
-  void SelectFont(bool bold, bool condensed);
-  void DrawRun(const PrintedForm& form, std::size_t first, std::size_t end);
+  // One of the four faces (by bold and condensed): the face scaled so that its advance is one
+  // character of the pitch, and the glyph of every byte of code page 437, found once for the
+  // document; the glyphs of the page being drawn, which go to cairo in one call.
+  struct Face {
+    cairo_scaled_font_t* scaled = nullptr;
+    std::array<unsigned long, 256> glyphs{};
+    std::vector<cairo_glyph_t> page;
+  };
+
+
+  void DrawPage(Face& face);
   // Ends the surface and closes the file; the errno of the first failure, or 0.
   int Close();
 
@@ -41,8 +51,7 @@ class PdfDocument {
   SheetKind sheet_;
   SheetOffset offset_;
   cairo_t* cairo_;
-  // By bold and condensed: the face scaled so that its advance is one character of the pitch.
-  std::array<cairo_scaled_font_t*, 4> scaledFonts_{};
+  std::array<Face, 4> faces_;
 };
 
 }  // namespace duebook

@@ -91,6 +91,27 @@ TEST_F(PdfPrintJobTest, TheTextStandsInItsColumnsAtTenAndSeventeenToTheInch) {
   EXPECT_NEAR(WordOf(words, 1, "LAST").top - WordOf(words, 1, "NORMAL").top, 36, 0.01);
 }
 
+// Every glyph of the code page, in each of the four faces, reads back from the file as the
+// character it stands for, wherever it falls in the page's text.
+TEST_F(PdfPrintJobTest, EveryGlyphOfTheCodePageReadsBackInEveryFace) {
+  std::string glyphs;
+  for (int byte = 0x21; byte < 0xFF; ++byte) {
+    if (byte != 0x7F) glyphs += static_cast<char>(byte);
+  }
+  const char* const faces[] = {"", "\x1b" "E", "\x0f", "\x1b" "E\x0f"};
+  std::string job;
+  std::vector<std::string> expected;
+  for (const char* face : faces) {
+    for (std::size_t at = 0; at < glyphs.size(); at += 60) {
+      job += std::string("\x1b@") + face + glyphs.substr(at, 60) + "\r\n";
+      expected.push_back(Cp437ToUtf8(glyphs.substr(at, 60)));
+    }
+  }
+  std::vector<std::string> read;
+  for (const PdfWord& word : PdfWords(Print(job))) read.push_back(word.text);
+  EXPECT_EQ(read, expected);
+}
+
 TEST_F(PdfPrintJobTest, BoldTextIsInTheBoldFace) {
   // The embedded fonts are named in the file as they are: a bold face only where bold was on.
   const std::string plain =

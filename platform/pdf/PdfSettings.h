@@ -19,6 +19,8 @@ struct PdfSettings {
   SheetOffset checkOffset;
   // The print command's words; empty keeps the files.
   std::vector<std::string> command;
+  // The PDF module's file (PdfModule.h); empty for the one of the running binary.
+  std::string module;
 };
 
 // PlatformError(DeviceUnavailable), naming the variable, for a value that cannot be used; the

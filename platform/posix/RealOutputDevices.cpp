@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/ScreenDevice.h"
-#include "platform/pdf/PdfPrintJob.h"
+#include "platform/pdf/PdfModule.h"
 #include "platform/posix/BufferedJob.h"
 #include "platform/posix/PrinterCommand.h"
 #include "platform/posix/SpoolFile.h"
@@ -30,7 +30,7 @@ std::unique_ptr<OutputChannel> RealOutputDevices::OpenPrinter() {
 
 std::unique_ptr<OutputChannel> RealOutputDevices::OpenPrintJob(PrintJobKind kind) {
   if (pdf_.enabled) {
-    return std::make_unique<PdfPrintJob>(dataDirectory_, kind, pdf_, ClockStamp(clock_));
+    return OpenPdfModule(pdf_.module).openPrintJob(dataDirectory_, kind, pdf_, ClockStamp(clock_));
   }
   if (printerCommand_.empty()) {
     return std::make_unique<BufferedJob>(

@@ -17,8 +17,8 @@ std::string PrinterCommandFromEnvironment();
 // The printer and the screen of the machine. Without a printer command every print job is
 // appended to the spool file LPT1.PRN of the data directory; with one (for example
 // "lp -o raw") each job is piped into a new run of that shell command. With the PDF
-// destination on, each job becomes a PDF file instead (PdfPrintJob), named by the clock,
-// whatever the printer command.
+// destination on, each job becomes a PDF file instead (PdfPrintJob, in the PDF module opened at
+// the first job), named by the clock, whatever the printer command.
 class RealOutputDevices : public OutputDevices {
  public:
   static constexpr const char* kSpoolFileName = "LPT1.PRN";

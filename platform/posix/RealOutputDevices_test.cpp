@@ -1,5 +1,6 @@
 #include "platform/posix/RealOutputDevices.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -369,7 +370,8 @@ TEST_F(RealOutputDevicesTest, ThePdfDestinationTakesEveryJobInsteadOfSpoolOrComm
   clock.date = "12-23-2026";
   clock.time = "15:12:04";
   RealOutputDevices devices(directory.Path(), screen, clock, CatInto("command.out"),
-                            PdfSettings{.enabled = true, .checkOffset = {}, .command = {}});
+                            PdfSettings{.enabled = true, .checkOffset = {}, .command = {},
+                                        .module = DUEBOOK_PDF_MODULE});
   for (auto open : {+[](OutputDevices& d) { return d.OpenPrinter(); },
                     +[](OutputDevices& d) { return d.OpenPrintJob(PrintJobKind::kChecks); }}) {
     auto job = open(devices);
@@ -383,6 +385,40 @@ TEST_F(RealOutputDevicesTest, ThePdfDestinationTakesEveryJobInsteadOfSpoolOrComm
   std::sort(pdfs.begin(), pdfs.end());
   EXPECT_EQ(pdfs, (std::vector<std::string>{"2026-12-23_151204_checks.pdf",
                                             "2026-12-23_151204_printout.pdf"}));
+}
+
+// A PDF module that cannot be used leaves the printer unavailable as the job opens, as a print
+// command that cannot be started does: the error names the module, and no file is made.
+TEST_F(RealOutputDevicesTest, APdfModuleThatCannotBeOpenedLeavesThePrinterUnavailable) {
+  Dl_info libc{};
+  ASSERT_NE(::dladdr(reinterpret_cast<void*>(&::dlopen), &libc), 0);
+  directory.WriteFile("text.so", "not a shared object\n");
+  struct Case {
+    const char* what;
+    std::string module;
+  };
+  const Case cases[] = {
+      {"missing", directory.PathOf("no-such.so")},
+      {"not a shared object", directory.PathOf("text.so")},
+      {"a shared object of another kind", libc.dli_fname},
+  };
+  for (const Case& c : cases) {
+    RealOutputDevices devices(directory.Path(), screen, clock, "",
+                              PdfSettings{.enabled = true, .checkOffset = {}, .command = {},
+                                          .module = c.module});
+    try {
+      devices.OpenPrintJob(PrintJobKind::kChecks);
+      ADD_FAILURE() << c.what << ": the job opened";
+    } catch (const PlatformError& error) {
+      EXPECT_EQ(error.code(), ErrorCode::DeviceUnavailable) << c.what;
+      EXPECT_NE(std::string(error.what()).find(c.module), std::string::npos) << error.what();
+    }
+  }
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(directory.Path())) {
+    files.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(files, std::vector<std::string>{"text.so"});
 }
 
 TEST_F(RealOutputDevicesTest, TheScreenDeviceWritesAtTheCursorOfTheScreen) {
