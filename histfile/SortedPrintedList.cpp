@@ -1,6 +1,8 @@
 #include <string>
+#include <string_view>
 
 #include "datafiles/NumberFormat.h"
+#include "datafiles/RecordView.h"
 #include "histfile/HistFileProgram.h"
 #include "histfile/HistoryScreens.h"
 #include "histfile/SortedListing.h"
@@ -42,9 +44,11 @@ void PrintSorted(HistFileProgram& program, const SortedHistory& sorted) {
   CentreText(console, kMessageLine, "Data now being printed.....");
 
   PrintPageHeader(run, sorted.sequenceName);
+  // The records in sorted order are read all over the file: from memory, not a read each.
+  const RecordView history(program.historyFile->Records());
   for (const long r : sorted.recordNumbers) {
     if (StopRequested(console)) break;
-    const HistoryRecord record = program.historyFile->Read(r);
+    const std::string_view record = history.Read(r);
     WriteAt(console, 12, 12, "Printing record#: " + FormatNumber(static_cast<double>(r)));
     run.paper->Line(SortedListingLine(record, kUnboundedLine));
     if (!run.CountPrinted()) continue;

@@ -1,7 +1,10 @@
 #include <string>
+#include <string_view>
 
 #include "datafiles/Money.h"
 #include "datafiles/NumberFormat.h"
+#include "datafiles/RecordView.h"
+#include "datafiles/Records.h"
 #include "datafiles/TextFields.h"
 #include "paylist/PayablesRun.h"
 #include "paylist/ReportTotals.h"
@@ -39,7 +42,36 @@ void ShowTotals(Console& console, const ReportTotals& totals) {
   WriteAt(console, kMessageLine, kTotalColumn, std::string_view(line).substr(kTotalColumn - 1));
 }
 
-void PrintDetail(PayablesRun& run, long n, const PayableRecord& bill) {
+// The fields a report shows of a bill, as they stand in its bytes, its pay code upper-cased.
+struct ReportedBill {
+  explicit ReportedBill(std::string_view bytes)
+      : vendorNumber(BytesOf(bytes, kVendorNumber)),
+        vendorName(BytesOf(bytes, kVendorName)),
+        accountNumber(BytesOf(bytes, kAccountNumber)),
+        amountDue(BytesOf(bytes, kAmountDue)),
+        dueDate(BytesOf(bytes, kDueDate)),
+        payCode(UpperCase(BytesOf(bytes, kPayCode)[0])) {}
+
+  std::string_view PayCode() const { return {&payCode, 1}; }
+
+  static inline const RecordField<PayableRecord> kVendorNumber =
+      FieldOf(&PayableRecord::vendorNumber);
+  static inline const RecordField<PayableRecord> kVendorName = FieldOf(&PayableRecord::vendorName);
+  static inline const RecordField<PayableRecord> kAccountNumber =
+      FieldOf(&PayableRecord::accountNumber);
+  static inline const RecordField<PayableRecord> kAmountDue = FieldOf(&PayableRecord::amountDue);
+  static inline const RecordField<PayableRecord> kDueDate = FieldOf(&PayableRecord::dueDate);
+  static inline const RecordField<PayableRecord> kPayCode = FieldOf(&PayableRecord::payCode);
+
+  std::string_view vendorNumber;
+  std::string_view vendorName;
+  std::string_view accountNumber;
+  std::string_view amountDue;
+  std::string_view dueDate;
+  char payCode;
+};
+
+void PrintDetail(PayablesRun& run, long n, const ReportedBill& bill) {
   const std::string amount = Amount(CentsValue(bill.amountDue), AmountFormat::kFloatingDollarComma);
   run.paper->Line(LaidOut({{1, RecordNumber(n)},
                            {7, bill.vendorNumber},
@@ -47,12 +79,12 @@ void PrintDetail(PayablesRun& run, long n, const PayableRecord& bill) {
                            {50, bill.accountNumber},
                            {80, amount},
                            {96, bill.dueDate},
-                           {113, bill.payCode}}));
+                           {113, bill.PayCode()}}));
   WriteAt(run.console, 20, 12, "Printing Record# " + RecordNumber(n));
   if (run.CountPrinted()) PrintPaperHead(run);
 }
 
-void ListDetail(PayablesRun& run, long n, const PayableRecord& bill) {
+void ListDetail(PayablesRun& run, long n, const ReportedBill& bill) {
   Console& console = run.console;
   // Up to a blank before the code.
   constexpr std::size_t kAmountRoom = 11;
@@ -64,7 +96,7 @@ void ListDetail(PayablesRun& run, long n, const PayableRecord& bill) {
                                     {44, bill.dueDate},
                                     {54, bill.accountNumber.substr(0, 9)},
                                     {63, amount},
-                                    {75, bill.payCode}});
+                                    {75, bill.PayCode()}});
   WriteAt(console, kFirstListedRow + run.screenPages.linesOnPage, 2,
           std::string_view(line).substr(1));
   if (!run.screenPages.Count()) return;
@@ -128,15 +160,15 @@ void RunReport(PayListProgram& program, Report report) {
   ShowTotals(program.console, totals);
   const long count = report == Report::kByDueDate ? static_cast<long>(program.dueDateOrder.size())
                                                   : program.payablesFile->Count();
-  RecordPassReader<PayableRecord> payables(*program.payablesFile);
+  // In due-date order the bills are read all over the file: from memory, not a read each.
+  const RecordView payables(program.payablesFile->Records());
   for (long p = 1; p <= count && !StopRequested(program.console); ++p) {
     const long n = RecordAt(program, report, p);
-    PayableRecord bill = payables.Read(n);
-    bill.payCode = UpperCase(bill.payCode);
-    if (report != Report::kAllFileData && (bill.payCode == "D" || bill.payCode == "X")) continue;
-    totals.Count(bill);
+    const ReportedBill bill(payables.Read(n));
+    if (report != Report::kAllFileData && (bill.payCode == 'D' || bill.payCode == 'X')) continue;
+    totals.Count(bill.amountDue, bill.payCode);
     ShowTotals(program.console, totals);
-    if (report == Report::kSelected && bill.payCode != "P") continue;
+    if (report == Report::kSelected && bill.payCode != 'P') continue;
     if (run.Printing()) {
       PrintDetail(run, n, bill);
     } else {

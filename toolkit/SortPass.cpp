@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "datafiles/NumberFormat.h"
 #include "toolkit/Console.h"
@@ -24,25 +25,33 @@ void ShowSortMessage(Console& console, const SortPassSettings& settings, std::st
 
 }  // namespace
 
-std::vector<long> SortRecordKeys(Console& console, long count,
-                                 const std::function<std::string(long)>& keyOfRecord,
-                                 const SortPassSettings& settings) {
-  std::vector<std::string> keys;
-  keys.reserve(static_cast<std::size_t>(count));
+std::vector<long> SortPass(Console& console, const RecordView& records, const SortKeyOf& key,
+                           const SortPassSettings& settings) {
+  constexpr std::string_view kProgress = "Reading record#: ";
+  const long count = records.Count();
+  SortKeys keys(key.keyWidth);
+  keys.Reserve(static_cast<std::size_t>(count));
+  std::string recordKey;
+  bool stopped = false;
   for (long n = 1; n <= count; ++n) {
     // A stopped sort leaves nothing to list: the listing then ends at once, as after Q.
     if (StopRequested(console)) {
-      keys.clear();
+      stopped = true;
       break;
     }
-    std::string key = keyOfRecord(n);
+    recordKey.clear();
+    key.keyOf(records.Read(n), recordKey);
+    // The label stands from the first record on; only the number changes after it.
     if (settings.showsReadingProgress) {
-      WriteAt(console, 12, 12, "Reading record#: " + FormatNumber(static_cast<double>(n)));
+      if (n == 1) WriteAt(console, 12, 12, kProgress);
+      WriteAt(console, 12, 12 + static_cast<int>(kProgress.size()),
+              FormatNumber(static_cast<double>(n)));
     }
-    keys.push_back(std::move(key));
+    keys.Add(recordKey);
   }
+  if (stopped) keys = SortKeys(key.keyWidth);
   ShowSortMessage(console, settings, "Begin Sort...");
-  const std::vector<std::size_t> order = KeySort(keys);
+  const std::vector<std::size_t> order = KeySort(std::move(keys));
   std::vector<long> recordNumbers(order.size());
   for (std::size_t r = 0; r < order.size(); ++r) {
     recordNumbers[r] = static_cast<long>(order[r]) + 1;

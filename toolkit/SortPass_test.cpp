@@ -18,6 +18,11 @@ std::string NameKey(const VendorRecord& vendor) {
   return vendor.vendorName;
 }
 
+// The same key taken from the record's bytes, as a listing's sort takes it.
+const SortKeyOf kNameKey{30, [](std::string_view bytes, std::string& key) {
+                           key = NameKey(VendorRecord::Unpack(bytes));
+                         }};
+
 class SortPassTest : public ::testing::Test {
  protected:
   HeadlessPlatform machine;
@@ -45,9 +50,9 @@ TEST_F(SortPassTest, GivesTheRecordNumbersInKeyOrderAndEqualKeysInFileOrder) {
     return keys[static_cast<std::size_t>(a - 1)] < keys[static_cast<std::size_t>(b - 1)];
   });
 
-  EXPECT_EQ(
-      SortPass(console, vendors, NameKey, {.showsReadingProgress = false, .centresMessages = true}),
-      expected);
+  EXPECT_EQ(SortPass(console, RecordView(vendors.Records()), kNameKey,
+                     {.showsReadingProgress = false, .centresMessages = true}),
+            expected);
 }
 
 TEST_F(SortPassTest, AStoppedPassGivesNoRecordNumbersAndStillShowsItsMessages) {
@@ -56,9 +61,9 @@ TEST_F(SortPassTest, AStoppedPassGivesNoRecordNumbersAndStillShowsItsMessages) {
   machine.events.observer = [&](const std::string&) { atPauses.push_back(machine.screen); };
   machine.keyboard.TypeAhead(keys::Escape);
 
-  EXPECT_TRUE(
-      SortPass(console, vendors, NameKey, {.showsReadingProgress = true, .centresMessages = false})
-          .empty());
+  EXPECT_TRUE(SortPass(console, RecordView(vendors.Records()), kNameKey,
+                       {.showsReadingProgress = true, .centresMessages = false})
+                  .empty());
   ASSERT_EQ(atPauses.size(), 1u);
   EXPECT_EQ(TextAt(atPauses[0], 24, 3, 7), "Done...");
   EXPECT_EQ(Trimmed(TextAt(atPauses[0], 12, 12, 20)), "");
