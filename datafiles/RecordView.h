@@ -22,6 +22,10 @@ class RecordView {
   // PlatformError(IllegalFunctionCall).
   std::string_view Read(long n) const;
 
+  // Tells the processor that record n (from 1 to Count(), else nothing) will be read soon, so
+  // that a pass in sorted order finds it in the cache instead of waiting on memory for each.
+  void Prefetch(long n) const;
+
  private:
   std::size_t recordLength_;
   long count_;

@@ -1,5 +1,7 @@
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "datafiles/NumberFormat.h"
 #include "datafiles/RecordView.h"
@@ -15,6 +17,9 @@
 
 namespace duebook {
 namespace {
+
+// How many records ahead of the one printed are asked for.
+constexpr std::size_t kReadAhead = 16;
 
 // 55 records a page.
 constexpr PageCounter kSortedPaperPages{.length = 60, .lines = 5, .linesAfterBreak = 5};
@@ -44,15 +49,24 @@ void PrintSorted(HistFileProgram& program, const SortedHistory& sorted) {
   CentreText(console, kMessageLine, "Data now being printed.....");
 
   PrintPageHeader(run, sorted.sequenceName);
-  // The records in sorted order are read all over the file: from memory, not a read each.
+  // The records in sorted order are read all over the file: from memory, not a read each, and
+  // asked for a few records ahead.
   const RecordView history(program.historyFile->Records());
-  for (const long r : sorted.recordNumbers) {
+  const std::vector<long>& order = sorted.recordNumbers;
+  constexpr std::string_view kProgress = "Printing record#: ";
+  bool progressShown = false;  // the label of the record number, which a new page clears
+  for (std::size_t p = 0; p < order.size(); ++p) {
     if (StopRequested(console)) break;
-    const std::string_view record = history.Read(r);
-    WriteAt(console, 12, 12, "Printing record#: " + FormatNumber(static_cast<double>(r)));
-    run.paper->Line(SortedListingLine(record, kUnboundedLine));
+    if (p + kReadAhead < order.size()) history.Prefetch(order[p + kReadAhead]);
+    const long r = order[p];
+    if (!progressShown) WriteAt(console, 12, 12, kProgress);
+    progressShown = true;
+    WriteAt(console, 12, 12 + static_cast<int>(kProgress.size()),
+            FormatNumber(static_cast<double>(r)));
+    run.paper->Line(SortedListingLine(history.Read(r), kUnboundedLine));
     if (!run.CountPrinted()) continue;
     ClearScreen(console);
+    progressShown = false;
     PrintPageHeader(run, sorted.sequenceName);
   }
   FinishReportPrinting(*run.paper, PrinterFamily::kDotMatrix);

@@ -160,9 +160,12 @@ void RunReport(PayListProgram& program, Report report) {
   ShowTotals(program.console, totals);
   const long count = report == Report::kByDueDate ? static_cast<long>(program.dueDateOrder.size())
                                                   : program.payablesFile->Count();
-  // In due-date order the bills are read all over the file: from memory, not a read each.
+  // In due-date order the bills are read all over the file: from memory, not a read each, and
+  // asked for a few bills ahead.
   const RecordView payables(program.payablesFile->Records());
+  constexpr long kReadAhead = 16;
   for (long p = 1; p <= count && !StopRequested(program.console); ++p) {
+    if (p + kReadAhead <= count) payables.Prefetch(RecordAt(program, report, p + kReadAhead));
     const long n = RecordAt(program, report, p);
     const ReportedBill bill(payables.Read(n));
     if (report != Report::kAllFileData && (bill.payCode == 'D' || bill.payCode == 'X')) continue;
