@@ -1,0 +1,67 @@
+#include "toolkit/RunCounters.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/headless/ScreenReading.h"
+#include "toolkit/Console.h"
+#include "toolkit/ScreenText.h"
+
+namespace duebook {
+namespace {
+
+class RunCountersTest : public ::testing::Test {
+ protected:
+  HeadlessPlatform machine;
+  Console console{machine.platform, ProgramSettingsFor(Program::kVendFile)};
+  RunCounters counters{console, {{12, 10, "Reading Record#: "}, {14, 10, "Writing Record#: "}}};
+
+  std::string Row(int row) const { return TextAt(machine.screen, row, 10, 30); }
+};
+
+// A short run shows nothing until it asks, then the last number of each counter, in the
+// order they were set: the cursor ends behind the one set last.
+TEST_F(RunCountersTest, ShowWritesTheLastNumbersInTheOrderTheyWereSet) {
+  for (long n = 1; n <= 3; ++n) {
+    counters.Set(0, n);
+    counters.Set(1, 10 * n);
+  }
+  counters.Set(0, 4);
+  EXPECT_EQ(Row(12), std::string(30, ' ')) << "written before it was asked for";
+  counters.Show();
+  EXPECT_EQ(Row(12), "Reading Record#:  4           ");
+  EXPECT_EQ(Row(14), "Writing Record#:  30          ");
+  EXPECT_EQ(machine.screen.CursorRow(), 12);
+  EXPECT_EQ(machine.screen.CursorColumn(), 10 + 20);
+}
+
+// A counter not set again is not written again: whatever covered it since stays.
+TEST_F(RunCountersTest, OnlyTheCountersSetSinceTheLastShowAreWritten) {
+  counters.Set(0, 1);
+  counters.Set(1, 1);
+  counters.Show();
+  WriteAt(console, 14, 10, "covered");
+  counters.Set(0, 2);
+  counters.Show();
+  EXPECT_EQ(Row(12).substr(0, 20), "Reading Record#:  2 ");
+  EXPECT_EQ(Row(14).substr(0, 7), "covered");
+}
+
+// A run that goes on shows its counters by itself, about thirty times a second, so that a
+// terminal presenting the screen meanwhile shows them moving.
+TEST_F(RunCountersTest, ALongRunShowsItsCountersAsItGoes) {
+  long n = 0;
+  while (n < 1000) counters.Set(0, ++n);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  while (Row(12).starts_with(" ") && n < 100'000) counters.Set(0, ++n);
+  EXPECT_LT(n, 2000) << "not shown within the next few hundred records";
+  EXPECT_EQ(Row(12).substr(0, 18), "Reading Record#:  ");
+  EXPECT_EQ(Row(14), std::string(30, ' ')) << "a counter never set is not written";
+}
+
+}  // namespace
+}  // namespace duebook
