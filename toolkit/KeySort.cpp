@@ -131,17 +131,47 @@ void SortKeys::Add(std::string_view key) {
   }
 }
 
+void SortKeys::Sort() {
+  if (Count() > 1) EntrySorter(bytes_.data(), stride_).Sort(0, Count(), 0);
+}
+
+std::size_t SortKeys::PositionAt(std::size_t i) const {
+  const unsigned char* position = bytes_.data() + i * stride_ + width_ + 1;
+  std::size_t value = 0;
+  for (std::size_t b = 0; b < kPositionBytes; ++b) value = value << 8 | position[b];
+  return value;
+}
+
 std::vector<std::size_t> KeySort(SortKeys keys) {
-  const std::size_t n = keys.Count();
-  if (n == 0) return {};
-  if (n > 1) EntrySorter(keys.bytes_.data(), keys.stride_).Sort(0, n, 0);
-  std::vector<std::size_t> order(n);
-  const unsigned char* position = keys.bytes_.data() + keys.width_ + 1;
-  for (std::size_t r = 0; r < n; ++r, position += keys.stride_) {
-    std::size_t value = 0;
-    for (std::size_t b = 0; b < kPositionBytes; ++b) value = value << 8 | position[b];
-    order[r] = value;
+  keys.Sort();
+  std::vector<std::size_t> order(keys.Count());
+  for (std::size_t r = 0; r < order.size(); ++r) order[r] = keys.PositionAt(r);
+  return order;
+}
+
+std::vector<std::size_t> MergedOrder(SortKeys first, SortKeys second) {
+  if (first.width_ != second.width_) {
+    throw std::invalid_argument("merge of sorts of " + std::to_string(first.width_) + " and " +
+                                std::to_string(second.width_) + " bytes");
   }
+  const std::size_t firstCount = first.Count();
+  const std::size_t secondCount = second.Count();
+  // The key and its length byte decide; on equal ones the first block's key comes first.
+  const std::size_t compared = first.width_ + 1;
+  std::vector<std::size_t> order;
+  order.reserve(firstCount + secondCount);
+  std::size_t a = 0;
+  std::size_t b = 0;
+  while (a < firstCount && b < secondCount) {
+    if (std::memcmp(second.bytes_.data() + b * second.stride_,
+                    first.bytes_.data() + a * first.stride_, compared) < 0) {
+      order.push_back(firstCount + second.PositionAt(b++));
+    } else {
+      order.push_back(first.PositionAt(a++));
+    }
+  }
+  for (; a < firstCount; ++a) order.push_back(first.PositionAt(a));
+  for (; b < secondCount; ++b) order.push_back(firstCount + second.PositionAt(b));
   return order;
 }
 

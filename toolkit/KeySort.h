@@ -27,8 +27,21 @@ class SortKeys {
 
   std::size_t Count() const { return bytes_.size() / stride_; }
 
+  // Puts the keys in the order KeySort gives, in place, so that two halves of one sort can be
+  // sorted at once, each on its own thread, and then merged (MergedOrder).
+  void Sort();
+
  private:
   friend std::vector<std::size_t> KeySort(SortKeys keys);
+
+// The order KeySort gives to the keys of first followed by those of second, of one width, from
+// the two sorted (SortKeys::Sort): the positions of second's keys count on from first's, and of
+// equal keys first's come first. It frees both blocks.
+std::vector<std::size_t> MergedOrder(SortKeys first, SortKeys second);
+  friend std::vector<std::size_t> MergedOrder(SortKeys first, SortKeys second);
+
+  // The position of the key at place i of the block.
+  std::size_t PositionAt(std::size_t i) const;
 
   std::size_t width_;
   std::size_t stride_;  // width_ + the length byte + 4 bytes of position
@@ -46,5 +59,10 @@ class SortKeys {
 // proportional to n times the bytes that tell the keys apart. It takes no memory beyond the
 // keys' block, which it frees, and the n positions of the result.
 std::vector<std::size_t> KeySort(SortKeys keys);
+
+// The order KeySort gives to the keys of first followed by those of second, of one width, from
+// the two sorted (SortKeys::Sort): the positions of second's keys count on from first's, and of
+// equal keys first's come first. It frees both blocks.
+std::vector<std::size_t> MergedOrder(SortKeys first, SortKeys second);
 
 }  // namespace duebook

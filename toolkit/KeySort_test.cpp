@@ -142,6 +142,36 @@ TEST(KeySortTest, GivesTheStableOrderOnLargeRangesOfSharedPrefixesAndEqualKeys) 
   EXPECT_EQ(Sorted(keys), order);
 }
 
+// The keys split in two at split, each part sorted on its own and the two merged.
+Positions SortedInTwo(std::span<const std::string> keys, std::size_t split, std::size_t width) {
+  SortKeys first(width);
+  SortKeys second(width);
+  for (std::size_t i = 0; i < keys.size(); ++i) (i < split ? first : second).Add(keys[i]);
+  first.Sort();
+  second.Sort();
+  return MergedOrder(std::move(first), std::move(second));
+}
+
+// Two halves sorted apart and merged give the order of one sort of all: equal keys on both
+// sides keep file order, a key that begins another stays before it, and either half may be
+// empty.
+TEST(KeySortTest, TwoHalvesMergedGiveTheOrderOfOneSort) {
+  using namespace std::string_literals;
+  std::mt19937 random(7);
+  std::vector<std::string> keys(500);
+  for (std::string& key : keys) {
+    key = std::string(std::uniform_int_distribution<std::size_t>(0, 3)(random), 'A');
+    if (key.size() == 3) key += static_cast<char>(std::uniform_int_distribution<int>(0, 2)(random));
+  }
+  for (std::size_t split : {std::size_t{0}, std::size_t{1}, std::size_t{250}, std::size_t{499},
+                            std::size_t{500}}) {
+    EXPECT_EQ(SortedInTwo(keys, split, 4), Sorted(keys)) << "split at " << split;
+  }
+  const std::vector<std::string> beginsAnother = {"AB"s, "AB\0"s, "A"s, "AB\0"s, "AB"s, "A"s};
+  EXPECT_EQ(SortedInTwo(beginsAnother, 3, 3), ExchangeSort(beginsAnother));
+  EXPECT_THROW(MergedOrder(SortKeys(3), SortKeys(4)), std::invalid_argument);
+}
+
 TEST(KeySortTest, RefusesAKeyWiderThanItsSortAndASortWiderThanTheLongestKey) {
   SortKeys keys(4);
   keys.Add("ABCD");

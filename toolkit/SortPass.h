@@ -27,7 +27,9 @@ struct SortKeyOf {
 
 // Reads the key of every record of records in one pass and sorts the keys with KeySort: the
 // record numbers in the order of their keys, those with equal keys in file order. Only the
-// keys, of one width, are held while it sorts. The pass asks StopRequested before each record;
+// keys, of one width, are held while it sorts. In a file of some thousands of records the keys
+// of the second half are read and sorted on a second thread meanwhile, and the two halves
+// merged. The pass asks StopRequested before each record;
 // a stopped pass gives no record numbers. "Begin Sort..." is shown on the message line before
 // the sort and "Done..." after it, followed by the short pause.
 std::vector<long> SortPass(Console& console, const RecordView& records, const SortKeyOf& key,

@@ -69,5 +69,35 @@ TEST_F(SortPassTest, AStoppedPassGivesNoRecordNumbersAndStillShowsItsMessages) {
   EXPECT_EQ(Trimmed(TextAt(atPauses[0], 12, 12, 20)), "");
 }
 
+// A pass stopped at once over a file big enough to read its second half on a second thread:
+// that thread is stopped too, and the pass gives nothing and shows no record read.
+TEST_F(SortPassTest, AStoppedPassOfALargeFileStopsItsSecondHalfToo) {
+  {
+    RecordPassWriter<VendorRecord> writer(vendors);
+    for (long n = 1; n <= 5000; ++n) writer.Append(NumberedVendor(static_cast<int>(n % 9000)));
+    writer.Flush();
+  }
+  machine.keyboard.TypeAhead(keys::Escape);
+  EXPECT_TRUE(SortPass(console, RecordView(vendors.Records()), kNameKey,
+                       {.showsReadingProgress = true, .centresMessages = false})
+                  .empty());
+  EXPECT_EQ(Trimmed(TextAt(machine.screen, 12, 12, 20)), "");
+}
+
+// The reading counter a pause shows is the last record read, however seldom it is written.
+TEST_F(SortPassTest, ThePauseAfterTheSortShowsTheLastRecordRead) {
+  {
+    RecordPassWriter<VendorRecord> writer(vendors);
+    for (long n = 1; n <= 3000; ++n) writer.Append(NumberedVendor(static_cast<int>(n % 9000)));
+    writer.Flush();
+  }
+  std::vector<ScreenModel> atPauses;
+  machine.events.observer = [&](const std::string&) { atPauses.push_back(machine.screen); };
+  SortPass(console, RecordView(vendors.Records()), kNameKey,
+           {.showsReadingProgress = true, .centresMessages = false});
+  ASSERT_EQ(atPauses.size(), 1u);
+  EXPECT_EQ(TextAt(atPauses[0], 12, 12, 24), "Reading record#:  3000  ");
+}
+
 }  // namespace
 }  // namespace duebook
