@@ -12,6 +12,7 @@
 #include "toolkit/ReportLine.h"
 #include "toolkit/ReportPrinter.h"
 #include "toolkit/ReportRun.h"
+#include "toolkit/RunCounters.h"
 #include "toolkit/RunStop.h"
 #include "toolkit/ScreenText.h"
 
@@ -53,22 +54,20 @@ void PrintSorted(HistFileProgram& program, const SortedHistory& sorted) {
   // asked for a few records ahead.
   const RecordView history(program.historyFile->Records());
   const std::vector<long>& order = sorted.recordNumbers;
-  constexpr std::string_view kProgress = "Printing record#: ";
-  bool progressShown = false;  // the label of the record number, which a new page clears
+  RunCounters progress(console, {{12, 12, "Printing record#: "}});
+  SortedListingLine printed;
   for (std::size_t p = 0; p < order.size(); ++p) {
     if (StopRequested(console)) break;
     if (p + kReadAhead < order.size()) history.Prefetch(order[p + kReadAhead]);
     const long r = order[p];
-    if (!progressShown) WriteAt(console, 12, 12, kProgress);
-    progressShown = true;
-    WriteAt(console, 12, 12 + static_cast<int>(kProgress.size()),
-            FormatNumber(static_cast<double>(r)));
-    run.paper->Line(SortedListingLine(history.Read(r), kUnboundedLine));
+    progress.Set(0, r);
+    run.paper->Line(printed.Of(history.Read(r), kUnboundedLine));
     if (!run.CountPrinted()) continue;
+    progress.Show();
     ClearScreen(console);
-    progressShown = false;
     PrintPageHeader(run, sorted.sequenceName);
   }
+  progress.Show();
   FinishReportPrinting(*run.paper, PrinterFamily::kDotMatrix);
   run.channel->Close();
   WaitAtEndOfPrintedListing(console);

@@ -46,11 +46,11 @@ void ListSortedOnScreen(HistFileProgram& program, const SortedHistory& sorted) {
   PageCounter pages = kSortedScreenPages;
   // The records in sorted order are read all over the file: from memory, not a read each.
   const RecordView history(program.historyFile->Records());
+  SortedListingLine listed;
   for (const long r : sorted.recordNumbers) {
     if (StopRequested(console)) break;
-    const std::string_view record = history.Read(r);
-    const std::string line = SortedListingLine(record, kListLastColumn);
-    WriteAt(console, kFirstListedRow + pages.linesOnPage, 3, std::string_view(line).substr(2));
+    const std::string_view line = listed.Of(history.Read(r), kListLastColumn);
+    WriteAt(console, kFirstListedRow + pages.linesOnPage, 3, line.substr(2));
     if (!pages.Count()) continue;
     if (!NextPageWanted(console)) break;
     ClearScreen(console);

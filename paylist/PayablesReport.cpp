@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/ReportLine.h"
+#include "toolkit/RunCounters.h"
 #include "toolkit/RunStop.h"
 #include "toolkit/ScreenText.h"
 
@@ -27,20 +29,36 @@ std::string Amount(Cents amount, AmountFormat format) {
   return FormatAmount(amount, format);
 }
 
-std::string RecordNumber(long n) {
-  return FormatNumber(static_cast<double>(n));
-}
+// The items a report shows at every bill: its running totals on the message line, and on
+// paper the bill it prints.
+enum ReportItem : std::size_t { kTotalsItem, kPrintedItem };
 
-void ShowTotals(Console& console, const ReportTotals& totals) {
+// What a report lays out at every bill, in room kept from one bill to the next.
+struct ReportLayout {
+  explicit ReportLayout(Console& console)
+      : items(console, {{kMessageLine, kTotalColumn, ""}, {20, 12, "Printing Record# "}}) {}
+
   // Each total keeps a blank before the next text, the last one clear of the frame.
-  const std::string total =
-      "Total: " + FormatAmountIn(totals.total, AmountFormat::kFloatingDollar, 12);
-  const std::string selected =
-      "Selected: " + FormatAmountIn(totals.selected, AmountFormat::kFloatingDollar, 14);
-  constexpr int kTotalColumn = 35;
-  const std::string line = LaidOut({{kTotalColumn, total}, {55, selected}});
-  WriteAt(console, kMessageLine, kTotalColumn, std::string_view(line).substr(kTotalColumn - 1));
-}
+  void SetTotals(const ReportTotals& totals) {
+    totalText = "Total: ";
+    totalText += total.FormatIn(totals.total, AmountFormat::kFloatingDollar, 12);
+    selectedText = "Selected: ";
+    selectedText += selected.FormatIn(totals.selected, AmountFormat::kFloatingDollar, 14);
+    const std::string_view shown = LayOut(line, {{kTotalColumn, totalText}, {55, selectedText}});
+    items.SetText(kTotalsItem, shown.substr(kTotalColumn - 1));
+  }
+
+  static constexpr int kTotalColumn = 35;
+
+  RunCounters items;
+  std::string line;
+  std::string totalText;
+  std::string selectedText;
+  AmountText total;
+  AmountText selected;
+  NumberText number;
+  AmountText amount;
+};
 
 // The fields a report shows of a bill, as they stand in its bytes, its pay code upper-cased.
 struct ReportedBill {
@@ -71,26 +89,29 @@ struct ReportedBill {
   char payCode;
 };
 
-void PrintDetail(PayablesRun& run, long n, const ReportedBill& bill) {
-  const std::string amount = Amount(CentsValue(bill.amountDue), AmountFormat::kFloatingDollarComma);
-  run.paper->Line(LaidOut({{1, RecordNumber(n)},
-                           {7, bill.vendorNumber},
-                           {13, bill.vendorName},
-                           {50, bill.accountNumber},
-                           {80, amount},
-                           {96, bill.dueDate},
-                           {113, bill.PayCode()}}));
-  WriteAt(run.console, 20, 12, "Printing Record# " + RecordNumber(n));
+void PrintDetail(PayablesRun& run, ReportLayout& layout, long n, const ReportedBill& bill) {
+  const std::string_view amount =
+      layout.amount.Format(CentsValue(bill.amountDue), AmountFormat::kFloatingDollarComma);
+  run.paper->Line(LayOut(layout.line, {{1, layout.number.Format(static_cast<double>(n))},
+                                       {7, bill.vendorNumber},
+                                       {13, bill.vendorName},
+                                       {50, bill.accountNumber},
+                                       {80, amount},
+                                       {96, bill.dueDate},
+                                       {113, bill.PayCode()}}));
+  layout.items.Set(kPrintedItem, n);
   if (run.CountPrinted()) PrintPaperHead(run);
 }
 
-void ListDetail(PayablesRun& run, long n, const ReportedBill& bill) {
+void ListDetail(PayablesRun& run, ReportLayout& layout, long n, const ReportedBill& bill) {
   Console& console = run.console;
+  // The listed lines are the screen itself: the totals are written before each.
+  layout.items.Show();
   // Up to a blank before the code.
   constexpr std::size_t kAmountRoom = 11;
   const std::string amount =
       FormatAmountIn(CentsValue(bill.amountDue), AmountFormat::kFloatingDollar, kAmountRoom);
-  const std::string line = LaidOut({{2, RecordNumber(n)},
+  const std::string line = LaidOut({{2, FormatNumber(static_cast<double>(n))},
                                     {7, bill.vendorNumber},
                                     {13, bill.vendorName},
                                     {44, bill.dueDate},
@@ -157,7 +178,9 @@ void RunReport(PayListProgram& program, Report report) {
   if (run.Printing()) PrintPaperHead(run);
 
   ReportTotals totals;
-  ShowTotals(program.console, totals);
+  ReportLayout layout(program.console);
+  layout.SetTotals(totals);
+  layout.items.Show();
   const long count = report == Report::kByDueDate ? static_cast<long>(program.dueDateOrder.size())
                                                   : program.payablesFile->Count();
   // In due-date order the bills are read all over the file: from memory, not a read each, and
@@ -170,14 +193,15 @@ void RunReport(PayListProgram& program, Report report) {
     const ReportedBill bill(payables.Read(n));
     if (report != Report::kAllFileData && (bill.payCode == 'D' || bill.payCode == 'X')) continue;
     totals.Count(bill.amountDue, bill.payCode);
-    ShowTotals(program.console, totals);
+    layout.SetTotals(totals);
     if (report == Report::kSelected && bill.payCode != 'P') continue;
     if (run.Printing()) {
-      PrintDetail(run, n, bill);
+      PrintDetail(run, layout, n, bill);
     } else {
-      ListDetail(run, n, bill);
+      ListDetail(run, layout, n, bill);
     }
   }
+  layout.items.Show();
   if (run.Printing()) {
     EndPrintedReport(run, totals);
   } else {
