@@ -64,10 +64,20 @@ class EntrySorter {
  private:
   unsigned char* At(std::size_t i) const { return entries_ + i * stride_; }
 
+  // Word by word: the entries are a few dozen bytes, too short to gain from a copy call each.
   void Swap(std::size_t a, std::size_t b) {
-    std::memcpy(spare_.data(), At(a), stride_);
-    std::memcpy(At(a), At(b), stride_);
-    std::memcpy(At(b), spare_.data(), stride_);
+    unsigned char* x = At(a);
+    unsigned char* y = At(b);
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= stride_; i += sizeof(std::uint64_t)) {
+      std::uint64_t u = 0;
+      std::uint64_t v = 0;
+      std::memcpy(&u, x + i, sizeof u);
+      std::memcpy(&v, y + i, sizeof v);
+      std::memcpy(x + i, &v, sizeof v);
+      std::memcpy(y + i, &u, sizeof u);
+    }
+    for (; i < stride_; ++i) std::swap(x[i], y[i]);
   }
 
   // The first column from column on where the entries of the range differ.
