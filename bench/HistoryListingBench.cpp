@@ -8,11 +8,14 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "bench/BenchMachine.h"
 #include "bench/BenchSize.h"
+#include "bench/RunTiming.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/Records.h"
+#include "datafiles/TextFields.h"
 #include "datafiles/testing/SampleRecords.h"
 #include "histfile/HistFileProgram.h"
 
@@ -46,17 +49,44 @@ struct HistoryMachine : BenchMachine {
   }
 };
 
+// Printed, sorted by vendor name and check number, the key for the printer and the one after
+// the end, and out to the main menu.
+constexpr std::string_view kPrintByVendorName = "12S3  4";
+
 void BM_PrintHistoryByVendorName(benchmark::State& state) {
-  // Printed, sorted by vendor name and check number, the key for the printer and the one
-  // after the end, and out to the main menu.
   TimePrintedRun(
-      state, [](long count) { return std::make_unique<HistoryMachine>(count); }, "12S3  4",
-      "histfile");
+      state, [](long count) { return std::make_unique<HistoryMachine>(count); },
+      kPrintByVendorName, "histfile");
 }
 BENCHMARK(BM_PrintHistoryByVendorName)
     ->Arg(kChecks)
     ->Iterations(1)
     ->Apply(OnceInASmallRun)
+    ->Unit(benchmark::kMillisecond);
+
+// The vendor name, then the check number: the order of the listing.
+std::string NameCheckSortKey(const HistoryRecord& check) {
+  return FitField(check.vendorName, 30) + FitField(check.checkNumber, 6);
+}
+
+// The listing printed, from the key of the sort order to the wait after the end, beside
+// `LC_ALL=C sort` of its keys.
+void BM_PrintHistoryByVendorNameAgainstSort(benchmark::State& state) {
+  TimeSortedListingAgainstSort<HistoryRecord>(
+      state, kChecks,
+      [](long count) {
+        // The sort order is key 3; the last screen waits for key 5.
+        auto machine = std::make_unique<TimedRunMachine>(3, 5);
+        WriteHistory(machine->files, count);
+        machine->RegisterAlone("histfile", RunHistFile);
+        return machine;
+      },
+      NameCheckSortKey, "histfile", kPrintByVendorName, 1.5);
+}
+BENCHMARK(BM_PrintHistoryByVendorNameAgainstSort)
+    ->Iterations(5)
+    ->Apply(OnceInASmallRun)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 void BM_ReadHistoryOnce(benchmark::State& state) {

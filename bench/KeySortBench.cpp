@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/BenchRatio.h"
@@ -29,6 +30,14 @@ std::vector<std::string> VendorNames(std::size_t count) {
   return names;
 }
 
+// KeySort of the names, laid out as its keys.
+std::vector<std::size_t> SortNames(const std::vector<std::string>& names) {
+  SortKeys keys(30);
+  keys.Reserve(names.size());
+  for (const std::string& name : names) keys.Add(name);
+  return KeySort(std::move(keys));
+}
+
 // A small run sorts 1,000 keys once.
 void Sizes(benchmark::internal::Benchmark* benchmark) {
   if (SmallBenchmarkRun()) {
@@ -42,7 +51,7 @@ void BM_KeySort(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
   const std::vector<std::string> names = VendorNames(count);
   for (auto _ : state) {
-    const std::vector<std::size_t> order = KeySort(names);
+    const std::vector<std::size_t> order = SortNames(names);
     benchmark::DoNotOptimize(order.data());
   }
 }
@@ -74,7 +83,7 @@ void BM_KeySortAgainstStableSort(benchmark::State& state) {
     benchmark::DoNotOptimize(keys.data());
 
     const Stopwatch sorting;
-    const std::vector<std::size_t> order = KeySort(names);
+    const std::vector<std::size_t> order = SortNames(names);
     ratio.AddMeasured(sorting.Seconds());
     state.SetIterationTime(sorting.Seconds());
     benchmark::DoNotOptimize(order.data());

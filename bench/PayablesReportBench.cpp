@@ -8,11 +8,14 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "bench/BenchMachine.h"
 #include "bench/BenchSize.h"
+#include "bench/RunTiming.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/Records.h"
+#include "datafiles/TextFields.h"
 #include "datafiles/testing/SampleRecords.h"
 #include "paylist/PayListProgram.h"
 
@@ -44,6 +47,9 @@ struct ReportMachine : BenchMachine {
   }
 };
 
+// Report 4 printed on a laser printer, the key after its end, and out to the main menu.
+constexpr std::string_view kPrintByDueDate = "14P1  4";
+
 void Sizes(benchmark::internal::Benchmark* benchmark) {
   if (SmallBenchmarkRun()) {
     benchmark->Arg(1'000);
@@ -55,10 +61,36 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
 void BM_PrintReportByDueDate(benchmark::State& state) {
   // Report 4 printed on a laser printer, the key after its end, and out to the main menu.
   TimePrintedRun(
-      state, [](long count) { return std::make_unique<ReportMachine>(count); }, "14P1  4",
+      state, [](long count) { return std::make_unique<ReportMachine>(count); }, kPrintByDueDate,
       "paylist");
 }
 BENCHMARK(BM_PrintReportByDueDate)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The due date's year, month and day, then the payee: the order of report 4.
+std::string DueDateSortKey(const PayableRecord& bill) {
+  const std::string date = FitField(bill.dueDate, 8);
+  return date.substr(6, 2) + date.substr(0, 2) + date.substr(3, 2) + FitField(bill.vendorName, 30);
+}
+
+// Report 4 printed over 1,000,000 bills (1,000 in a small run), from P, which starts the sort,
+// to the wait after the end, beside `LC_ALL=C sort` of its keys.
+void BM_PrintReportByDueDateAgainstSort(benchmark::State& state) {
+  TimeSortedListingAgainstSort<PayableRecord>(
+      state, BenchSize(1'000'000L, 1'000L),
+      [](long count) {
+        // P is key 2; the last screen waits for key 5.
+        auto machine = std::make_unique<TimedRunMachine>(2, 5);
+        WritePayables(machine->files, count);
+        machine->RegisterAlone("paylist", RunPayList);
+        return machine;
+      },
+      DueDateSortKey, "paylist", kPrintByDueDate, 1.5);
+}
+BENCHMARK(BM_PrintReportByDueDateAgainstSort)
+    ->Iterations(5)
+    ->Apply(OnceInASmallRun)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReadPayablesOnce(benchmark::State& state) {
   TimeReadingOnce<PayablesFile>(state,

@@ -1,5 +1,7 @@
 #include "datafiles/Money.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -24,16 +26,17 @@ std::uint64_t Magnitude(Cents amount) {
   return amount < 0 ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
 }
 
-// The whole dollars in digits, with a comma between each group of three when asked.
-std::string DollarDigits(std::uint64_t dollars, bool withCommas) {
-  std::string digits = std::to_string(dollars);
-  if (!withCommas) return digits;
-  std::string grouped;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-    grouped += digits[i];
+// The whole dollars in digits, with a comma between each group of three when asked, written
+// at out; their end.
+char* DollarDigits(std::uint64_t dollars, bool withCommas, char* out) {
+  std::array<char, 20> digits;
+  const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), dollars).ptr;
+  const auto count = static_cast<std::size_t>(end - digits.data());
+  for (std::size_t i = 0; i < count; ++i) {
+    if (withCommas && i > 0 && (count - i) % 3 == 0) *out++ = ',';
+    *out++ = digits[i];
   }
-  return grouped;
+  return out;
 }
 
 struct AmountStyle {
@@ -87,29 +90,49 @@ Cents AddCents(Cents sum, Cents amount) {
 }
 
 std::string FormatAmount(Cents amount, AmountFormat format) {
-  AmountStyle style = StyleOf(format);
-  const std::uint64_t magnitude = Magnitude(amount);
-  std::uint64_t pennies = magnitude % 100;
-  std::string number = DollarDigits(magnitude / 100, style.withCommas) + "." +
-                       static_cast<char>('0' + pennies / 10) +
-                       static_cast<char>('0' + pennies % 10);
-
-  std::string prefix = style.floatingDollar ? "" : "$";
-  std::string body =
-      (amount < 0 ? "-" : "") + std::string(style.floatingDollar ? "$" : "") + number;
-  std::size_t room = style.width - prefix.size();
-  if (body.size() > room) return "%" + prefix + body;
-  return prefix + std::string(room - body.size(), style.fill) + body;
+  return std::string(AmountText().Format(amount, format));
 }
 
 std::string FormatAmountIn(Cents amount, AmountFormat format, std::size_t room) {
-  std::string shown = FormatAmount(amount, format);
-  if (shown.size() <= room) return shown;
+  return std::string(AmountText().FormatIn(amount, format, room));
+}
+
+std::string_view AmountText::Format(Cents amount, AmountFormat format) {
+  const AmountStyle style = StyleOf(format);
   const std::uint64_t magnitude = Magnitude(amount);
-  const std::string dollars =
-      std::string("%") + (amount < 0 ? "-" : "") + std::to_string(magnitude / 100);
-  if (dollars.size() <= room) return dollars;
-  return std::string(room, '%');
+  // The body (sign, floating "$", dollars, point and cents) is laid out at the end of the
+  // buffer, then the prefix, fill or overflow mark before it.
+  std::array<char, 32> body;
+  char* end = body.data();
+  if (amount < 0) *end++ = '-';
+  if (style.floatingDollar) *end++ = '$';
+  end = DollarDigits(magnitude / 100, style.withCommas, end);
+  const std::uint64_t pennies = magnitude % 100;
+  *end++ = '.';
+  *end++ = static_cast<char>('0' + pennies / 10);
+  *end++ = static_cast<char>('0' + pennies % 10);
+  const auto bodySize = static_cast<std::size_t>(end - body.data());
+
+  char* out = bytes_.data();
+  const std::size_t room = style.floatingDollar ? style.width : style.width - 1;
+  if (bodySize > room) *out++ = '%';
+  if (!style.floatingDollar) *out++ = '$';
+  if (bodySize < room) out = std::fill_n(out, room - bodySize, style.fill);
+  out = std::copy(body.data(), end, out);
+  return {bytes_.data(), static_cast<std::size_t>(out - bytes_.data())};
+}
+
+std::string_view AmountText::FormatIn(Cents amount, AmountFormat format, std::size_t room) {
+  const std::string_view shown = Format(amount, format);
+  if (shown.size() <= room) return shown;
+  char* out = bytes_.data();
+  *out++ = '%';
+  if (amount < 0) *out++ = '-';
+  out = DollarDigits(Magnitude(amount) / 100, false, out);
+  const auto size = static_cast<std::size_t>(out - bytes_.data());
+  if (size <= room) return {bytes_.data(), size};
+  std::fill_n(bytes_.data(), room, '%');
+  return {bytes_.data(), room};
 }
 
 std::string PlainAmountText(Cents amount) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -48,5 +49,17 @@ std::string PlainAmountText(Cents amount);
 // overflow form included; else the overflow mark and the whole dollars alone ("%123456789");
 // else room overflow marks, so that no number cut short is ever shown as if it were the amount.
 std::string FormatAmountIn(Cents amount, AmountFormat format, std::size_t room);
+
+// FormatAmount's and FormatAmountIn's texts kept in place, for the amounts a long run prints at
+// every record: written without an allocation, each valid until the next Format or FormatIn.
+class AmountText {
+ public:
+  std::string_view Format(Cents amount, AmountFormat format);
+  std::string_view FormatIn(Cents amount, AmountFormat format, std::size_t room);
+
+ private:
+  // The widest text: "%", the sign, two "$" and the largest amount's digits, commas and cents.
+  std::array<char, 40> bytes_{};
+};
 
 }  // namespace duebook

@@ -190,5 +190,27 @@ TEST(FormatAmountIn, ShowsTheAmountWholeOnlyWhereItFits) {
   }
 }
 
+// One text kept for a whole run gives each amount exactly, a short one after a long one too.
+TEST(AmountTextTest, ReusedTextGivesEachAmountAsAFreshOne) {
+  struct Case {
+    Cents amount;
+    AmountFormat format;
+    std::size_t room;  // for FormatIn
+  };
+  AmountText text;
+  for (const Case& c : {
+           Case{std::numeric_limits<Cents>::min(), AmountFormat::kFixedDollar, 12},
+           Case{1250, AmountFormat::kFloatingDollar, 8},
+           Case{12345678900, AmountFormat::kAsteriskDollar, 11},
+           Case{-5, AmountFormat::kFloatingDollarComma, 10},
+           Case{1000000, AmountFormat::kFloatingDollar, 3},
+           Case{0, AmountFormat::kFixedDollar, 10},
+       }) {
+    EXPECT_EQ(text.Format(c.amount, c.format), FormatAmount(c.amount, c.format)) << c.amount;
+    EXPECT_EQ(text.FormatIn(c.amount, c.format, c.room), FormatAmountIn(c.amount, c.format, c.room))
+        << c.amount << " in " << c.room;
+  }
+}
+
 }  // namespace
 }  // namespace duebook

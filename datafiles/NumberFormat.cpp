@@ -1,9 +1,11 @@
 #include "datafiles/NumberFormat.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -57,25 +59,51 @@ std::string ExponentForm(const Significand& s) {
   return mantissa + (s.exponent < 0 ? "E-" : "E+") + (size < 10 ? "0" : "") + std::to_string(size);
 }
 
-}  // namespace
-
-std::string NumberToText(double value) {
-  // Beyond the single-precision range the largest single value is shown.
+// The value taken in single precision; beyond its range the largest single value is shown.
+float SingleOf(double value) {
   constexpr double kLargestSingle = std::numeric_limits<float>::max();
-  float single = static_cast<float>(std::clamp(value, -kLargestSingle, kLargestSingle));
-  if (single == 0.0F) return " 0";
-  // A whole number of up to seven digits, by far the most common, is its digits.
+  return static_cast<float>(std::clamp(value, -kLargestSingle, kLargestSingle));
+}
+
+// A whole number of up to seven digits, by far the most common, is its sign's position and its
+// digits: written into out, and their count; 0 for any other value.
+std::size_t WholeNumberText(float single, std::span<char, 16> out) {
   constexpr float kFirstExponentForm = 1e7F;
   const float magnitude = std::fabs(single);
-  if (magnitude < kFirstExponentForm && magnitude == std::trunc(magnitude)) {
-    char buffer[16];
-    buffer[0] = single < 0.0F ? '-' : ' ';
-    char* end = std::to_chars(buffer + 1, buffer + sizeof buffer, static_cast<long>(magnitude)).ptr;
-    return std::string(buffer, end);
-  }
+  if (magnitude >= kFirstExponentForm || magnitude != std::trunc(magnitude)) return 0;
+  out[0] = single < 0.0F ? '-' : ' ';
+  const char* end = std::to_chars(out.data() + 1, out.data() + out.size(),
+                                  static_cast<long>(magnitude)).ptr;
+  return static_cast<std::size_t>(end - out.data());
+}
+
+// The text of any other value.
+std::string FractionOrExponentText(float single) {
   Significand s = SignificandOf(std::fabs(single));
   bool fixed = s.exponent >= kSmallestFixedExponent && s.exponent <= kLargestFixedExponent;
   return (single < 0.0F ? "-" : " ") + (fixed ? FixedForm(s) : ExponentForm(s));
+}
+
+}  // namespace
+
+std::string NumberToText(double value) {
+  const float single = SingleOf(value);
+  std::array<char, 16> whole;
+  const std::size_t length = WholeNumberText(single, whole);
+  if (length > 0) return std::string(whole.data(), length);
+  return FractionOrExponentText(single);
+}
+
+std::string_view NumberText::Format(double value) {
+  const float single = SingleOf(value);
+  std::size_t length = WholeNumberText(single, std::span<char, 16>(bytes_.data(), 16));
+  if (length == 0) {
+    // The longest such text, "-3.402823E+38", leaves room for the blank.
+    const std::string text = FractionOrExponentText(single);
+    length = text.copy(bytes_.data(), bytes_.size() - 1);
+  }
+  bytes_[length] = ' ';
+  return {bytes_.data(), length + 1};
 }
 
 std::string FormatNumber(double value) {

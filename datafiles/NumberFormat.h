@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace duebook {
 
@@ -16,5 +18,16 @@ std::string FormatNumber(double value);
 // The same text without the trailing blank: a number converted to text for storage (a check
 // number is stored as " 1001").
 std::string NumberToText(double value);
+
+// FormatNumber's text kept in place, for the counters and record numbers a long run shows at
+// every record: a whole number of up to seven digits is written without an allocation.
+class NumberText {
+ public:
+  // The text of value, valid until the next Format.
+  std::string_view Format(double value);
+
+ private:
+  std::array<char, 24> bytes_{};
+};
 
 }  // namespace duebook

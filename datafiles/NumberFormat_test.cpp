@@ -56,6 +56,14 @@ TEST(FormatNumberTest, TakesTheValueInSinglePrecision) {
   }
 }
 
+// One text kept for a whole run gives each number exactly, whichever form came before it.
+TEST(NumberTextTest, ReusedTextGivesEachNumberAsFormatNumberDoes) {
+  NumberText text;
+  for (double value : {-1e300, 0.0, 1234567.0, 0.5, -3.0, 16777217.0, 7.0}) {
+    EXPECT_EQ(text.Format(value), FormatNumber(value)) << "value " << value;
+  }
+}
+
 TEST(NumberToTextTest, LeavesOffTheTrailingBlank) {
   EXPECT_EQ(NumberToText(1001), " 1001");
   EXPECT_EQ(NumberToText(-3), "-3");

@@ -80,6 +80,14 @@ void RecordFile::ReadRecords(long first, long count, char* buffer) {
   std::memset(buffer + read, 0, size - read);
 }
 
+std::unique_ptr<FileView> RecordFile::View(long count) {
+  if (count < 0 || count > WholeRecords()) {
+    throw PlatformError(ErrorCode::IllegalFunctionCall,
+                        "view " + std::to_string(count) + " records of " + name_);
+  }
+  return file_->View(static_cast<std::uint64_t>(count) * recordLength_);
+}
+
 void RecordFile::WriteRecords(long first, std::string_view records) {
   if (records.size() % recordLength_ != 0) {
     throw std::invalid_argument(std::to_string(records.size()) + " bytes of records for " + name_);

@@ -46,6 +46,10 @@ class RecordFile {
   // bytes, those beyond the end of the file as zero bytes, in one read of the file.
   void ReadRecords(long first, long count, char* buffer);
 
+  // The first count records (count from 0 to the whole records on file) as a read-only view of the file
+  // (RecordView).
+  std::unique_ptr<FileView> View(long count);
+
   // Writes records, a whole number of records laid end to end, in one write from record first
   // on (first from 1 to Count() + 1, refused otherwise as Write refuses it).
   void WriteRecords(long first, std::string_view records);

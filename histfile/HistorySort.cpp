@@ -1,5 +1,6 @@
 #include <string>
 
+#include "datafiles/RecordView.h"
 #include "histfile/HistFileProgram.h"
 #include "histfile/HistoryScreens.h"
 #include "histfile/HistorySortKeys.h"
@@ -31,8 +32,7 @@ SortedHistory SortHistory(HistFileProgram& program) {
   CentreText(console, 3, names.sortingTitle);
   SortedHistory sorted{
       std::string(names.sequenceName),
-      SortPass(console, *program.historyFile,
-               [sort](const HistoryRecord& record) { return HistorySortKey(record, sort); },
+      SortPass(console, RecordView(program.historyFile->Records()), HistorySortKey(sort),
                {.showsReadingProgress = true, .centresMessages = true})};
   DrawFramedScreen(console, kHistfileSortedColours, program.ReadConfig().ColourOn(), "LIST/PRINT SORTED DATA");
   return sorted;

@@ -36,16 +36,32 @@ std::string DateOrderKey(std::string_view datePaid) {
   return FitField(key, 1 + kDatePaidWidth);
 }
 
-std::string HistorySortKey(const HistoryRecord& record, HistorySort sort) {
+SortKeyOf HistorySortKey(HistorySort sort) {
+  using Fields = RecordField<PayableRecord>;
+  const Fields vendorNumber = FieldOf(&PayableRecord::vendorNumber);
+  const Fields vendorName = FieldOf(&PayableRecord::vendorName);
+  const Fields datePaid = FieldOf(&PayableRecord::datePaid);
+  const Fields checkNumber = FieldOf(&PayableRecord::checkNumber);
+  constexpr std::size_t kDateKeyWidth = 1 + kDatePaidWidth;
   switch (sort) {
     case HistorySort::kVendorDate:
       break;
     case HistorySort::kDateCheck:
-      return DateOrderKey(record.datePaid) + FitField(record.checkNumber, 6);
+      return {kDateKeyWidth + checkNumber.width,
+              [datePaid, checkNumber](std::string_view record, std::string& key) {
+                key.append(DateOrderKey(BytesOf(record, datePaid)))
+                    .append(BytesOf(record, checkNumber));
+              }};
     case HistorySort::kNameCheck:
-      return FitField(record.vendorName, 30) + FitField(record.checkNumber, 6);
+      return {vendorName.width + checkNumber.width,
+              [vendorName, checkNumber](std::string_view record, std::string& key) {
+                key.append(BytesOf(record, vendorName)).append(BytesOf(record, checkNumber));
+              }};
   }
-  return FitField(record.vendorNumber, 5) + DateOrderKey(record.datePaid);
+  return {vendorNumber.width + kDateKeyWidth,
+          [vendorNumber, datePaid](std::string_view record, std::string& key) {
+            key.append(BytesOf(record, vendorNumber)).append(DateOrderKey(BytesOf(record, datePaid)));
+          }};
 }
 
 }  // namespace duebook

@@ -5,6 +5,7 @@
 
 #include "datafiles/Records.h"
 #include "histfile/HistFileProgram.h"
+#include "toolkit/SortPass.h"
 
 namespace duebook {
 
@@ -23,8 +24,8 @@ HistorySortNames NamesOf(HistorySort sort);
 // Every key has the same length, so whatever follows it in a sort key lines up.
 std::string DateOrderKey(std::string_view datePaid);
 
-// The record's key in the order: vendor number and date paid, date paid and check number, or
-// vendor name and check number, each field at its full width.
-std::string HistorySortKey(const HistoryRecord& record, HistorySort sort);
+// A record's key in the order, from its bytes: vendor number and date paid, date paid and check
+// number, or vendor name and check number, each field at its full width.
+SortKeyOf HistorySortKey(HistorySort sort);
 
 }  // namespace duebook

@@ -29,6 +29,13 @@ TEST(DateOrderKeyTest, OtherTextsComeAfterTheDatesAsTheyAreStored) {
   EXPECT_LT(DateOrderKey("PAID"), DateOrderKey("UNPAID"));
 }
 
+// The key of the record as it stands on file.
+std::string HistorySortKey(const HistoryRecord& record, HistorySort sort) {
+  std::string key;
+  HistorySortKey(sort).keyOf(record.Pack(), key);
+  return key;
+}
+
 TEST(HistorySortKeyTest, TheSecondPartDecidesOnlyBetweenEqualFirstParts) {
   HistoryRecord early;
   early.vendorNumber = "V0012";

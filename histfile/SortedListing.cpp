@@ -10,19 +10,25 @@ std::string SortedListingTitle(Clock& clock, const std::string& sequenceName) {
          clock.Time();
 }
 
-std::string SortedListingLine(const HistoryRecord& record, std::size_t lastColumn) {
+std::string_view SortedListingLine::Of(std::string_view record, std::size_t lastColumn) {
+  using Fields = RecordField<PayableRecord>;
+  static const Fields vendorNumber = FieldOf(&PayableRecord::vendorNumber);
+  static const Fields vendorName = FieldOf(&PayableRecord::vendorName);
+  static const Fields checkNumber = FieldOf(&PayableRecord::checkNumber);
+  static const Fields datePaid = FieldOf(&PayableRecord::datePaid);
+  static const Fields paymentAmount = FieldOf(&PayableRecord::paymentAmount);
   constexpr int kAmountColumn = 70;
-  const Cents paid = CentsValue(record.paymentAmount);
-  const std::string amount =
+  const Cents paid = CentsValue(BytesOf(record, paymentAmount));
+  const std::string_view amount =
       lastColumn == kUnboundedLine
-          ? FormatAmount(paid, AmountFormat::kFloatingDollar)
-          : FormatAmountIn(paid, AmountFormat::kFloatingDollar, lastColumn + 1 - kAmountColumn);
-  return LaidOut({{3, record.vendorNumber},
-                  {12, record.vendorName},
-                  {48, record.checkNumber},
-                  {58, record.datePaid},
-                  {kAmountColumn, amount}},
-                 lastColumn);
+          ? amount_.Format(paid, AmountFormat::kFloatingDollar)
+          : amount_.FormatIn(paid, AmountFormat::kFloatingDollar, lastColumn + 1 - kAmountColumn);
+  return LayOut(line_, {{3, BytesOf(record, vendorNumber)},
+                        {12, BytesOf(record, vendorName)},
+                        {48, BytesOf(record, checkNumber)},
+                        {58, BytesOf(record, datePaid)},
+                        {kAmountColumn, amount}},
+                lastColumn);
 }
 
 }  // namespace duebook

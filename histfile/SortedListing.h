@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
+#include "datafiles/Money.h"
 #include "datafiles/Records.h"
 #include "platform/Clock.h"
 
@@ -14,9 +16,18 @@ namespace duebook {
 // time.
 std::string SortedListingTitle(Clock& clock, const std::string& sequenceName);
 
-// A record's line from column 1: vendor number, name, check number, date paid and the amount
-// in "$$###.##". On paper (kUnboundedLine) an amount too wide for its 8 columns is shown whole;
-// on screen it takes no more than the columns up to lastColumn (FormatAmountIn).
-std::string SortedListingLine(const HistoryRecord& record, std::size_t lastColumn);
+// A record's line from column 1, laid out from its bytes: vendor number, name, check number,
+// date paid and the amount in "$$###.##". On paper (kUnboundedLine) an amount too wide for its
+// 8 columns is shown whole; on screen it takes no more than the columns up to lastColumn
+// (FormatAmountIn). The line and its amount are laid out in room kept from one record to the
+// next, and each line stands until the next.
+class SortedListingLine {
+ public:
+  std::string_view Of(std::string_view record, std::size_t lastColumn);
+
+ private:
+  std::string line_;
+  AmountText amount_;
+};
 
 }  // namespace duebook

@@ -1,6 +1,10 @@
+#include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "datafiles/NumberFormat.h"
+#include "datafiles/RecordView.h"
 #include "histfile/HistFileProgram.h"
 #include "histfile/HistoryScreens.h"
 #include "histfile/SortedListing.h"
@@ -8,11 +12,15 @@
 #include "toolkit/ReportLine.h"
 #include "toolkit/ReportPrinter.h"
 #include "toolkit/ReportRun.h"
+#include "toolkit/RunCounters.h"
 #include "toolkit/RunStop.h"
 #include "toolkit/ScreenText.h"
 
 namespace duebook {
 namespace {
+
+// How many records ahead of the one printed are asked for.
+constexpr std::size_t kReadAhead = 16;
 
 // 55 records a page.
 constexpr PageCounter kSortedPaperPages{.length = 60, .lines = 5, .linesAfterBreak = 5};
@@ -42,15 +50,24 @@ void PrintSorted(HistFileProgram& program, const SortedHistory& sorted) {
   CentreText(console, kMessageLine, "Data now being printed.....");
 
   PrintPageHeader(run, sorted.sequenceName);
-  for (const long r : sorted.recordNumbers) {
+  // The records in sorted order are read all over the file: from memory, not a read each, and
+  // asked for a few records ahead.
+  const RecordView history(program.historyFile->Records());
+  const std::vector<long>& order = sorted.recordNumbers;
+  RunCounters progress(console, {{12, 12, "Printing record#: "}});
+  SortedListingLine printed;
+  for (std::size_t p = 0; p < order.size(); ++p) {
     if (StopRequested(console)) break;
-    const HistoryRecord record = program.historyFile->Read(r);
-    WriteAt(console, 12, 12, "Printing record#: " + FormatNumber(static_cast<double>(r)));
-    run.paper->Line(SortedListingLine(record, kUnboundedLine));
+    if (p + kReadAhead < order.size()) history.Prefetch(order[p + kReadAhead]);
+    const long r = order[p];
+    progress.Set(0, r);
+    run.paper->Line(printed.Of(history.Read(r), kUnboundedLine));
     if (!run.CountPrinted()) continue;
+    progress.Show();
     ClearScreen(console);
     PrintPageHeader(run, sorted.sequenceName);
   }
+  progress.Show();
   FinishReportPrinting(*run.paper, PrinterFamily::kDotMatrix);
   run.channel->Close();
   WaitAtEndOfPrintedListing(console);

@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 
+#include "datafiles/RecordView.h"
 #include "histfile/HistFileProgram.h"
 #include "histfile/HistoryScreens.h"
 #include "histfile/SortedListing.h"
@@ -43,11 +44,13 @@ void ListSortedOnScreen(HistFileProgram& program, const SortedHistory& sorted) {
   ClearScreen(console);
   ShowPageHeader(program, sorted.sequenceName);
   PageCounter pages = kSortedScreenPages;
+  // The records in sorted order are read all over the file: from memory, not a read each.
+  const RecordView history(program.historyFile->Records());
+  SortedListingLine listed;
   for (const long r : sorted.recordNumbers) {
     if (StopRequested(console)) break;
-    const HistoryRecord record = program.historyFile->Read(r);
-    const std::string line = SortedListingLine(record, kListLastColumn);
-    WriteAt(console, kFirstListedRow + pages.linesOnPage, 3, std::string_view(line).substr(2));
+    const std::string_view line = listed.Of(history.Read(r), kListLastColumn);
+    WriteAt(console, kFirstListedRow + pages.linesOnPage, 3, line.substr(2));
     if (!pages.Count()) continue;
     if (!NextPageWanted(console)) break;
     ClearScreen(console);

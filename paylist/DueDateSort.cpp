@@ -1,6 +1,8 @@
 #include <string>
+#include <string_view>
 
-#include "datafiles/TextFields.h"
+#include "datafiles/RecordView.h"
+#include "datafiles/Records.h"
 #include "paylist/PayListProgram.h"
 #include "toolkit/ScreenText.h"
 #include "toolkit/SortPass.h"
@@ -10,9 +12,15 @@ namespace {
 
 // Year, month and day of "MM/DD/YY", then the payee: bills due the same day come out by name.
 // The date is not checked; whatever stands at those places makes the key.
-std::string DueDateKey(const PayableRecord& bill) {
-  const std::string date = FitField(bill.dueDate, 8);
-  return date.substr(6, 2) + date.substr(0, 2) + date.substr(3, 2) + FitField(bill.vendorName, 30);
+SortKeyOf DueDateKey() {
+  const RecordField<PayableRecord> dueDate = FieldOf(&PayableRecord::dueDate);
+  const RecordField<PayableRecord> payee = FieldOf(&PayableRecord::vendorName);
+  constexpr std::size_t kDateKeyWidth = 6;
+  return {kDateKeyWidth + payee.width, [dueDate, payee](std::string_view bill, std::string& key) {
+            const std::string_view date = BytesOf(bill, dueDate);
+            key.append(date.substr(6, 2)).append(date.substr(0, 2)).append(date.substr(3, 2));
+            key.append(BytesOf(bill, payee));
+          }};
 }
 
 }  // namespace
@@ -22,7 +30,8 @@ void SortByDueDate(PayListProgram& program) {
   ClearScreen(console);
   DrawStandardFrame(console, true);
   CentreText(console, 3, "SORT DATAFILE BY DUE DATE");
-  program.dueDateOrder = SortPass(console, *program.payablesFile, DueDateKey,
+  program.dueDateOrder = SortPass(console, RecordView(program.payablesFile->Records()),
+                                  DueDateKey(),
                                   {.showsReadingProgress = false, .centresMessages = true});
 }
 

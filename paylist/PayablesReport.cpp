@@ -1,13 +1,18 @@
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "datafiles/Money.h"
 #include "datafiles/NumberFormat.h"
+#include "datafiles/RecordView.h"
+#include "datafiles/Records.h"
 #include "datafiles/TextFields.h"
 #include "paylist/PayablesRun.h"
 #include "paylist/ReportTotals.h"
 #include "toolkit/Cues.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/ReportLine.h"
+#include "toolkit/RunCounters.h"
 #include "toolkit/RunStop.h"
 #include "toolkit/ScreenText.h"
 
@@ -24,47 +29,95 @@ std::string Amount(Cents amount, AmountFormat format) {
   return FormatAmount(amount, format);
 }
 
-std::string RecordNumber(long n) {
-  return FormatNumber(static_cast<double>(n));
-}
+// The items a report shows at every bill: its running totals on the message line, and on
+// paper the bill it prints.
+enum ReportItem : std::size_t { kTotalsItem, kPrintedItem };
 
-void ShowTotals(Console& console, const ReportTotals& totals) {
+// What a report lays out at every bill, in room kept from one bill to the next.
+struct ReportLayout {
+  explicit ReportLayout(Console& console)
+      : items(console, {{kMessageLine, kTotalColumn, ""}, {20, 12, "Printing Record# "}}) {}
+
   // Each total keeps a blank before the next text, the last one clear of the frame.
-  const std::string total =
-      "Total: " + FormatAmountIn(totals.total, AmountFormat::kFloatingDollar, 12);
-  const std::string selected =
-      "Selected: " + FormatAmountIn(totals.selected, AmountFormat::kFloatingDollar, 14);
-  constexpr int kTotalColumn = 35;
-  const std::string line = LaidOut({{kTotalColumn, total}, {55, selected}});
-  WriteAt(console, kMessageLine, kTotalColumn, std::string_view(line).substr(kTotalColumn - 1));
-}
+  void SetTotals(const ReportTotals& totals) {
+    totalText = "Total: ";
+    totalText += total.FormatIn(totals.total, AmountFormat::kFloatingDollar, 12);
+    selectedText = "Selected: ";
+    selectedText += selected.FormatIn(totals.selected, AmountFormat::kFloatingDollar, 14);
+    const std::string_view shown = LayOut(line, {{kTotalColumn, totalText}, {55, selectedText}});
+    items.SetText(kTotalsItem, shown.substr(kTotalColumn - 1));
+  }
 
-void PrintDetail(PayablesRun& run, long n, const PayableRecord& bill) {
-  const std::string amount = Amount(CentsValue(bill.amountDue), AmountFormat::kFloatingDollarComma);
-  run.paper->Line(LaidOut({{1, RecordNumber(n)},
-                           {7, bill.vendorNumber},
-                           {13, bill.vendorName},
-                           {50, bill.accountNumber},
-                           {80, amount},
-                           {96, bill.dueDate},
-                           {113, bill.payCode}}));
-  WriteAt(run.console, 20, 12, "Printing Record# " + RecordNumber(n));
+  static constexpr int kTotalColumn = 35;
+
+  RunCounters items;
+  std::string line;
+  std::string totalText;
+  std::string selectedText;
+  AmountText total;
+  AmountText selected;
+  NumberText number;
+  AmountText amount;
+};
+
+// The fields a report shows of a bill, as they stand in its bytes, its pay code upper-cased.
+struct ReportedBill {
+  explicit ReportedBill(std::string_view bytes)
+      : vendorNumber(BytesOf(bytes, kVendorNumber)),
+        vendorName(BytesOf(bytes, kVendorName)),
+        accountNumber(BytesOf(bytes, kAccountNumber)),
+        amountDue(BytesOf(bytes, kAmountDue)),
+        dueDate(BytesOf(bytes, kDueDate)),
+        payCode(UpperCase(BytesOf(bytes, kPayCode)[0])) {}
+
+  std::string_view PayCode() const { return {&payCode, 1}; }
+
+  static inline const RecordField<PayableRecord> kVendorNumber =
+      FieldOf(&PayableRecord::vendorNumber);
+  static inline const RecordField<PayableRecord> kVendorName = FieldOf(&PayableRecord::vendorName);
+  static inline const RecordField<PayableRecord> kAccountNumber =
+      FieldOf(&PayableRecord::accountNumber);
+  static inline const RecordField<PayableRecord> kAmountDue = FieldOf(&PayableRecord::amountDue);
+  static inline const RecordField<PayableRecord> kDueDate = FieldOf(&PayableRecord::dueDate);
+  static inline const RecordField<PayableRecord> kPayCode = FieldOf(&PayableRecord::payCode);
+
+  std::string_view vendorNumber;
+  std::string_view vendorName;
+  std::string_view accountNumber;
+  std::string_view amountDue;
+  std::string_view dueDate;
+  char payCode;
+};
+
+void PrintDetail(PayablesRun& run, ReportLayout& layout, long n, const ReportedBill& bill) {
+  const std::string_view amount =
+      layout.amount.Format(CentsValue(bill.amountDue), AmountFormat::kFloatingDollarComma);
+  run.paper->Line(LayOut(layout.line, {{1, layout.number.Format(static_cast<double>(n))},
+                                       {7, bill.vendorNumber},
+                                       {13, bill.vendorName},
+                                       {50, bill.accountNumber},
+                                       {80, amount},
+                                       {96, bill.dueDate},
+                                       {113, bill.PayCode()}}));
+  layout.items.Set(kPrintedItem, n);
   if (run.CountPrinted()) PrintPaperHead(run);
 }
 
-void ListDetail(PayablesRun& run, long n, const PayableRecord& bill) {
+void ListDetail(PayablesRun& run, ReportLayout& layout, long n, const ReportedBill& bill) {
   Console& console = run.console;
+  // The listed lines are the screen itself: the totals are written before each.
+  layout.items.Show();
   // Up to a blank before the code.
   constexpr std::size_t kAmountRoom = 11;
   const std::string amount =
       FormatAmountIn(CentsValue(bill.amountDue), AmountFormat::kFloatingDollar, kAmountRoom);
-  const std::string line = LaidOut({{2, RecordNumber(n)},
+  const std::string line = LaidOut({{2, FormatNumber(static_cast<double>(n))},
                                     {7, bill.vendorNumber},
                                     {13, bill.vendorName},
                                     {44, bill.dueDate},
                                     {54, bill.accountNumber.substr(0, 9)},
                                     {63, amount},
-                                    {75, bill.payCode}});
+                                    {75, bill.PayCode()}});
   WriteAt(console, kFirstListedRow + run.screenPages.linesOnPage, 2,
           std::string_view(line).substr(1));
   if (!run.screenPages.Count()) return;
@@ -125,24 +178,30 @@ void RunReport(PayListProgram& program, Report report) {
   if (run.Printing()) PrintPaperHead(run);
 
   ReportTotals totals;
-  ShowTotals(program.console, totals);
+  ReportLayout layout(program.console);
+  layout.SetTotals(totals);
+  layout.items.Show();
   const long count = report == Report::kByDueDate ? static_cast<long>(program.dueDateOrder.size())
                                                   : program.payablesFile->Count();
-  RecordPassReader<PayableRecord> payables(*program.payablesFile);
+  // In due-date order the bills are read all over the file: from memory, not a read each, and
+  // asked for a few bills ahead.
+  const RecordView payables(program.payablesFile->Records());
+  constexpr long kReadAhead = 16;
   for (long p = 1; p <= count && !StopRequested(program.console); ++p) {
+    if (p + kReadAhead <= count) payables.Prefetch(RecordAt(program, report, p + kReadAhead));
     const long n = RecordAt(program, report, p);
-    PayableRecord bill = payables.Read(n);
-    bill.payCode = UpperCase(bill.payCode);
-    if (report != Report::kAllFileData && (bill.payCode == "D" || bill.payCode == "X")) continue;
-    totals.Count(bill);
-    ShowTotals(program.console, totals);
-    if (report == Report::kSelected && bill.payCode != "P") continue;
+    const ReportedBill bill(payables.Read(n));
+    if (report != Report::kAllFileData && (bill.payCode == 'D' || bill.payCode == 'X')) continue;
+    totals.Count(bill.amountDue, bill.payCode);
+    layout.SetTotals(totals);
+    if (report == Report::kSelected && bill.payCode != 'P') continue;
     if (run.Printing()) {
-      PrintDetail(run, n, bill);
+      PrintDetail(run, layout, n, bill);
     } else {
-      ListDetail(run, n, bill);
+      ListDetail(run, layout, n, bill);
     }
   }
+  layout.items.Show();
   if (run.Printing()) {
     EndPrintedReport(run, totals);
   } else {

@@ -2,10 +2,10 @@
 
 namespace duebook {
 
-void ReportTotals::Count(const PayableRecord& bill) {
-  const Cents amount = CentsValue(bill.amountDue);
+void ReportTotals::Count(std::string_view amountDue, char payCode) {
+  const Cents amount = CentsValue(amountDue);
   total = AddCents(total, amount);
-  if (bill.payCode == "P") selected = AddCents(selected, amount);
+  if (payCode == 'P') selected = AddCents(selected, amount);
 }
 
 }  // namespace duebook

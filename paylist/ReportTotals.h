@@ -1,7 +1,8 @@
 #pragma once
 
+#include <string_view>
+
 #include "datafiles/Money.h"
-#include "datafiles/Records.h"
 
 namespace duebook {
 
@@ -11,8 +12,8 @@ struct ReportTotals {
   Cents total = 0;
   Cents selected = 0;  // the bills coded "P"
 
-  // Adds a counted bill whose pay code has been upper-cased.
-  void Count(const PayableRecord& bill);
+  // Adds a counted bill: its amount due as stored and its pay code upper-cased.
+  void Count(std::string_view amountDue, char payCode);
 };
 
 }  // namespace duebook

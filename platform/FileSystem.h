@@ -11,6 +11,15 @@
 
 namespace duebook {
 
+// The bytes of a file in memory, read-only, as they stood when the view was made: a reader that
+// takes records in any order reads them without a call each. Valid while the object lives.
+class FileView {
+ public:
+  virtual ~FileView() = default;
+  // The bytes viewed, from the start of the file.
+  virtual std::string_view Bytes() const = 0;
+};
+
 // An open file with random access. Every failure throws PlatformError.
 class RandomAccessFile {
  public:
@@ -22,6 +31,11 @@ class RandomAccessFile {
   // Reads up to size bytes at offset into buffer and returns how many were read: fewer than
   // size only at the end of the file.
   virtual std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size) = 0;
+
+  // The first length bytes of the file (at most its length) as a view. Writes to the file
+  // while the view lives may or may not show in it; the file must not be cut shorter than
+  // length while the view lives. The view may outlive this object.
+  virtual std::unique_ptr<FileView> View(std::uint64_t length) = 0;
 
   // Writes all of data at offset, growing the file if needed. On failure part of the data may
   // have been written.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <stdexcept>
 #include <span>
 #include <string>
 #include <utility>
@@ -36,6 +37,16 @@ std::vector<std::size_t> ExchangeSort(std::vector<std::string> keys) {
 
 using Positions = std::vector<std::size_t>;
 
+// KeySort of the keys, as wide as the longest of them.
+Positions Sorted(std::span<const std::string> keys) {
+  std::size_t width = 0;
+  for (const std::string& key : keys) width = std::max(width, key.size());
+  SortKeys sortKeys(width);
+  sortKeys.Reserve(keys.size());
+  for (const std::string& key : keys) sortKeys.Add(key);
+  return KeySort(std::move(sortKeys));
+}
+
 TEST(KeySortTest, GivesTheExchangeSortOrderOnRandomKeysWithManyDuplicates) {
   std::mt19937 random(20261222);
   // A small alphabet of blanks, digits, both cases and a byte above 127 makes many equal keys
@@ -49,27 +60,27 @@ TEST(KeySortTest, GivesTheExchangeSortOrderOnRandomKeysWithManyDuplicates) {
         key += alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
       }
     }
-    ASSERT_EQ(KeySort(keys), ExchangeSort(keys)) << "round " << round;
+    ASSERT_EQ(Sorted(keys), ExchangeSort(keys)) << "round " << round;
   }
 }
 
 TEST(KeySortTest, OrdersByCharacterCode) {
   const std::vector<std::string> keys = {"V0100", "V12  ",    "V0012", "v0001",
                                          "SMITH", "SMITHSON", "SMITH"};
-  EXPECT_EQ(KeySort(keys), (Positions{4, 6, 5, 2, 0, 1, 3}));
+  EXPECT_EQ(Sorted(keys), (Positions{4, 6, 5, 2, 0, 1, 3}));
 }
 
 TEST(KeySortTest, SortsOnlyTheFirstNKeys) {
   const std::vector<std::string> keys = {"C", "B", "A"};
-  EXPECT_EQ(KeySort(std::span(keys).first(2)), (Positions{1, 0}));
-  EXPECT_EQ(KeySort(std::span(keys).first(1)), (Positions{0}));
-  EXPECT_EQ(KeySort(std::span(keys).first(0)), Positions{});
+  EXPECT_EQ(Sorted(std::span(keys).first(2)), (Positions{1, 0}));
+  EXPECT_EQ(Sorted(std::span(keys).first(1)), (Positions{0}));
+  EXPECT_EQ(Sorted(std::span(keys).first(0)), Positions{});
 }
 
 TEST(KeySortTest, SortsPastTheOldLimitOf399) {
   std::vector<std::string> keys;
   for (int i = 1000; i > 0; --i) keys.push_back(std::to_string(100000 + i));
-  const Positions order = KeySort(keys);
+  const Positions order = Sorted(keys);
   ASSERT_EQ(order.size(), 1000u);
   EXPECT_EQ(order[0], 999u);
   EXPECT_EQ(order[999], 0u);
@@ -88,7 +99,7 @@ TEST(KeySortTest, KeepsTheByteComparisonOrderWhereFixedWidthBytesCouldMisleadIt)
       {"V0012"s, "V0012 "s, "V0012"s, "V001"s, "V0012\x01"s},
   };
   for (const std::vector<std::string>& keys : cases) {
-    EXPECT_EQ(KeySort(keys), ExchangeSort(keys));
+    EXPECT_EQ(Sorted(keys), ExchangeSort(keys));
   }
 }
 
@@ -111,8 +122,62 @@ TEST(KeySortTest, GivesTheStableByteOrderOnLongKeysOfEveryByte) {
     for (std::size_t i = 0; i < n; ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
                      [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
-    ASSERT_EQ(KeySort(std::span(keys).first(n)), order) << "round " << round;
+    ASSERT_EQ(Sorted(std::span(keys).first(n)), order) << "round " << round;
   }
+}
+
+// Many keys that share long prefixes and equal keys in long runs: ranges big enough to be sorted
+// by their bytes, down to the columns the keys share and to the positions of equal keys.
+TEST(KeySortTest, GivesTheStableOrderOnLargeRangesOfSharedPrefixesAndEqualKeys) {
+  std::mt19937 random(29);
+  std::vector<std::string> keys(20000);
+  for (std::string& key : keys) {
+    const int pick = std::uniform_int_distribution<int>(0, 40)(random);
+    key = "PAYEE " + std::to_string(pick) + std::string(pick % 3 == 0 ? 20 : 3, ' ');
+  }
+  std::vector<std::size_t> order(keys.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+  EXPECT_EQ(Sorted(keys), order);
+}
+
+// The keys split in two at split, each part sorted on its own and the two merged.
+Positions SortedInTwo(std::span<const std::string> keys, std::size_t split, std::size_t width) {
+  SortKeys first(width);
+  SortKeys second(width);
+  for (std::size_t i = 0; i < keys.size(); ++i) (i < split ? first : second).Add(keys[i]);
+  first.Sort();
+  second.Sort();
+  return MergedOrder(std::move(first), std::move(second));
+}
+
+// Two halves sorted apart and merged give the order of one sort of all: equal keys on both
+// sides keep file order, a key that begins another stays before it, and either half may be
+// empty.
+TEST(KeySortTest, TwoHalvesMergedGiveTheOrderOfOneSort) {
+  using namespace std::string_literals;
+  std::mt19937 random(7);
+  std::vector<std::string> keys(500);
+  for (std::string& key : keys) {
+    key = std::string(std::uniform_int_distribution<std::size_t>(0, 3)(random), 'A');
+    if (key.size() == 3) key += static_cast<char>(std::uniform_int_distribution<int>(0, 2)(random));
+  }
+  for (std::size_t split : {std::size_t{0}, std::size_t{1}, std::size_t{250}, std::size_t{499},
+                            std::size_t{500}}) {
+    EXPECT_EQ(SortedInTwo(keys, split, 4), Sorted(keys)) << "split at " << split;
+  }
+  const std::vector<std::string> beginsAnother = {"AB"s, "AB\0"s, "A"s, "AB\0"s, "AB"s, "A"s};
+  EXPECT_EQ(SortedInTwo(beginsAnother, 3, 3), ExchangeSort(beginsAnother));
+  EXPECT_THROW(MergedOrder(SortKeys(3), SortKeys(4)), std::invalid_argument);
+}
+
+TEST(KeySortTest, RefusesAKeyWiderThanItsSortAndASortWiderThanTheLongestKey) {
+  SortKeys keys(4);
+  keys.Add("ABCD");
+  EXPECT_THROW(keys.Add("ABCDE"), std::invalid_argument);
+  EXPECT_EQ(keys.Count(), 1u);
+  EXPECT_THROW(SortKeys(SortKeys::kLongestKey + 1), std::invalid_argument);
 }
 
 }  // namespace

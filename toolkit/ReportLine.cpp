@@ -16,13 +16,19 @@ std::string_view Visible(std::string_view text) {
   return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
 }
 
-std::string Joined(const std::vector<Placement>& placed) {
-  std::string line;
+// Where a text stands after a line that ends at end: at its column, or one blank after the
+// text before it when that one reaches the column already.
+std::size_t StartAfter(std::size_t end, int column) {
+  const std::size_t before = static_cast<std::size_t>(column - 1);
+  return end <= before ? before : end + 1;
+}
+
+void Join(std::string& line, const std::vector<Placement>& placed) {
+  line.clear();
   for (const Placement& item : placed) {
     line.resize(item.start, ' ');
     line += item.text;
   }
-  return line;
 }
 
 // Moves the texts left from the end until the last visible character stands at width; false
@@ -46,18 +52,34 @@ bool PulledBack(std::vector<Placement>& placed, std::size_t width) {
 
 std::string LaidOut(std::initializer_list<std::pair<int, std::string_view>> items,
                     std::size_t lastColumn) {
+  std::string line;
+  LayOut(line, items, lastColumn);
+  return line;
+}
+
+std::string_view LayOut(std::string& line,
+                        std::initializer_list<std::pair<int, std::string_view>> items,
+                        std::size_t lastColumn) {
+  line.clear();
+  for (const auto& [column, text] : items) {
+    line.resize(StartAfter(line.size(), column), ' ');
+    line += text;
+  }
+  if (lastColumn == kUnboundedLine || Visible(line).size() <= lastColumn) return line;
+  // Too long for its last column: the texts' places are worked out again to pull them back.
   std::vector<Placement> placed;
   std::size_t end = 0;
   for (const auto& [column, text] : items) {
-    const std::size_t before = static_cast<std::size_t>(column - 1);
-    const std::size_t start = end <= before ? before : end + 1;
+    const std::size_t start = StartAfter(end, column);
     placed.push_back({start, text});
     end = start + text.size();
   }
-  std::string line = Joined(placed);
-  if (lastColumn == kUnboundedLine || Visible(line).size() <= lastColumn) return line;
-  if (!PulledBack(placed, lastColumn)) return std::string(Visible(line).substr(0, lastColumn));
-  return Joined(placed);
+  if (PulledBack(placed, lastColumn)) {
+    Join(line, placed);
+  } else {
+    line.resize(lastColumn);
+  }
+  return line;
 }
 
 }  // namespace duebook

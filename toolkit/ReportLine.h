@@ -22,4 +22,10 @@ inline constexpr std::size_t kUnboundedLine = 0;
 std::string LaidOut(std::initializer_list<std::pair<int, std::string_view>> items,
                     std::size_t lastColumn = kUnboundedLine);
 
+// The same line laid out in line, whose room is kept from one line to the next, so that a run
+// that prints a line a record makes no allocation for each; the line as laid out.
+std::string_view LayOut(std::string& line,
+                        std::initializer_list<std::pair<int, std::string_view>> items,
+                        std::size_t lastColumn = kUnboundedLine);
+
 }  // namespace duebook

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace duebook {
 namespace {
 
@@ -13,6 +15,18 @@ TEST(ReportLineTest, TextsStandAtTheirColumnsUnlessTheOneBeforeReachesIt) {
   // column again once there is room.
   EXPECT_EQ(LaidOut({{1, "ABCDE"}, {4, "F"}, {8, "G"}, {11, "H"}}), "ABCDE FG  H");
   EXPECT_EQ(LaidOut({}), "");
+}
+
+// A line kept for a whole run and laid out again gives each line as a fresh one does: a short
+// line after a long one, and one pulled back or cut after one that fit.
+TEST(ReportLineTest, ALineLaidOutAgainInTheSameRoomIsTheNewLineAlone) {
+  std::string line;
+  EXPECT_EQ(LayOut(line, {{1, "ABCDEFGHIJ"}, {14, "12.50"}}), "ABCDEFGHIJ   12.50");
+  EXPECT_EQ(LayOut(line, {{3, "AB"}}), "  AB");
+  EXPECT_EQ(LayOut(line, {{1, "NAME      "}, {12, "DATE"}, {17, "%$12345.00"}}, 22),
+            "NAME   DATE %$12345.00");
+  EXPECT_EQ(LayOut(line, {{1, "ABCDEF"}, {4, "GHIJ"}}, 8), "ABCDEF G");
+  EXPECT_EQ(line, "ABCDEF G") << "the view and the line differ";
 }
 
 TEST(ReportLineTest, ALineWithALastColumnIsPulledBackRatherThanRunPastIt) {

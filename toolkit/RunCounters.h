@@ -3,44 +3,57 @@
 #include <chrono>
 #include <cstddef>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "datafiles/NumberFormat.h"
 
 namespace duebook {
 
 class Console;
 
-// The counters a long run shows as it goes ("Reading Record#:  12 " at its place). Formatting
-// and writing a counter costs more than reading or writing a record, and a terminal shows the
-// screen at most some thirty times a second, so a number set is written about that often, and
-// at once by Show, which the run calls before it shows anything else, pauses, asks or ends.
-// Within a run a counter only grows, so its last text covers every earlier one; the counters
-// are written in the order they were set, so the cursor ends where it would have.
+// The items a long run shows at every record: counters ("Reading Record#:  12 " at their
+// place), the record it prints, its running totals. Formatting and writing an item costs more
+// than reading or writing a record, and a terminal shows the screen at most some thirty times
+// a second, so an item set is written about that often, and at once by Show, which the run
+// calls before it shows anything else, sounds, pauses, asks or ends.
+//
+// What Show writes is what writing every text as it was set would have left: a text shorter
+// than one set before it since the last Show leaves the end of the longer one standing, and the
+// items are written in the order they were last set, so the cursor ends where it would have.
 class RunCounters {
  public:
   struct Place {
     int row;
     int column;
-    std::string_view label;
+    std::string_view label;  // written before every text of the item
   };
 
   RunCounters(Console& console, std::initializer_list<Place> places);
 
-  // Sets counter which (its place in the list) to number.
+  // Sets item which (its place in the list) to the label and the number as FormatNumber
+  // writes it.
   void Set(std::size_t which, long number);
 
-  // Writes every counter set since it was last written.
+  // Sets item which to the label and text.
+  void SetText(std::size_t which, std::string_view text);
+
+  // Writes every item set since it was last written.
   void Show();
 
  private:
   struct Counter {
     Place place;
-    long number = 0;
-    long setAt = 0;  // when it was set, in Set calls; 0 once written
+    std::string shown;       // the label and the texts set since the last Show, each over the
+                             // ones before it
+    std::size_t length = 0;  // of the label and the last text
+    long setAt = 0;          // when it was last set, in sets; 0 once written
   };
 
   Console& console_;
   std::vector<Counter> counters_;
+  NumberText number_;
   long sets_ = 0;
   std::chrono::steady_clock::time_point shownAt_ = std::chrono::steady_clock::now();
 };

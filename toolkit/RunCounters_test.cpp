@@ -51,6 +51,25 @@ TEST_F(RunCountersTest, OnlyTheCountersSetSinceTheLastShowAreWritten) {
   EXPECT_EQ(Row(14).substr(0, 7), "covered");
 }
 
+// A record number in sorted order goes up and down, and a total may shrink: a shorter text
+// leaves the end of a longer one set since the last Show standing, as writing each would have,
+// with the cursor behind the last; after a Show it is written over what the screen shows.
+TEST_F(RunCountersTest, AShorterTextLeavesTheEndOfALongerOneAsWritingEachWould) {
+  counters.Set(0, 12345);
+  counters.SetText(1, "$1234.50");
+  counters.SetText(1, "$5.00");
+  counters.Set(0, 7);
+  counters.Show();
+  EXPECT_EQ(Row(12), "Reading Record#:  7 345       ");
+  EXPECT_EQ(Row(14), "Writing Record#: $5.00.50     ");
+  EXPECT_EQ(machine.screen.CursorRow(), 12);
+  EXPECT_EQ(machine.screen.CursorColumn(), 10 + 20);
+  counters.Set(0, 99);
+  counters.Show();
+  EXPECT_EQ(Row(12), "Reading Record#:  99 45       ");
+  EXPECT_EQ(machine.screen.CursorColumn(), 10 + 21);
+}
+
 // A run that goes on shows its counters by itself, about thirty times a second, so that a
 // terminal presenting the screen meanwhile shows them moving.
 TEST_F(RunCountersTest, ALongRunShowsItsCountersAsItGoes) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "datafiles/Records.h"
+#include "datafiles/RecordView.h"
 
 namespace duebook {
 
@@ -16,24 +18,21 @@ struct SortPassSettings {
   bool centresMessages;       // "Begin Sort..." and "Done..." centred, else at column 3
 };
 
-// What SortPass does, over count records whose keys keyOfRecord gives by record number, asked
-// in ascending order.
-std::vector<long> SortRecordKeys(Console& console, long count,
-                                 const std::function<std::string(long)>& keyOfRecord,
-                                 const SortPassSettings& settings);
+// What a sort takes of each record: keyOf(record's bytes, key) puts into key (emptied first)
+// the record's key, at most keyWidth bytes, laid out from the bytes without unpacking them.
+struct SortKeyOf {
+  std::size_t keyWidth;
+  std::function<void(std::string_view, std::string&)> keyOf;
+};
 
-// Reads the key of every record of file (keyOf of the record) in one pass, a block of records at
-// a time, and sorts the keys with KeySort: the record numbers in the order of their keys, those
-// with equal keys in file order. The pass asks StopRequested before each record; a stopped pass
-// gives no record numbers. "Begin Sort..." is shown on the message line before the sort and
-// "Done..." after it, followed by the short pause.
-template <typename Record, typename KeyOf>
-std::vector<long> SortPass(Console& console, TypedRecordFile<Record>& file, KeyOf keyOf,
-                           const SortPassSettings& settings) {
-  RecordPassReader<Record> records(file);
-  return SortRecordKeys(
-      console, records.Count(), [&](long n) { return std::string(keyOf(records.Read(n))); },
-      settings);
-}
+// Reads the key of every record of records in one pass and sorts the keys with KeySort: the
+// record numbers in the order of their keys, those with equal keys in file order. Only the
+// keys, of one width, are held while it sorts. In a file of some thousands of records the keys
+// of the second half are read and sorted on a second thread meanwhile, and the two halves
+// merged. The pass asks StopRequested before each record;
+// a stopped pass gives no record numbers. "Begin Sort..." is shown on the message line before
+// the sort and "Done..." after it, followed by the short pause.
+std::vector<long> SortPass(Console& console, const RecordView& records, const SortKeyOf& key,
+                           const SortPassSettings& settings);
 
 }  // namespace duebook

@@ -8,12 +8,20 @@
 namespace duebook {
 namespace {
 
-// The sort key of a vendor. The numeric order is the text order of (the end of) the vendor
-// number field, not an order of numbers.
-std::string KeyOf(const VendorRecord& vendor, VendorSort sort, std::size_t numericKeyLength) {
-  if (sort == VendorSort::kAlpha) return vendor.vendorName;
-  const std::string& number = vendor.vendorNumber;
-  return number.substr(number.size() - std::min(number.size(), numericKeyLength));
+// The sort key of a vendor from its record's bytes. The numeric order is the text order of (the
+// end of) the vendor number field, not an order of numbers.
+SortKeyOf KeyOf(VendorSort sort, std::size_t numericKeyLength) {
+  if (sort == VendorSort::kAlpha) {
+    const RecordField<VendorRecord> name = FieldOf(&VendorRecord::vendorName);
+    return {name.width, [name](std::string_view vendor, std::string& key) {
+              key.assign(BytesOf(vendor, name));
+            }};
+  }
+  const RecordField<VendorRecord> number = FieldOf(&VendorRecord::vendorNumber);
+  const std::size_t width = std::min(number.width, numericKeyLength);
+  return {width, [number, width](std::string_view vendor, std::string& key) {
+            key.assign(BytesOf(vendor, number).substr(number.width - width));
+          }};
 }
 
 }  // namespace
@@ -35,12 +43,9 @@ VendorSequence FileOrder(long count) {
 VendorSequence SortVendors(VendorListingContext& context, VendorSort sort) {
   const bool alpha = sort == VendorSort::kAlpha;
   context.NewScreen(alpha ? "ALPHA SORT" : "NUMERIC SORT");
-  std::vector<long> sorted = SortPass(
-      context.console, context.vendors,
-      [&](const VendorRecord& vendor) {
-        return KeyOf(vendor, sort, context.settings.numericKeyLength);
-      },
-      context.settings.sortPass);
+  std::vector<long> sorted =
+      SortPass(context.console, RecordView(context.vendors.Records()),
+               KeyOf(sort, context.settings.numericKeyLength), context.settings.sortPass);
   context.UseListColours();
   context.NewScreen(context.settings.sortedTitle);
   const long count = static_cast<long>(sorted.size());

@@ -155,6 +155,7 @@ class VendorsDeletedUnderThePack : public FileSystem {
       }
       return size;
     }
+    std::unique_ptr<FileView> View(std::uint64_t length) override { return file_->View(length); }
     void WriteAt(std::uint64_t offset, std::string_view data) override {
       file_->WriteAt(offset, data);
     }

@@ -82,6 +82,10 @@ class FaultInjectingFile : public RandomAccessFile {
     owner_.Step("read " + name_);
     return base_->ReadAt(offset, buffer, size);
   }
+  std::unique_ptr<FileView> View(std::uint64_t length) override {
+    owner_.Step("view " + name_);
+    return base_->View(length);
+  }
   void WriteAt(std::uint64_t offset, std::string_view data) override {
     owner_.Step("write " + name_, name_);
     if (!data.empty()) log_->BeforeWrite(*base_, offset, data.size());

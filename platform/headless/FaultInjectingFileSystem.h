@@ -38,7 +38,7 @@ class UndoLog;
 
 // Wraps a real file system and fails chosen operations. Every call counts as one operation,
 // on the file system and on the files it opened alike (Open, Exists, Rename, Remove, Copy,
-// LinkOrCopy, SharesData, CreateFolder, ListFolder, RemoveFolder, Length, ReadAt, WriteAt,
+// LinkOrCopy, SharesData, CreateFolder, ListFolder, RemoveFolder, Length, ReadAt, View, WriteAt,
 // Truncate, Sync), numbered from 1.
 //
 // To undo at a crash what was not synced, the injector keeps an undo log for each file under

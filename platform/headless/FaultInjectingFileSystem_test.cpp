@@ -81,6 +81,17 @@ TEST_F(FaultInjectingFileSystemTest, OnlyTheChosenOperationFails) {
   EXPECT_EQ(files.OperationCount(), 3);
 }
 
+TEST_F(FaultInjectingFileSystemTest, AViewIsAnOperationThatCanFailAndShowsTheFile) {
+  directory.WriteFile("HIST.DAT", "checks");
+  auto file = files.Open("HIST.DAT");
+  files.FailOperation(2, ErrorCode::DeviceIoError);
+  EXPECT_EQ(FailureOf([&] { file->View(6); }), ErrorCode::DeviceIoError);
+  EXPECT_EQ(file->View(6)->Bytes(), "checks");
+  EXPECT_EQ(files.OperationCount(), 3);
+  files.CrashAtOperation(4);
+  EXPECT_THROW(file->View(6), SimulatedCrash);
+}
+
 TEST_F(FaultInjectingFileSystemTest, ACrashStopsTheRunWithEarlierWritesOnDisk) {
   files.CrashAtOperation(3);
   auto file = files.Open("PAY.DAT");

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,26 @@
 
 namespace duebook {
 namespace {
+
+// A file mapped into memory read-only and shared, so that its pages are those of the page cache
+// and take no memory of the process's own.
+class MappedView : public FileView {
+ public:
+  MappedView(void* start, std::size_t length) : start_(start), length_(length) {}
+  ~MappedView() override {
+    if (length_ > 0) ::munmap(start_, length_);
+  }
+  MappedView(const MappedView&) = delete;
+  MappedView& operator=(const MappedView&) = delete;
+
+  std::string_view Bytes() const override {
+    return {static_cast<const char*>(start_), length_};
+  }
+
+ private:
+  void* start_;
+  std::size_t length_;
+};
 
 class PosixFile : public RandomAccessFile {
  public:
@@ -41,6 +62,16 @@ class PosixFile : public RandomAccessFile {
       done += static_cast<std::size_t>(n);
     }
     return done;
+  }
+
+  std::unique_ptr<FileView> View(std::uint64_t length) override {
+    // An empty mapping is refused by the system; an empty view needs none.
+    if (length == 0) return std::make_unique<MappedView>(nullptr, 0);
+    // Populated at once: a view is made to be read whole, and one call maps every page.
+    void* start = ::mmap(nullptr, static_cast<std::size_t>(length), PROT_READ,
+                         MAP_SHARED | MAP_POPULATE, fd_, 0);
+    if (start == MAP_FAILED) ThrowFromErrno(errno, "map " + path_);
+    return std::make_unique<MappedView>(start, static_cast<std::size_t>(length));
   }
 
   void WriteAt(std::uint64_t offset, std::string_view data) override {

@@ -96,6 +96,33 @@ TEST_F(PosixFileSystemTest, ReadAtIsShortOnlyAtTheEnd) {
   }
 }
 
+TEST_F(PosixFileSystemTest, AViewHoldsTheFirstBytesAskedForAndOutlivesItsFile) {
+  directory.WriteFile("F.DAT", "hello world");
+  auto file = files.Open("F.DAT");
+  const std::unique_ptr<FileView> whole = file->View(11);
+  const std::unique_ptr<FileView> start = file->View(5);
+  const std::unique_ptr<FileView> empty = file->View(0);
+  file.reset();
+  EXPECT_EQ(whole->Bytes(), "hello world");
+  EXPECT_EQ(start->Bytes(), "hello");
+  EXPECT_EQ(empty->Bytes(), "");
+}
+
+TEST_F(PosixFileSystemTest, AViewTakesNoDescriptorAndGivesBackItsMapping) {
+  directory.WriteFile("F.DAT", std::string(1 << 16, 'x'));
+  const long before = OpenDescriptors();
+  {
+    auto file = files.Open("F.DAT");
+    const std::unique_ptr<FileView> view = file->View(1 << 16);
+    file.reset();
+    EXPECT_EQ(OpenDescriptors(), before);
+    EXPECT_EQ(view->Bytes().find_first_not_of('x'), std::string_view::npos);
+  }
+  // Mapped again and again, as every sorted listing maps its file: an unmapped view leaves
+  // nothing behind that would run the process out of address space.
+  for (int i = 0; i < 2000; ++i) files.Open("F.DAT")->View(1 << 16);
+}
+
 TEST_F(PosixFileSystemTest, WriteAtOverwritesAndGrows) {
   directory.WriteFile("F.DAT", "hello");
   auto file = files.Open("F.DAT");
