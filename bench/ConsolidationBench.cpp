@@ -87,7 +87,7 @@ void BM_ConsolidationAgainstCopyAndSync(benchmark::State& state) {
     machine->files.Copy(filenames::kPayables, "COPY.DAT");
     ratio.AddAnchor(copying.Seconds());
     // The program's menu, its consolidation menu, the run started, and out of the program.
-    const KeyToScreenTimes consolidating = TimeFromKeyToScreen(*machine, "checkrun", "516", 2);
+    const KeyToScreenTimes consolidating = TimeFromKeyToScreen(*machine, "checkrun", "516", {.startingKey = 2});
     ratio.AddMeasured(consolidating.seconds);
     state.SetIterationTime(consolidating.seconds);
     pausedSeconds = consolidating.pausedSeconds;

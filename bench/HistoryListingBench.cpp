@@ -12,7 +12,7 @@
 
 #include "bench/BenchMachine.h"
 #include "bench/BenchSize.h"
-#include "bench/RunTiming.h"
+#include "bench/SortedListingTiming.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/Records.h"
 #include "datafiles/TextFields.h"
@@ -75,13 +75,13 @@ void BM_PrintHistoryByVendorNameAgainstSort(benchmark::State& state) {
   TimeSortedListingAgainstSort<HistoryRecord>(
       state, kChecks,
       [](long count) {
-        // The sort order is key 3; the last screen waits for key 5.
-        auto machine = std::make_unique<TimedRunMachine>(3, 5);
+        // The sort order is the 4th key; the last screen waits for the 6th.
+        auto machine = std::make_unique<BenchMachine>();
         WriteHistory(machine->files, count);
         machine->RegisterAlone("histfile", RunHistFile);
         return machine;
       },
-      NameCheckSortKey, "histfile", kPrintByVendorName, 1.5);
+      NameCheckSortKey, "histfile", kPrintByVendorName, {.startingKey = 4, .endingKey = 6}, 1.5);
 }
 BENCHMARK(BM_PrintHistoryByVendorNameAgainstSort)
     ->Iterations(5)

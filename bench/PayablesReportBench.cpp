@@ -12,7 +12,7 @@
 
 #include "bench/BenchMachine.h"
 #include "bench/BenchSize.h"
-#include "bench/RunTiming.h"
+#include "bench/SortedListingTiming.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/Records.h"
 #include "datafiles/TextFields.h"
@@ -78,13 +78,13 @@ void BM_PrintReportByDueDateAgainstSort(benchmark::State& state) {
   TimeSortedListingAgainstSort<PayableRecord>(
       state, BenchSize(1'000'000L, 1'000L),
       [](long count) {
-        // P is key 2; the last screen waits for key 5.
-        auto machine = std::make_unique<TimedRunMachine>(2, 5);
+        // P is the 3rd key; the last screen waits for the 6th.
+        auto machine = std::make_unique<BenchMachine>();
         WritePayables(machine->files, count);
         machine->RegisterAlone("paylist", RunPayList);
         return machine;
       },
-      DueDateSortKey, "paylist", kPrintByDueDate, 1.5);
+      DueDateSortKey, "paylist", kPrintByDueDate, {.startingKey = 3, .endingKey = 6}, 1.5);
 }
 BENCHMARK(BM_PrintReportByDueDateAgainstSort)
     ->Iterations(5)

@@ -84,7 +84,7 @@ void BM_PackAgainstCopyAndSync(benchmark::State& state) {
     machine->files.Copy(filenames::kVendors, "COPY.DAT");
     ratio.AddAnchor(copying.Seconds());
     // The program's menu, its pack item, the pack started, and out of the program.
-    const KeyToScreenTimes packing = TimeFromKeyToScreen(*machine, "vendfile", "415", 2);
+    const KeyToScreenTimes packing = TimeFromKeyToScreen(*machine, "vendfile", "415", {.startingKey = 2});
     ratio.AddMeasured(packing.seconds);
     state.SetIterationTime(packing.seconds);
     state.counters["pausedSeconds"] = packing.pausedSeconds;
