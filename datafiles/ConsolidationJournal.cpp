@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "datafiles/EraseBackup.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/JournalFields.h"
 #include "datafiles/Records.h"
@@ -102,9 +103,7 @@ void FinishInterruptedConsolidation(FileSystem& files) {
       if (files.Exists(filenames::kPayablesAside)) files.Remove(filenames::kPayablesAside);
       // The run's backup may hold PAY.DAT by a second name of its data: a copy of its own
       // keeps every later write away from the backup.
-      if (files.Exists(filenames::kPayables) && files.SharesData(filenames::kPayables)) {
-        files.Copy(filenames::kPayables, filenames::kPayables);
-      }
+      GiveDataOfItsOwn(files, filenames::kPayables);
       break;
     }
     case JournalState::kCommitted:

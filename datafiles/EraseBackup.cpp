@@ -119,6 +119,10 @@ std::string MakeBackup(FileSystem& files, Clock& clock, std::string_view operati
   return folder;
 }
 
+void GiveDataOfItsOwn(FileSystem& files, const std::string& name) {
+  if (files.Exists(name) && files.SharesData(name)) files.Copy(name, name);
+}
+
 void RemoveUnfinishedBackups(FileSystem& files) {
   std::vector<std::string> folders;
   try {

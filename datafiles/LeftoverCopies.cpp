@@ -17,6 +17,9 @@ void RemoveLeftoverCopies(FileSystem& files) {
   RemoveUnfinishedBackups(files);
   // Without VEND.DAT nothing tells what VEND1.DAT repeats, and none is made for the asking.
   if (!files.Exists(filenames::kVendorsScratch) || !files.Exists(filenames::kVendors)) return;
+  // A pack makes VEND1.DAT before its backup may keep VEND.DAT by a second name of its data,
+  // and takes it away only after: VEND.DAT gets data of its own again before VEND1.DAT goes.
+  GiveDataOfItsOwn(files, filenames::kVendors);
   VendorFile vendors(files);
   if (ScratchFileMayBeRemade(files, vendors)) files.Remove(filenames::kVendorsScratch);
 }

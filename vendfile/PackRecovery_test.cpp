@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "datafiles/CutShortRuns.h"
 #include "datafiles/LeftoverCopies.h"
 #include "platform/headless/DirectoryContents.h"
 #include "platform/headless/Failures.h"
@@ -112,6 +113,67 @@ TEST_F(PackRecoveryTest, EveryInterruptionLeavesTheOldFileOrThePackedOne) {
     // Both ends are reached: the stops fall before and after the scratch file is put in place.
     EXPECT_GT(old, 0);
     EXPECT_GT(packed, 0);
+  }
+}
+
+// The backup keeps VEND.DAT by a second name of its data where it can. Whatever stopped the
+// pack, a refusal that leaves the program running or an error or a crash that the next start
+// puts right, a later write of VEND.DAT in place, as an edit makes, never reaches the backup.
+TEST_F(PackRecoveryTest, NoWriteAfterAStoppedPackReachesTheBackup) {
+  const std::string backup = "backups/1990-03-15_140509_pack-vendor-file/VEND.DAT";
+  std::vector<Interruption> interruptions(std::begin(kCrashes), std::end(kCrashes));
+  interruptions.push_back(kDiskFullInterruption);
+  for (const Interruption& how : interruptions) {
+    SCOPED_TRACE(how.name);
+    int backedUp = 0;
+    for (long k = 1; k <= operations + 1; ++k) {
+      auto fresh = FreshMachine();
+      RunInterrupted(*fresh, k, how);
+      if (!RefusedForTheBackup(*fresh)) RecoverDataFiles(fresh->disk);
+      if (!fresh->directory.Exists(backup)) continue;
+      ++backedUp;
+      const std::string kept = fresh->directory.ReadFile(backup);
+      fresh->disk.Open("VEND.DAT")->WriteAt(0, std::string(VendorRecord::kLength, 'W'));
+      EXPECT_EQ(fresh->directory.ReadFile(backup), kept) << "stopped at operation " << k;
+      EXPECT_EQ(kept, before.at("VEND.DAT")) << "stopped at operation " << k;
+    }
+    EXPECT_GT(backedUp, 0);
+  }
+}
+
+// A start that puts a stopped pack right can itself be cut short, again and again: each start
+// goes on from where the last stood, and VEND.DAT ends in data of its own, old or packed.
+TEST_F(PackRecoveryTest, StartsCutShortAgainStillKeepTheBackupApart) {
+  const std::string backup = "backups/1990-03-15_140509_pack-vendor-file/VEND.DAT";
+  for (const Interruption& how : kCrashes) {
+    SCOPED_TRACE(how.name);
+    int shared = 0;
+    for (long k = 1; k <= operations + 1; ++k) {
+      auto fresh = FreshMachine();
+      RunInterrupted(*fresh, k, how);
+      shared += fresh->disk.SharesData("VEND.DAT");
+      // Each attempt gets one operation further before the power goes again, the last one
+      // just after the start's recovery returned.
+      for (long stop = 1;; ++stop) {
+        FaultInjectingFileSystem nextStart(fresh->disk);
+        how.SetOn(nextStart, stop);
+        nextStart.CrashAtOperation(stop);
+        try {
+          RecoverDataFiles(nextStart);
+          OneMoreOperation(nextStart);
+          break;
+        } catch (const SimulatedCrash&) {
+        }
+      }
+      const std::string vendors = fresh->directory.ReadFile("VEND.DAT");
+      EXPECT_TRUE(vendors == before.at("VEND.DAT") || vendors == packedVendors)
+          << "stopped at operation " << k;
+      if (!fresh->directory.Exists(backup)) continue;
+      fresh->disk.Open("VEND.DAT")->WriteAt(0, std::string(VendorRecord::kLength, 'W'));
+      EXPECT_EQ(fresh->directory.ReadFile(backup), before.at("VEND.DAT"))
+          << "stopped at operation " << k;
+    }
+    EXPECT_GT(shared, 0);
   }
 }
 

@@ -130,6 +130,21 @@ TEST_F(VendFileTest, AStoppedPackLeavesTheVendorFileAsItWas) {
   EXPECT_EQ(Bytes("VEND.DAT"), PackedRecords(std::vector<VendorRecord>{vendors[1], vendors[2]}));
 }
 
+// The backup keeps VEND.DAT by a second name of its data until the pack replaces it: a pack
+// stopped in this run gives it data of its own again, so an edit after it, in the same run,
+// leaves the backup as it was.
+TEST_F(VendFileTest, AnEditAfterAStoppedPackLeavesItsBackupAsItWas) {
+  WriteVendors(3);
+  const std::string before = Bytes("VEND.DAT");
+  Type(kPack);
+  machine.keyboard.TypeAhead(keys::Escape);
+  Type(std::string(kEditItem) + "F1\rDYQ\r" + kLeaveProgram);
+  ASSERT_TRUE(Run());
+  ASSERT_TRUE(PauseShowing("Packing Stopped: Vendor File Unchanged").has_value());
+  EXPECT_NE(Bytes("VEND.DAT"), before);
+  EXPECT_EQ(Bytes(std::string(kPackBackup) + "/VEND.DAT"), before);
+}
+
 TEST_F(VendFileTest, AnEmptyFileIsNotPacked) {
   WriteConfig("NO ", "YES");
   Type(kPack + kLeaveProgram);
