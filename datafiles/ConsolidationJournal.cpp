@@ -101,9 +101,9 @@ void FinishInterruptedConsolidation(FileSystem& files) {
       history.Truncate(journal.historyCount);
       history.Sync();
       if (files.Exists(filenames::kPayablesAside)) files.Remove(filenames::kPayablesAside);
-      // The run's backup may hold PAY.DAT by a second name of its data: a copy of its own
-      // keeps every later write away from the backup.
-      GiveDataOfItsOwn(files, filenames::kPayables);
+      // The run's backup may hold PAY.DAT by a second name of its data; with nothing
+      // consolidated it holds what the files hold again, and goes.
+      WithdrawBackupsSharingData(files, filenames::kPayables);
       break;
     }
     case JournalState::kCommitted:

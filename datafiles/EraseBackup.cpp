@@ -119,8 +119,16 @@ std::string MakeBackup(FileSystem& files, Clock& clock, std::string_view operati
   return folder;
 }
 
-void GiveDataOfItsOwn(FileSystem& files, const std::string& name) {
-  if (files.Exists(name) && files.SharesData(name)) files.Copy(name, name);
+void WithdrawBackupsSharingData(FileSystem& files, const std::string& name) {
+  if (!files.Exists(name) || !files.SharesData(name)) return;
+  for (const std::string& folder : files.ListFolder(filenames::kBackups)) {
+    // Only the live file can be the other name of a backup's file: every backup is made from
+    // it, and an operation that replaces it leaves the backup the old data's only name.
+    const std::string kept = InBackups(folder) + "/" + name;
+    if (ReadBackupName(folder) && files.Exists(kept) && files.SharesData(kept)) {
+      RemoveBackup(files, folder);
+    }
+  }
 }
 
 void RemoveUnfinishedBackups(FileSystem& files) {

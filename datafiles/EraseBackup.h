@@ -60,11 +60,13 @@ std::string MakeBackup(FileSystem& files, Clock& clock, std::string_view operati
                        std::string_view spared = {},
                        const std::vector<std::string>& replacedWhole = {});
 
-// Replaces name by a copy of itself when its data has another name too, as MakeBackup's
-// replacedWhole leaves it, so that no later write in place reaches that other name; nothing
-// when name does not exist or its data is its own. The caller closes its own files on name
-// first: they would go on writing the shared data.
-void GiveDataOfItsOwn(FileSystem& files, const std::string& name);
+// Takes away the backups that keep name by a second name of its data, as MakeBackup's
+// replacedWhole leaves it when the operation it was made for then does not replace name: such a
+// backup holds what name still holds, and a later write of name in place would reach it. Unlike
+// a copy of name, taking it away needs no room on the disk, so an operation cut short by a full
+// disk never keeps the next start from running. Nothing when name does not exist or no backup
+// shares its data.
+void WithdrawBackupsSharingData(FileSystem& files, const std::string& name);
 
 // Removes the folders of backups/ that a backup or a removal cut short left unfinished: the
 // names of the system's own backups with kUnfinishedBackupSuffix, and nothing else.

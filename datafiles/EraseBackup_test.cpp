@@ -154,6 +154,31 @@ TEST_F(EraseBackupTest, AFileReplacedWholeIsKeptWithoutACopy) {
   }
 }
 
+// An operation that did not replace the file it backed up by a link takes that backup away,
+// and only that one: it holds what the file holds, and no room on the disk is needed for it. A
+// second name of the file's data outside the backups is the user's and stays.
+TEST_F(EraseBackupTest, ABackupSharingTheDataOfAFileNotReplacedIsWithdrawn) {
+  const std::string copied = MakeBackup(disk, clock, kEraseDatafilesBackup, {"VEND.DAT"});
+  clock.time = "15:13:00";
+  const std::string linked =
+      MakeBackup(disk, clock, kConsolidationBackup, {"VEND.DAT"}, {}, {"PAY.DAT"});
+  ASSERT_TRUE(disk.SharesData(linked + "/PAY.DAT"));
+
+  WithdrawBackupsSharingData(disk, "PAY.DAT");
+  EXPECT_EQ(Backups(), (std::vector<std::string>{copied.substr(copied.find('/') + 1)}));
+  EXPECT_FALSE(disk.SharesData("PAY.DAT"));
+  EXPECT_EQ(directory.ReadFile("PAY.DAT"), std::string(906, 'p'));
+
+  WithdrawBackupsSharingData(disk, "PAY.DAT");
+  WithdrawBackupsSharingData(disk, "CHECKHST.DAT");  // no such file: nothing to do
+  EXPECT_EQ(Backups().size(), 1u);
+
+  disk.LinkOrCopy("VEND.DAT", "MYCOPY.DAT");
+  WithdrawBackupsSharingData(disk, "VEND.DAT");
+  EXPECT_TRUE(disk.SharesData("VEND.DAT"));
+  EXPECT_EQ(Backups().size(), 1u);
+}
+
 // A power loss anywhere in a backup that also takes the oldest one away leaves, once the
 // unfinished folders are removed, whole backups only: the ten before, the new one beside them
 // or in place of the oldest.

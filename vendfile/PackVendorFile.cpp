@@ -93,15 +93,6 @@ bool PutScratchInPlace(VendFileProgram& program, AsideFile& scratch) {
   return true;
 }
 
-// VEND.DAT opened anew with data of its own, after a pack that did not replace it: the pack's
-// backup may keep it by a second name of its data, which no later edit in place may reach.
-void GiveVendorsDataOfTheirOwn(VendFileProgram& program) {
-  FileSystem& files = program.console.platform().files;
-  program.vendorFile.reset();
-  GiveDataOfItsOwn(files, filenames::kVendors);
-  program.vendorFile.emplace(files);
-}
-
 void PackVendorFile(VendFileProgram& program) {
   Console& console = program.console;
   ClearScreen(console);
@@ -122,9 +113,9 @@ void PackVendorFile(VendFileProgram& program) {
     return;
   }
   // VEND1.DAT comes first. The pack replaces VEND.DAT whole by a rename, so its backup keeps
-  // the old one by a second name of its data; while VEND1.DAT stands, a start gives VEND.DAT
-  // data of its own again before anything can write it in place (RemoveLeftoverCopies), and a
-  // pack that ends here without the rename does so at once.
+  // the old one by a second name of its data; while VEND1.DAT stands, a start takes that backup
+  // away before anything can write VEND.DAT in place (RemoveLeftoverCopies), and a pack that
+  // ends here without the rename does so at once.
   std::optional<AsideFile> scratch(std::in_place, files, filenames::kVendorsScratch,
                                    filenames::kVendors, VendorRecord::kLength);
   try {
@@ -132,7 +123,7 @@ void PackVendorFile(VendFileProgram& program) {
                {filenames::kVendors});
   } catch (const PlatformError& error) {
     // A backup can be whole even so, when only an older one could not be taken away.
-    GiveVendorsDataOfTheirOwn(program);
+    WithdrawBackupsSharingData(files, filenames::kVendors);
     scratch.reset();
     files.Remove(filenames::kVendorsScratch);
     ShowRefusal(console, BackupFailedMessage(error, "nothing packed") + " - press any key -->");
@@ -142,7 +133,7 @@ void PackVendorFile(VendFileProgram& program) {
   // A stopped pack leaves VEND.DAT as it was, and VEND1.DAT as the next pack may remake it.
   const bool packed =
       CopyKeptVendors(program, *scratch, count) && PutScratchInPlace(program, *scratch);
-  if (!packed) GiveVendorsDataOfTheirOwn(program);
+  if (!packed) WithdrawBackupsSharingData(files, filenames::kVendors);
   ShowOnMessageLine(console,
                     packed ? "File Packing Completed" : "Packing Stopped: Vendor File Unchanged");
   ShortPause(console);

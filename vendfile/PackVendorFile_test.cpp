@@ -131,9 +131,9 @@ TEST_F(VendFileTest, AStoppedPackLeavesTheVendorFileAsItWas) {
 }
 
 // The backup keeps VEND.DAT by a second name of its data until the pack replaces it: a pack
-// stopped in this run gives it data of its own again, so an edit after it, in the same run,
-// leaves the backup as it was.
-TEST_F(VendFileTest, AnEditAfterAStoppedPackLeavesItsBackupAsItWas) {
+// stopped in this run takes that backup away, since it holds what VEND.DAT still holds, so an
+// edit after it, in the same run, reaches no backup.
+TEST_F(VendFileTest, AnEditAfterAStoppedPackReachesNoBackup) {
   WriteVendors(3);
   const std::string before = Bytes("VEND.DAT");
   Type(kPack);
@@ -142,7 +142,7 @@ TEST_F(VendFileTest, AnEditAfterAStoppedPackLeavesItsBackupAsItWas) {
   ASSERT_TRUE(Run());
   ASSERT_TRUE(PauseShowing("Packing Stopped: Vendor File Unchanged").has_value());
   EXPECT_NE(Bytes("VEND.DAT"), before);
-  EXPECT_EQ(Bytes(std::string(kPackBackup) + "/VEND.DAT"), before);
+  EXPECT_FALSE(machine.directory.Exists(kPackBackup));
 }
 
 TEST_F(VendFileTest, AnEmptyFileIsNotPacked) {
