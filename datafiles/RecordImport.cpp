@@ -22,19 +22,6 @@
 namespace duebook {
 namespace {
 
-template <typename Record>
-RecordField<Record> FieldOf(std::string Record::*member) {
-  for (const RecordField<Record>& field : Record::Fields()) {
-    if (field.text == member) return field;
-  }
-  throw std::logic_error("no such field");
-}
-
-template <typename Record>
-std::string_view BytesOf(std::string_view record, const RecordField<Record>& field) {
-  return record.substr(field.offset, field.width);
-}
-
 // A stored text without the padding at its end, as the CSV shows it.
 std::string Shown(std::string_view stored) {
   return Cp437ToUtf8(Unpadded(stored));

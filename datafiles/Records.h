@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,16 @@ struct RecordField {
   std::size_t width;
   FieldContent content = FieldContent::kText;
 };
+
+// The field of member in Record's layout; std::invalid_argument for a member of none.
+template <typename Record>
+RecordField<Record> FieldOf(std::string Record::*member);
+
+// The bytes of a field in a record's bytes: the field's text as Unpack gives it.
+template <typename Record>
+std::string_view BytesOf(std::string_view record, const RecordField<Record>& field) {
+  return record.substr(field.offset, field.width);
+}
 
 // One bill of PAY.DAT (453 bytes).
 struct PayableRecord {
@@ -212,6 +223,14 @@ class RecordPassWriter {
  private:
   RecordBlockWriter writer_;
 };
+
+template <typename Record>
+RecordField<Record> FieldOf(std::string Record::*member) {
+  for (const RecordField<Record>& field : Record::Fields()) {
+    if (field.text == member) return field;
+  }
+  throw std::invalid_argument("not a field of the record's layout");
+}
 
 using PayablesFile = TypedRecordFile<PayableRecord>;
 using HistoryFile = TypedRecordFile<HistoryRecord>;

@@ -38,6 +38,9 @@ void RunCounters::Show() {
   std::sort(pending.begin(), pending.end(),
             [](const Counter* a, const Counter* b) { return a->setAt < b->setAt; });
   for (Counter* counter : pending) {
+    if (counter->place.width > 0) {
+      BlankAt(console_, counter->place.row, counter->place.column, counter->place.width);
+    }
     WriteAt(console_, counter->place.row, counter->place.column,
             std::string(counter->place.label) + FormatNumber(static_cast<double>(counter->number)));
     counter->setAt = 0;

@@ -22,6 +22,9 @@ class RunCounters {
     int row;
     int column;
     std::string_view label;
+    // Columns from column blanked before each write of the counter, when it stands in a field
+    // that other texts share (the message line): what clearing it before each number did.
+    int width = 0;
   };
 
   RunCounters(Console& console, std::initializer_list<Place> places);
