@@ -8,7 +8,13 @@
 namespace duebook {
 
 PrintedOutput& PrintedOutput::Print(std::string_view text) {
-  if (std::none_of(text.begin(), text.end(), IsControlByte)) {
+  if (holding_) {
+    // Copied straight into what is held, each control byte as a blank on the way.
+    const std::size_t at = held_.size();
+    held_.resize(at + text.size());
+    std::transform(text.begin(), text.end(), held_.begin() + static_cast<std::ptrdiff_t>(at),
+                   [](char c) { return IsControlByte(c) ? ' ' : c; });
+  } else if (std::none_of(text.begin(), text.end(), IsControlByte)) {
     Write(text);
   } else {
     std::string blanked(text);
