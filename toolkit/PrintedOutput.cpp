@@ -9,11 +9,14 @@ namespace duebook {
 
 PrintedOutput& PrintedOutput::Print(std::string_view text) {
   if (holding_) {
-    // Copied straight into what is held, each control byte as a blank on the way.
+    // Copied straight into what is held, then each control byte there made a blank: one pass
+    // over every byte, without a branch, as a check prints a hundred of these.
     const std::size_t at = held_.size();
-    held_.resize(at + text.size());
-    std::transform(text.begin(), text.end(), held_.begin() + static_cast<std::ptrdiff_t>(at),
-                   [](char c) { return IsControlByte(c) ? ' ' : c; });
+    held_.insert(held_.end(), text.begin(), text.end());
+    char* const copied = held_.data() + at;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      copied[i] = IsControlByte(copied[i]) ? ' ' : copied[i];
+    }
   } else if (std::none_of(text.begin(), text.end(), IsControlByte)) {
     Write(text);
   } else {
