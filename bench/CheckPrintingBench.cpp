@@ -19,6 +19,7 @@
 #include "checkrun/CheckRecorder.h"
 #include "checkrun/CheckRunProgram.h"
 #include "datafiles/CheckRunJournal.h"
+#include "datafiles/FieldBytes.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/NumberFormat.h"
 #include "datafiles/Records.h"
@@ -66,7 +67,7 @@ enum class CheckSending { kInPieces, kEachCheck };
 class CheckRun {
  public:
   CheckRun() : payer_(Payer()) {
-    for (int n = 0; n < kChecks; ++n) bills_.push_back(Bill(n));
+    for (int n = 0; n < kChecks; ++n) bills_.push_back(Bill(n).Pack());
   }
 
   void PrintTo(OutputChannel& channel, CheckSending sending = CheckSending::kInPieces) {
@@ -88,13 +89,13 @@ class CheckRun {
     PrintedOutput out(channel);
     for (int n = 0; n < kChecks; ++n) {
       const float number = static_cast<float>(500 + n);
-      PayableRecord& bill = bills_[static_cast<std::size_t>(n)];
+      std::string& bill = bills_[static_cast<std::size_t>(n)];
       recorder.BeforeSending(n + 1, number, checksPerGroup);
       PrintCheck(out, RunMode::kNormal, CheckDetails{payer_, NumberToText(number), runDate}, clock_,
                  bill);
       recorder.Handed(n + 1, bill);
       out.WaitUntilSent();
-      bill.checkNumber = StoredCheckNumber(number);
+      SetFieldBytes<PayableRecord, &PayableRecord::checkNumber>(bill, StoredCheckNumber(number));
       recorder.Record(n + 1, bill);
     }
     recorder.Finish();
@@ -110,7 +111,7 @@ class CheckRun {
     PrintedOutput out(channel);
     for (int n = 0; n < kChecks; ++n) {
       const float number = static_cast<float>(500 + n);
-      PayableRecord& bill = bills_[static_cast<std::size_t>(n)];
+      std::string& bill = bills_[static_cast<std::size_t>(n)];
       if (n % checksPerGroup == 0) {
         std::vector<GroupedCheck> group;
         for (int g = n; g < kChecks && g < n + checksPerGroup; ++g) {
@@ -122,8 +123,8 @@ class CheckRun {
       PrintCheck(out, RunMode::kNormal, CheckDetails{payer_, NumberToText(number), runDate}, clock_,
                  bill);
       out.WaitUntilSent();
-      bill.checkNumber = StoredCheckNumber(number);
-      payables.Write(n + 1, bill);
+      SetFieldBytes<PayableRecord, &PayableRecord::checkNumber>(bill, StoredCheckNumber(number));
+      payables.Records().Write(n + 1, bill);
       if ((n + 1) % checksPerGroup == 0 || n + 1 == kChecks) payables.Sync();
     }
     payables.Sync();
@@ -139,7 +140,7 @@ class CheckRun {
  private:
   FixedClock clock_;
   ConfigRecord payer_;
-  std::vector<PayableRecord> bills_;
+  std::vector<std::string> bills_;
 };
 
 void BM_PrintCheckRunToSpoolFile(benchmark::State& state) {

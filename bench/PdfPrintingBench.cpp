@@ -40,7 +40,7 @@ std::string CheckRunJob() {
   const ConfigRecord payer = ConfigRecord::Unpack(SampleConfig().Pack());
   std::string runDate;
   for (int n = 1; n <= kPdfChecks; ++n) {
-    PayableRecord bill = NumberedBill(n, "P");
+    std::string bill = NumberedBill(n, "P").Pack();
     PrintCheck(out, RunMode::kNormal, CheckDetails{payer, NumberToText(500 + n), runDate}, clock,
                bill);
   }

@@ -15,7 +15,7 @@ struct WordsCase {
 
 void ExpectWords(std::span<const WordsCase> cases) {
   for (const WordsCase& c : cases) {
-    EXPECT_EQ(AmountInWords(c.amount), "****" + c.words + "****") << "amount '" << c.amount << "'";
+    EXPECT_EQ(AmountInWords(c.amount).Text(), "****" + c.words + "****") << "amount '" << c.amount << "'";
   }
 }
 
@@ -139,10 +139,10 @@ void ExpectStepRuleWords(long dollars, long pennies) {
   const std::string typed =
       std::to_string(dollars) + (pennies < 10 ? ".0" : ".") + std::to_string(pennies);
   const long cents = dollars * 100 + pennies;
-  ASSERT_EQ(AmountInWords(typed), StepRuleWords(cents, pennies)) << "amount '" << typed << "'";
+  ASSERT_EQ(AmountInWords(typed).Text(), StepRuleWords(cents, pennies)) << "amount '" << typed << "'";
   if (pennies == 0) {
     const std::string whole = std::to_string(dollars);
-    ASSERT_EQ(AmountInWords(whole), StepRuleWords(cents, 0)) << "amount '" << whole << "'";
+    ASSERT_EQ(AmountInWords(whole).Text(), StepRuleWords(cents, 0)) << "amount '" << whole << "'";
   }
 }
 

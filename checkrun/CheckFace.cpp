@@ -1,8 +1,11 @@
 #include "checkrun/CheckFace.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
+#include "datafiles/FieldBytes.h"
 #include "datafiles/Money.h"
 
 namespace duebook {
@@ -21,6 +24,12 @@ constexpr std::size_t kCondensedColumns = 136;
 // The voucher's words stand after one blank, which takes 1.7 condensed characters of the line.
 constexpr std::size_t kVoucherWordsColumns = kCondensedColumns - 2;
 
+// A field of the bill's bytes, as its record holds it: full width, blanks included.
+template <std::string PayableRecord::*member>
+std::string_view Field(std::string_view bill) {
+  return FieldBytes<PayableRecord, member>(bill);
+}
+
 // Ends the line with text that starts at column (from 1), in condensed print when it would run
 // past the check's width: no line of a check ever wraps.
 void EndLineWithin(PrintedOutput& out, std::size_t column, std::string_view text) {
@@ -33,8 +42,8 @@ void EndLineWithin(PrintedOutput& out, std::size_t column, std::string_view text
 
 // What stands on the check for each item: the bill's data, the alignment pattern or the
 // underscores of a blank check.
-// The texts are views of the bill, the details or constants, which outlive one check: a check
-// is printed without copying them.
+// The texts are views of the bill, the details, the words or constants, which outlive one
+// check: a check is printed without copying them.
 struct CheckItems {
   std::string_view payer1, payer2, payer3, payer4;
   std::string_view checkNumber;
@@ -47,44 +56,46 @@ struct CheckItems {
   std::string_view accountNumber;
   std::string_view purpose;  // the first remittance line
   std::string_view remittance2, remittance3, remittance4;
-  std::string amountInWords;
+  std::string_view amountInWords;
 };
 
 // A first remittance line that starts with a control character or a zero byte holds no text.
-std::string_view Purpose(const std::string& remittance1) {
+std::string_view Purpose(std::string_view remittance1) {
   if (remittance1.empty() || static_cast<unsigned char>(remittance1[0]) < 32) {
     return "Payment On Account";
   }
   return remittance1;
 }
 
-CheckItems BillItems(const CheckDetails& details, const PayableRecord& record) {
+CheckItems BillItems(const CheckDetails& details, std::string_view bill,
+                     const AmountInWords& words) {
   const ConfigRecord& payer = details.payer;
-  const std::string_view name = record.vendorName;
+  const std::string_view name = Field<&PayableRecord::vendorName>(bill);
   return {.payer1 = payer.addressLine1,
           .payer2 = payer.addressLine2,
           .payer3 = payer.addressLine3,
           .payer4 = payer.telephoneNumber,
           .checkNumber = details.checkNumberText,
-          .vendorNumber = record.vendorNumber,
-          .invoiceNumber = record.invoiceNumber,
+          .vendorNumber = Field<&PayableRecord::vendorNumber>(bill),
+          .invoiceNumber = Field<&PayableRecord::invoiceNumber>(bill),
           .vendorName = name,
           .payeeName = name.starts_with('*') ? name.substr(1) : name,
-          .address1 = record.address1,
-          .address2 = record.address2,
-          .city = record.city,
-          .state = record.state,
-          .zip = record.zip,
-          .accountNumber = record.accountNumber,
-          .purpose = Purpose(record.remittance1),
-          .remittance2 = record.remittance2,
-          .remittance3 = record.remittance3,
-          .remittance4 = record.remittance4,
-          .amountInWords = AmountInWords(record.paymentAmount)};
+          .address1 = Field<&PayableRecord::address1>(bill),
+          .address2 = Field<&PayableRecord::address2>(bill),
+          .city = Field<&PayableRecord::city>(bill),
+          .state = Field<&PayableRecord::state>(bill),
+          .zip = Field<&PayableRecord::zip>(bill),
+          .accountNumber = Field<&PayableRecord::accountNumber>(bill),
+          .purpose = Purpose(Field<&PayableRecord::remittance1>(bill)),
+          .remittance2 = Field<&PayableRecord::remittance2>(bill),
+          .remittance3 = Field<&PayableRecord::remittance3>(bill),
+          .remittance4 = Field<&PayableRecord::remittance4>(bill),
+          .amountInWords = words.Text()};
 }
 
 // The patterns are printed at their own lengths, not cut to the widths of the fields.
 CheckItems AlignmentItems() {
+  static const AmountInWords words("00.00");
   static const std::string payer(20, 'X');
   static const std::string address(35, 'X');
   static const std::string reference(25, 'N');
@@ -108,7 +119,7 @@ CheckItems AlignmentItems() {
           .remittance2 = remittance,
           .remittance3 = remittance,
           .remittance4 = remittance,
-          .amountInWords = AmountInWords("00.00")};
+          .amountInWords = words.Text()};
 }
 
 CheckItems BlankItems() {
@@ -141,7 +152,8 @@ CheckItems BlankItems() {
           .amountInWords = ""};
 }
 
-CheckItems ItemsFor(RunMode mode, const CheckDetails& details, const PayableRecord& record) {
+CheckItems ItemsFor(RunMode mode, const CheckDetails& details, std::string_view bill,
+                    const AmountInWords& words) {
   switch (mode) {
     case RunMode::kNormal:
       break;
@@ -150,7 +162,7 @@ CheckItems ItemsFor(RunMode mode, const CheckDetails& details, const PayableReco
     case RunMode::kBlank:
       return BlankItems();
   }
-  return BillItems(details, record);
+  return BillItems(details, bill, words);
 }
 
 // City, state and zip on one line, the city cut to its first 15 characters.
@@ -161,9 +173,9 @@ PrintedOutput& PrintCityLine(PrintedOutput& out, const CheckItems& items, std::s
 // Lines 1 to 21: the voucher, with the coding of the record as the lines go out. In a blank
 // check the amount's underscores end line 20 and there is no line 21.
 void PrintVoucher(PrintedOutput& out, RunMode mode, const CheckItems& items,
-                  const CheckDetails& details, Clock& clock, PayableRecord& record) {
+                  const CheckDetails& details, Clock& clock, std::string& bill) {
   out.Line();
-  record.payCode = "X";
+  SetFieldBytes<PayableRecord, &PayableRecord::payCode>(bill, "X");
   // Each piece between two changes to the record or the run date goes in one write, so the
   // changes made when a printer fails are those made when it took every item alone.
   out.Hold().Print(items.payer1).Tab(60);
@@ -173,7 +185,7 @@ void PrintVoucher(PrintedOutput& out, RunMode mode, const CheckItems& items,
   out.Hold().Print(items.payer2).Tab(58);
   out.Code(kEmphasisOn).Print("CHECK DATE: ").Code(kEmphasisOff);
   out.Line(mode == RunMode::kAlign ? "MM/DD/YY" : details.runDate).Send();
-  record.datePaid = details.runDate.substr(0, 10);
+  SetFieldBytes<PayableRecord, &PayableRecord::datePaid>(bill, details.runDate);
   out.Hold().Line(items.payer3).Line(items.payer4).Line();
 
   out.Code(kEmphasisOn).Print("VENDOR INFORMATION").Tab(47).Print("YOUR INVOICE NUMBER");
@@ -202,7 +214,7 @@ void PrintVoucher(PrintedOutput& out, RunMode mode, const CheckItems& items,
 
 // Lines 22 to 42 (40 for the alignment check): the check proper.
 void PrintCheckProper(PrintedOutput& out, RunMode mode, const CheckItems& items,
-                      const CheckDetails& details, Clock& clock, const PayableRecord& record) {
+                      const CheckDetails& details, Clock& clock, std::string_view bill) {
   out.Line().Line().Line().Line();
   out.Tab(6).Print(items.payer1).Tab(67).Line(items.checkNumber);
   out.Tab(6).Line(items.payer2);
@@ -212,12 +224,19 @@ void PrintCheckProper(PrintedOutput& out, RunMode mode, const CheckItems& items,
   out.Tab(40).Print("REFERENCE: ").Line(items.accountNumber);
   out.Line();
   switch (mode) {
-    case RunMode::kNormal:
+    case RunMode::kNormal: {
       out.Line().Tab(50).Print(details.runDate).Tab(64);
-      EndLineWithin(
-          out, 64,
-          FormatAmount(CentsValue(record.paymentAmount), AmountFormat::kAsteriskDollar) + "****");
+      // The figures and their four asterisks in one text, so that EndLineWithin sees them whole.
+      const std::string figures = FormatAmount(
+          CentsValue(Field<&PayableRecord::paymentAmount>(bill)), AmountFormat::kAsteriskDollar);
+      constexpr std::string_view kStars = "****";
+      std::array<char, 64> line;
+      const std::size_t size = std::min(figures.size(), line.size() - kStars.size());
+      figures.copy(line.data(), size);
+      kStars.copy(line.data() + size, kStars.size());
+      EndLineWithin(out, 64, std::string_view(line.data(), size + kStars.size()));
       break;
+    }
     case RunMode::kAlign:
       out.Line().Tab(50).Print(clock.Date()).Tab(68).Line("$NNNNN.NN");
       break;
@@ -239,14 +258,16 @@ void PrintCheckProper(PrintedOutput& out, RunMode mode, const CheckItems& items,
 }  // namespace
 
 bool WordsFitACheck(std::string_view paymentAmount) {
-  return AmountInWords(paymentAmount).size() <= kVoucherWordsColumns;
+  return AmountInWords(paymentAmount).Text().size() <= kVoucherWordsColumns;
 }
 
 void PrintCheck(PrintedOutput& out, RunMode mode, const CheckDetails& details, Clock& clock,
-                PayableRecord& record) {
-  const CheckItems items = ItemsFor(mode, details, record);
-  PrintVoucher(out, mode, items, details, clock, record);
-  PrintCheckProper(out, mode, items, details, clock, record);
+                std::string& bill) {
+  const AmountInWords words(
+      mode == RunMode::kNormal ? Field<&PayableRecord::paymentAmount>(bill) : "");
+  const CheckItems items = ItemsFor(mode, details, bill, words);
+  PrintVoucher(out, mode, items, details, clock, bill);
+  PrintCheckProper(out, mode, items, details, clock, bill);
   out.Send();
 }
 

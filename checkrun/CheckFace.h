@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,11 +25,12 @@ struct CheckDetails {
 
 // Sends one check to out: 42 lines, or 40 for the alignment check. In kNormal the bill's
 // fields are printed; kAlign prints a fixed pattern and kBlank underscores instead. An amount
-// line too wide for the check is printed condensed, so no line wraps. Printing
-// codes the working record as paid: payCode "X" and datePaid the run date. Device failures
-// come out as PlatformError, with the record coded as far as the check got.
+// line too wide for the check is printed condensed, so no line wraps. bill is the working
+// record as PAY.DAT stores it (PayableRecord::kLength bytes), printed from its bytes; printing
+// codes it as paid there: payCode "X" and datePaid the run date. Device failures come out as
+// PlatformError, with the record coded as far as the check got.
 void PrintCheck(PrintedOutput& out, RunMode mode, const CheckDetails& details, Clock& clock,
-                PayableRecord& record);
+                std::string& bill);
 
 // Whether the amount's words fit their lines of a check, in condensed print where they must:
 // those of every amount the form takes do, those of some of twelve digits do not.
@@ -39,7 +42,23 @@ bool WordsFitACheck(std::string_view paymentAmount);
 std::optional<std::string_view> WhyNoCheck(std::string_view paymentAmount);
 
 // The amount of paymentAmount in words, between four asterisks on each side:
-// "****TWENTY AND NO/100 DOLLARS****".
-std::string AmountInWords(std::string_view paymentAmount);
+// "****TWENTY AND NO/100 DOLLARS****". Laid out in place, with no allocation: a run makes the
+// words of every check and asks every bill whether they fit.
+class AmountInWords {
+ public:
+  explicit AmountInWords(std::string_view paymentAmount);
+  AmountInWords(const AmountInWords&) = delete;
+  AmountInWords& operator=(const AmountInWords&) = delete;
+
+  std::string_view Text() const { return {text_.data(), size_}; }
+
+ private:
+  void Append(std::string_view words);
+
+  // Room for any amount: the asterisks, "AND  99/100 DOLLARS" and six groups of three digits,
+  // each at most "SEVEN HUNDRED SEVENTY SEVEN " and its name, take 241 characters.
+  std::array<char, 256> text_;
+  std::size_t size_ = 0;
+};
 
 }  // namespace duebook

@@ -72,7 +72,16 @@ class CheckFaceTest : public testing::Test {
   std::string Print(RunMode mode) {
     std::unique_ptr<OutputChannel> channel = devices.OpenPrinter();
     PrintedOutput out(*channel);
-    PrintCheck(out, mode, CheckDetails{payer, " 500", runDate}, clock, bill);
+    // The check is printed from the bill's bytes, which it codes as paid: bill is read back
+    // from them whether the printer fails or not.
+    std::string bytes = bill.Pack();
+    try {
+      PrintCheck(out, mode, CheckDetails{payer, " 500", runDate}, clock, bytes);
+    } catch (...) {
+      bill = PayableRecord::Unpack(bytes);
+      throw;
+    }
+    bill = PayableRecord::Unpack(bytes);
     return devices.printerJobs.back();
   }
 
@@ -138,7 +147,7 @@ TEST_F(CheckFaceTest, NormalCheckPrintsTheBill) {
   EXPECT_EQ(Lines(printed).size(), 42u);
   EXPECT_EQ(printed, Bytes(expected));
   EXPECT_EQ(bill.payCode, "X");
-  EXPECT_EQ(bill.datePaid, "04/15/90");
+  EXPECT_EQ(bill.datePaid, FitField("04/15/90", 10));
   EXPECT_EQ(runDate, "04/15/90");
 }
 
@@ -400,7 +409,7 @@ TEST_F(CheckFaceTest, PrinterFailureLeavesTheRecordCodedAsFarAsPrinted) {
       {"in line 1", 1, "P", Blanks(10)},
       {"in line 2", line1 + 5, "X", Blanks(10)},
       {"in line 3", line1 + line2 + 5, "X", Blanks(10)},
-      {"in line 4", line1 + line2 + line3 + 5, "X", "04/15/90"},
+      {"in line 4", line1 + line2 + line3 + 5, "X", FitField("04/15/90", 10)},
   };
   for (const Case& c : cases) {
     bill.payCode = "P";

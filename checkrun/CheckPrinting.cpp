@@ -8,6 +8,7 @@
 #include "checkrun/CheckFace.h"
 #include "checkrun/CheckRecorder.h"
 #include "checkrun/CheckRunProgram.h"
+#include "datafiles/FieldBytes.h"
 #include "datafiles/Money.h"
 #include "datafiles/NumberFormat.h"
 #include "datafiles/TextFields.h"
@@ -17,6 +18,7 @@
 #include "toolkit/PassPauses.h"
 #include "toolkit/PrintedOutput.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/RunCounters.h"
 #include "toolkit/RunStop.h"
 #include "toolkit/ScreenText.h"
 
@@ -97,10 +99,17 @@ bool AskStartingNumber(CheckRunProgram& program) {
   return false;
 }
 
-std::unique_ptr<OutputChannel> OpenChosenDevice(Console& console) {
+// Where the checks go: to the printer, or to the screen, where they stand at the cursor.
+struct ChosenDevice {
+  std::unique_ptr<OutputChannel> channel;
+  bool toPrinter;
+};
+
+ChosenDevice OpenChosenDevice(Console& console) {
   const bool toPrinter = AskKey(console, "Direct ouput to {M}onitor or {P}rinter -->", "MP") == "P";
   OutputDevices& devices = console.platform().devices;
-  return toPrinter ? devices.OpenPrintJob(PrintJobKind::kChecks) : devices.OpenScreen();
+  return {toPrinter ? devices.OpenPrintJob(PrintJobKind::kChecks) : devices.OpenScreen(),
+          toPrinter};
 }
 
 void PreparePrinter(Console& console, PrintedOutput& out) {
@@ -127,63 +136,128 @@ bool PauseAfterCheck(CheckRunProgram& program) {
 }
 
 // The bill keeps its code and its fields, and the run goes on with the next one.
-void SkipBill(Console& console, long recordNumber, const PayableRecord& bill,
+void SkipBill(Console& console, long recordNumber, std::string_view paymentAmount,
               std::string_view why, OperationPauses& pauses) {
   ShowTimedRefusal(console,
                    "Record# " + FormatNumber(static_cast<double>(recordNumber)) + "not paid: \"" +
-                       Unpadded(bill.paymentAmount) + "\" " + std::string(why),
+                       Unpadded(paymentAmount) + "\" " + std::string(why),
                    pauses);
 }
 
-std::string PrintingMessage(RunMode mode, float checkNumber) {
-  if (mode == RunMode::kAlign) return "Printing ALIGNMENT check";
-  if (mode == RunMode::kBlank) return "Printing BLANK check";
-  return "Printing Check# " + FormatNumber(checkNumber);
-}
+constexpr std::string_view kPrintingCheck = "Printing Check# ";
+
+// The message line naming the check being printed. A NORMAL run to the printer writes it at
+// once where it follows another text of the message line, then about thirty times a second
+// (RunCounters), as a terminal shows no more, and before anything else is shown; the checks
+// shown on the screen stand at the cursor, so there it is written at each.
+class PrintingLine {
+ public:
+  PrintingLine(Console& console, RunMode mode, bool toPrinter)
+      : console_(console),
+        mode_(mode),
+        deferred_(mode == RunMode::kNormal && toPrinter),
+        counters_(console, {{kMessageLine, kMessageColumn, kPrintingCheck, kMessageWidth}}) {}
+
+  void Set(float checkNumber) {
+    if (deferred_) {
+      // The run numbers its checks in whole numbers that fit six characters.
+      counters_.Set(0, static_cast<long>(checkNumber));
+      if (!standing_) counters_.Show();
+      standing_ = true;
+      return;
+    }
+    ClearMessageLine(console_);
+    WriteAt(console_, kMessageLine, kMessageColumn, Text(checkNumber));
+  }
+
+  // Writes the line as it stands now, before the run shows, sounds, pauses or asks anything.
+  void Show() {
+    counters_.Show();
+    standing_ = false;
+  }
+
+ private:
+  std::string Text(float checkNumber) const {
+    if (mode_ == RunMode::kAlign) return "Printing ALIGNMENT check";
+    if (mode_ == RunMode::kBlank) return "Printing BLANK check";
+    return std::string(kPrintingCheck) + FormatNumber(checkNumber);
+  }
+
+  Console& console_;
+  RunMode mode_;
+  bool deferred_;
+  RunCounters counters_;
+  // Whether the message line holds the line since it was last shown for the run to go on.
+  bool standing_ = false;
+};
 
 // One check per pass: in NORMAL a pass for every record of PAY.DAT, printing the bills coded
 // "P" and recording each through recorder once its pause prompt has let it through, in groups
 // of one check while the run pauses after each. Between two passes the run can be stopped as
-// Q stops it at the pause prompt.
-void PrintPasses(CheckRunProgram& program, RunMode mode, double passes, PrintedOutput& out,
-                 const ConfigRecord& payer, CheckRecorder* recorder, OperationPauses& operation) {
+// Q stops it at the pause prompt. The bill is read, coded and recorded as its bytes.
+void PrintPassesOf(CheckRunProgram& program, RunMode mode, double passes, PrintedOutput& out,
+                   const ConfigRecord& payer, CheckRecorder* recorder,
+                   OperationPauses& operation, PrintingLine& line) {
   Console& console = program.console;
-  PayableRecord& bill = program.payable;
-  std::optional<RecordPassReader<PayableRecord>> payables;
-  if (mode == RunMode::kNormal) payables.emplace(*program.payablesFile);
+  std::string bill(PayableRecord::kLength, '\0');
+  std::optional<RecordBlockReader> payables;
+  if (mode == RunMode::kNormal) payables.emplace(program.payablesFile->Records());
   PassPauses pauses(operation);
+  std::string checkNumberText;
   for (long recordNumber = 1; static_cast<double>(recordNumber) <= passes; ++recordNumber) {
     if (StopRequested(console)) return;
     if (mode == RunMode::kNormal) {
-      bill = payables->Read(recordNumber);
-      bill.payCode = UpperCase(bill.payCode);
-      if (bill.payCode != "P") continue;
-      if (const std::optional<std::string_view> why = WhyNoCheck(bill.paymentAmount)) {
-        SkipBill(console, recordNumber, bill, *why, operation);
+      bill.assign(payables->Read(recordNumber));
+      bill.resize(PayableRecord::kLength, '\0');
+      if (UpperCase(FieldBytes<PayableRecord, &PayableRecord::payCode>(bill)[0]) != 'P') continue;
+      const std::string_view amount =
+          FieldBytes<PayableRecord, &PayableRecord::paymentAmount>(bill);
+      if (const std::optional<std::string_view> why = WhyNoCheck(amount)) {
+        line.Show();
+        SkipBill(console, recordNumber, amount, *why, operation);
         continue;
       }
-      bill.checkNumber = StoredCheckNumber(program.currentCheckNumber);
+      SetFieldBytes<PayableRecord, &PayableRecord::checkNumber>(
+          bill, StoredCheckNumber(program.currentCheckNumber));
       recorder->BeforeSending(recordNumber, program.currentCheckNumber,
                               program.pause == CheckPause::kEachCheck ? 1 : program.checksPerGroup);
     }
-    ClearMessageLine(console);
-    WriteAt(console, kMessageLine, 3, PrintingMessage(mode, program.currentCheckNumber));
+    line.Set(program.currentCheckNumber);
 
-    const CheckDetails details{payer, NumberToText(program.currentCheckNumber), program.runDate};
+    checkNumberText = NumberToText(program.currentCheckNumber);
+    const CheckDetails details{payer, checkNumberText, program.runDate};
     PrintCheck(out, mode, details, console.platform().clock, bill);
     if (mode == RunMode::kNormal) recorder->Handed(recordNumber, bill);
     // The check reaches the device before its bill is recorded as paid or the user is asked to
     // look at it: a printer that fails, or a crash, never leaves a bill paid by a check that
     // was not printed. Blank and alignment checks in a row go in large pieces.
     if (mode == RunMode::kNormal || program.pause == CheckPause::kEachCheck) out.WaitUntilSent();
-    if (program.pause == CheckPause::kEachCheck && !PauseAfterCheck(program)) return;
+    if (program.pause == CheckPause::kEachCheck) {
+      line.Show();
+      if (!PauseAfterCheck(program)) return;
+    }
 
     if (mode == RunMode::kNormal) {
       recorder->Record(recordNumber, bill);
+      if (pauses.WillPause()) line.Show();
       pauses.AfterRecord();
       program.currentCheckNumber += 1;
     }
   }
+}
+
+// The passes, with the printing line shown as it stands however they end.
+void PrintPasses(CheckRunProgram& program, RunMode mode, double passes, PrintedOutput& out,
+                 const ConfigRecord& payer, CheckRecorder* recorder, OperationPauses& operation,
+                 bool toPrinter) {
+  PrintingLine line(program.console, mode, toPrinter);
+  try {
+    PrintPassesOf(program, mode, passes, out, payer, recorder, operation, line);
+  } catch (...) {
+    line.Show();
+    throw;
+  }
+  line.Show();
 }
 
 void ShowEndOfChecks(Console& console) {
@@ -207,7 +281,7 @@ void RunChecks(CheckRunProgram& program, RunMode mode) {
     if (!AskStartingNumber(program)) return;
     program.runDate = AskLine(console, "Enter run date or {RETURN} for today  ---> ");
   }
-  std::unique_ptr<OutputChannel> channel = OpenChosenDevice(console);
+  const auto [channel, toPrinter] = OpenChosenDevice(console);
   program.pause =
       mode != RunMode::kAlign && AskKey(console, "Pause after EACH CHECK? (y/n) -->", "YN") == "Y"
           ? CheckPause::kEachCheck
@@ -229,7 +303,8 @@ void RunChecks(CheckRunProgram& program, RunMode mode) {
   // A run stopped by the printer or by an end request keeps what it recorded, and names
   // nothing at the next start; only a power loss or a kill leaves the journal behind.
   try {
-    PrintPasses(program, mode, passes, out, payer, recorder ? &*recorder : nullptr, pauses);
+    PrintPasses(program, mode, passes, out, payer, recorder ? &*recorder : nullptr, pauses,
+                toPrinter);
   } catch (const PlatformError&) {
     if (recorder) recorder->Finish();
     throw;

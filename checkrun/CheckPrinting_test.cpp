@@ -27,7 +27,7 @@ class CheckPrintingTest : public CheckRunTest {
     StringChannel channel(takesCodes);
     PrintedOutput out(channel);
     // The run prints the bill as it reads it back, every field at its full width.
-    PayableRecord asRead = PayableRecord::Unpack(bill.Pack());
+    std::string asRead = bill.Pack();
     PrintCheck(out, mode, CheckDetails{payer, numberText, runDate}, machine.clock, asRead);
     return channel.sent;
   }

@@ -1,6 +1,5 @@
 #include "checkrun/CheckRecorder.h"
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,6 +7,7 @@
 
 #include "checkrun/CheckFace.h"
 #include "datafiles/CheckLedger.h"
+#include "datafiles/FieldBytes.h"
 #include "datafiles/NumberFormat.h"
 #include "datafiles/TextFields.h"
 
@@ -20,14 +20,6 @@ std::string StoredCheckNumber(float number) {
 }
 
 namespace {
-
-// Where a packed bill keeps a field.
-const RecordField<PayableRecord>& FieldOf(std::string PayableRecord::*text) {
-  for (const RecordField<PayableRecord>& field : PayableRecord::Fields()) {
-    if (field.text == text) return field;
-  }
-  throw std::logic_error("a field not in the layout");  // never: the fields asked are there
-}
 
 // The record number after a run of consecutive bills.
 long RecordAfter(const std::pair<long, std::string>& run) {
@@ -49,14 +41,12 @@ void CheckRecorder::BeforeSending(long recordNumber, float checkNumber, long gro
   WriteRecorded();
   group_.clear();
   // The bills ahead are looked at in their bytes: only their pay codes and amounts matter here.
-  static const std::size_t payCodeOffset = FieldOf(&PayableRecord::payCode).offset;
-  static const RecordField<PayableRecord>& amount = FieldOf(&PayableRecord::paymentAmount);
   std::vector<GroupedCheck> checks;
   for (long n = recordNumber; n <= ahead_.Count() && static_cast<long>(checks.size()) < groupSize;
        ++n) {
     const std::string_view bill = ahead_.Read(n);
-    if (UpperCase(bill[payCodeOffset]) != 'P' ||
-        WhyNoCheck(bill.substr(amount.offset, amount.width))) {
+    if (UpperCase(FieldBytes<PayableRecord, &PayableRecord::payCode>(bill)[0]) != 'P' ||
+        WhyNoCheck(FieldBytes<PayableRecord, &PayableRecord::paymentAmount>(bill))) {
       continue;
     }
     checks.push_back(
@@ -67,17 +57,18 @@ void CheckRecorder::BeforeSending(long recordNumber, float checkNumber, long gro
   journal_.StartGroup(checks);
 }
 
-void CheckRecorder::Handed(long recordNumber, const PayableRecord& paid) {
-  handed_.emplace(recordNumber, paid);
+void CheckRecorder::Handed(long recordNumber, std::string_view paid) {
+  handed_ = recordNumber;
+  handedBill_.assign(paid);
 }
 
-void CheckRecorder::Record(long recordNumber, const PayableRecord& paid) {
-  handed_.reset();
-  printed_ += LedgerEntry(paid, recordNumber, kPrintedEvent).Pack();
+void CheckRecorder::Record(long recordNumber, std::string_view paid) {
+  handed_ = 0;
+  AppendLedgerEntry(printed_, paid, recordNumber, kPrintedEvent);
   if (recorded_.empty() || RecordAfter(recorded_.back()) != recordNumber) {
     recorded_.emplace_back(recordNumber, std::string());
   }
-  recorded_.back().second += paid.Pack();
+  recorded_.back().second += paid;
   if (!group_.empty() && group_.front() == recordNumber) group_.pop_front();
   if (group_.empty()) WriteRecorded();
 }
@@ -96,10 +87,12 @@ void CheckRecorder::WriteRecorded() {
 
 void CheckRecorder::Finish() {
   WriteRecorded();
-  if (handed_) {
-    ledger_.Append(LedgerEntry(handed_->second, handed_->first, kSpoiledEvent).Pack());
+  if (handed_ != 0) {
+    std::string spoiled;
+    AppendLedgerEntry(spoiled, handedBill_, handed_, kSpoiledEvent);
+    ledger_.Append(spoiled);
     ledger_.Sync();
-    handed_.reset();
+    handed_ = 0;
   }
   journal_.Remove();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <deque>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,13 +34,13 @@ class CheckRecorder {
   // groupSize bills from there on, when the bill is not the next one of the group now open.
   void BeforeSending(long recordNumber, float checkNumber, long groupSize);
 
-  // The check of bill recordNumber, the bill as it will be paid, has been handed to the
+  // The check of bill recordNumber, the bill's bytes as it will be paid, has been handed to the
   // printer: spoiled unless Record follows.
-  void Handed(long recordNumber, const PayableRecord& paid);
+  void Handed(long recordNumber, std::string_view paid);
 
-  // After the check has been sent: the bill to be written as paid, which it is with the rest of
-  // its group after the group's last bill.
-  void Record(long recordNumber, const PayableRecord& paid);
+  // After the check has been sent: the bill's bytes to be written as paid, which they are with
+  // the rest of its group after the group's last bill.
+  void Record(long recordNumber, std::string_view paid);
 
   // The run ends, whole or stopped: the bills recorded are written and synced, a check handed
   // and not recorded goes into the ledger as spoiled, and the journal is removed.
@@ -59,7 +59,9 @@ class CheckRecorder {
   std::vector<std::pair<long, std::string>> recorded_;
   // Their "printed" records, end to end.
   std::string printed_;
-  std::optional<std::pair<long, PayableRecord>> handed_;
+  // The bill whose check was handed over and not yet recorded, and its bytes; 0 for none.
+  long handed_ = 0;
+  std::string handedBill_;
   // The bills ahead as bytes: the group needs only their pay codes and their bytes.
   RecordBlockReader ahead_;
   // The record numbers of the group's bills not yet recorded.

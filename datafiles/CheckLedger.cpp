@@ -1,24 +1,46 @@
 #include "datafiles/CheckLedger.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <span>
 #include <string>
 
+#include "datafiles/FieldBytes.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/TextFields.h"
 
 namespace duebook {
 
+void AppendLedgerEntry(std::string& entries, std::string_view bill, long recordNumber,
+                       std::string_view event) {
+  using L = CheckLogRecord;
+  using P = PayableRecord;
+  const std::size_t at = entries.size();
+  entries.resize(at + L::kLength, ' ');
+  const std::span<char> entry = std::span<char>(entries).subspan(at, L::kLength);
+  SetFieldBytes<L, &L::checkNumber>(entry, FieldBytes<P, &P::checkNumber>(bill));
+  SetFieldBytes<L, &L::date>(entry, FieldBytes<P, &P::datePaid>(bill));
+  SetFieldBytes<L, &L::payee>(entry, FieldBytes<P, &P::vendorName>(bill));
+  SetFieldBytes<L, &L::amount>(entry, FieldBytes<P, &P::paymentAmount>(bill));
+  SetFieldBytes<L, &L::vendorNumber>(entry, FieldBytes<P, &P::vendorNumber>(bill));
+  SetFieldBytes<L, &L::invoiceNumber>(entry, FieldBytes<P, &P::invoiceNumber>(bill));
+  // Right-aligned in its ten places.
+  char digits[24];
+  const auto count = static_cast<std::size_t>(
+      std::to_chars(std::begin(digits), std::end(digits), recordNumber).ptr - digits);
+  const std::size_t blanks = count < 10 ? 10 - count : 0;
+  char number[34];
+  std::fill_n(number, blanks, ' ');
+  std::copy_n(digits, count, number + blanks);
+  SetFieldBytes<L, &L::recordNumber>(entry, std::string_view(number, blanks + count));
+  SetFieldBytes<L, &L::event>(entry, event);
+}
+
 CheckLogRecord LedgerEntry(const PayableRecord& bill, long recordNumber, std::string_view event) {
-  CheckLogRecord entry;
-  entry.checkNumber = bill.checkNumber;
-  entry.date = bill.datePaid;
-  entry.payee = bill.vendorName;
-  entry.amount = bill.paymentAmount;
-  entry.vendorNumber = bill.vendorNumber;
-  entry.invoiceNumber = bill.invoiceNumber;
-  const std::string number = std::to_string(recordNumber);
-  entry.recordNumber = std::string(number.size() < 10 ? 10 - number.size() : 0, ' ') + number;
-  entry.event = std::string(event);
-  return entry;
+  std::string entry;
+  AppendLedgerEntry(entry, bill.Pack(), recordNumber, event);
+  return CheckLogRecord::Unpack(entry);
 }
 
 bool IsEvent(const CheckLogRecord& record, std::string_view event) {

@@ -19,6 +19,11 @@ inline constexpr std::string_view kVoidedEvent = "voided";
 // its check number, date paid, payee, amount and keys as the bill holds them.
 CheckLogRecord LedgerEntry(const PayableRecord& bill, long recordNumber, std::string_view event);
 
+// The same record, packed, appended to entries and laid out from the bill's bytes as PAY.DAT
+// stores them: a run records one for every check.
+void AppendLedgerEntry(std::string& entries, std::string_view bill, long recordNumber,
+                       std::string_view event);
+
 // Whether the record is of the event (its field padded with blanks).
 bool IsEvent(const CheckLogRecord& record, std::string_view event);
 

@@ -8,7 +8,16 @@
 namespace duebook {
 
 PrintedOutput& PrintedOutput::Print(std::string_view text) {
-  if (std::none_of(text.begin(), text.end(), IsControlByte)) {
+  if (holding_) {
+    // Copied straight into what is held, then each control byte there made a blank: one pass
+    // over every byte, without a branch, as a check prints a hundred of these.
+    const std::size_t at = held_.size();
+    held_.insert(held_.end(), text.begin(), text.end());
+    char* const copied = held_.data() + at;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      copied[i] = IsControlByte(copied[i]) ? ' ' : copied[i];
+    }
+  } else if (std::none_of(text.begin(), text.end(), IsControlByte)) {
     Write(text);
   } else {
     std::string blanked(text);

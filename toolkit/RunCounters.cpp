@@ -47,6 +47,11 @@ void RunCounters::Show() {
             [](const Counter* a, const Counter* b) { return a->setAt < b->setAt; });
   for (Counter* counter : pending) {
     const Place& place = counter->place;
+    if (place.width > 0) {
+      // Blanked before each text, so only the last one shows.
+      BlankAt(console_, place.row, place.column, place.width);
+      counter->shown.resize(counter->length);
+    }
     const std::string_view shown = counter->shown;
     WriteAt(console_, place.row, place.column, shown);
     // Written again up to the last text, so that the cursor stands behind it.

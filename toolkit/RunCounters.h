@@ -28,6 +28,9 @@ class RunCounters {
     int row;
     int column;
     std::string_view label;  // written before every text of the item
+    // Columns from column blanked before each write of the item, when it stands in a field
+    // that other texts share (the message line): what clearing it before each number did.
+    int width = 0;
   };
 
   RunCounters(Console& console, std::initializer_list<Place> places);

@@ -82,5 +82,19 @@ TEST_F(RunCountersTest, ALongRunShowsItsCountersAsItGoes) {
   EXPECT_EQ(Row(14), std::string(30, ' ')) << "a counter never set is not written";
 }
 
+// A counter that shares its line with other texts blanks its field before each write, as a
+// line cleared before each number was: nothing of a longer text before it stays, and the
+// cursor stands behind the number.
+TEST_F(RunCountersTest, ACounterWithAFieldBlanksItBeforeItIsWritten) {
+  RunCounters line(console, {{kMessageLine, kMessageColumn, "Printing Check# ", kMessageWidth}});
+  WriteAt(console, kMessageLine, 1, "**" + std::string(78, 'x'));
+  line.Set(0, 1500);
+  line.Show();
+  EXPECT_EQ(TextAt(machine.screen, kMessageLine, 1, 80),
+            "**Printing Check#  1500 " + std::string(53, ' ') + "xxx");
+  EXPECT_EQ(machine.screen.CursorRow(), kMessageLine);
+  EXPECT_EQ(machine.screen.CursorColumn(), kMessageColumn + 22);
+}
+
 }  // namespace
 }  // namespace duebook

@@ -75,7 +75,7 @@ void ClearAndCentre(Console& console, int row, std::string_view text) {
 }
 
 void ClearMessageLine(Console& console) {
-  BlankAt(console, kMessageLine, 3, 75);
+  BlankAt(console, kMessageLine, kMessageColumn, kMessageWidth);
 }
 
 void DrawScreenFrame(Console& console, int top, int left, int bottom, int right, int dividers) {

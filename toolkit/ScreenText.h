@@ -94,7 +94,10 @@ void DrawFramedScreen(Console& console, ColourScheme scheme, bool colourOn, std:
 // The banner of every framed screen.
 inline constexpr std::string_view kBanner = "Brindlewood * PERSONAL PAYABLES SYSTEM";
 
-// The message line, where every prompt and short message stands.
+// The message line, where every prompt and short message stands, and the columns that
+// ClearMessageLine blanks.
 inline constexpr int kMessageLine = 24;
+inline constexpr int kMessageColumn = 3;
+inline constexpr int kMessageWidth = 75;
 
 }  // namespace duebook
