@@ -8,11 +8,11 @@
 #include "datafiles/ConsolidationJournal.h"
 #include "datafiles/EraseBackup.h"
 #include "datafiles/FileNames.h"
-#include "datafiles/NumberFormat.h"
 #include "datafiles/RecordBlocks.h"
 #include "datafiles/TextFields.h"
 #include "platform/PlatformError.h"
 #include "toolkit/PassPauses.h"
+#include "toolkit/RunCounters.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/ScreenText.h"
 
@@ -27,55 +27,14 @@ void DrawConsolidationScreen(Console& console) {
   CentreText(console, 3, kTitle);
 }
 
-// "Reading record#:  12 " and its kin, at column 12 of row.
-void ShowRecordNumber(Console& console, int row, std::string_view label, long number) {
-  WriteAt(console, row, 12, std::string(label) + FormatNumber(static_cast<double>(number)));
+// The reading and writing counters of a pass, "Reading record#:  12 " and its kin at column 12.
+enum PassCounter : std::size_t { kReading, kWriting };
+RunCounters PassCounters(Console& console) {
+  return RunCounters(console, {{12, 12, "Reading record#: "}, {14, 12, "Writing record#: "}});
 }
 
-// The reading and writing counters of a pass. The screen is only seen at a pause and when the
-// pass ends, so a counter is written then, not for every record: a number only grows, so its
-// last text covers every earlier one, and the counter set last is written last, for the cursor.
-class PassCounters {
- public:
-  explicit PassCounters(Console& console) : console_(console) {}
-
-  void SetReading(long number) { Set(0, number); }
-  void SetWriting(long number) { Set(1, number); }
-
-  // Writes the counters set since they were last written, in the order they were set.
-  void Show() {
-    Write(1 - last_);
-    Write(last_);
-  }
-
- private:
-  struct Counter {
-    int row;
-    std::string_view label;
-    long number = 0;
-    bool pending = false;
-  };
-
-  void Set(int which, long number) {
-    counters_[which].number = number;
-    counters_[which].pending = true;
-    last_ = which;
-  }
-
-  void Write(int which) {
-    Counter& counter = counters_[which];
-    if (!counter.pending) return;
-    ShowRecordNumber(console_, counter.row, counter.label, counter.number);
-    counter.pending = false;
-  }
-
-  Console& console_;
-  Counter counters_[2] = {{12, "Reading record#: "}, {14, "Writing record#: "}};
-  int last_ = 0;
-};
-
 // The pause after a record, with the counters on the screen first whenever it pauses.
-void PauseAfterRecord(PassPauses& pauses, PassCounters& counters) {
+void PauseAfterRecord(PassPauses& pauses, RunCounters& counters) {
   if (pauses.WillPause()) counters.Show();
   pauses.AfterRecord();
 }
@@ -119,15 +78,15 @@ void MoveRegisteredBills(CheckRunProgram& program, OperationPauses& operation, l
   RecordBlockReader payables(program.payablesFile->Records());
   RecordBlockWriter history(program.historyFile->Records());
   PassPauses pauses(operation);
-  PassCounters counters(console);
+  RunCounters counters = PassCounters(console);
   std::string_view bill;
   std::string paid;
   for (long n = 1; n <= payablesCount; ++n) {
     bill = payables.Read(n);
-    counters.SetReading(n);
+    counters.Set(kReading, n);
     if (PayCodeOf(bill) != 'Z') continue;
     ++historyCount;
-    counters.SetWriting(historyCount);
+    counters.Set(kWriting, historyCount);
     // A history record never carries the bill's reserved bytes.
     paid.assign(bill);
     paid[kPayCodeOffset] = 'Z';
@@ -158,21 +117,21 @@ AsideFile WriteStayingBills(CheckRunProgram& program, OperationPauses& operation
                     PayableRecord::kLength);
   RecordBlockReader payables(program.payablesFile->Records());
   PassPauses pauses(operation);
-  PassCounters counters(console);
+  RunCounters counters = PassCounters(console);
   const long payablesCount = payables.Count();
   std::string_view bill;
   std::optional<char> stayingCode;
   std::string kept;
   for (long n = 1; n <= payablesCount; ++n) {
     bill = payables.Read(n);
-    counters.SetReading(n);
+    counters.Set(kReading, n);
     stayingCode = StayingPayCode(bill);
     if (!stayingCode) continue;
     kept.assign(bill);
     kept[kPayCodeOffset] = *stayingCode;
     staying.Append(kept);
     PauseAfterRecord(pauses, counters);
-    counters.SetWriting(staying.Count());
+    counters.Set(kWriting, staying.Count());
   }
   counters.Show();
   if (payablesCount > 0) program.payable = LastBill(bill, stayingCode.value_or(PayCodeOf(bill)));
