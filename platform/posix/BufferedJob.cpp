@@ -27,8 +27,8 @@ BufferedJob::~BufferedJob() {
 void BufferedJob::Write(std::string_view bytes) {
   if (failed_.load(std::memory_order_relaxed)) ThrowFailureOfPieceGone();
   held_.append(bytes);
-  if (!started_ || (delivery_ == PageDelivery::kAtEachPage &&
-                    bytes.find('\f') != std::string_view::npos)) {
+  if (!started_ ||
+      (delivery_ == PageDelivery::kAtEachPage && bytes.find('\f') != std::string_view::npos)) {
     SendHeld();
   } else if (held_.size() >= kPieceBytes) {
     HandOver();
