@@ -1,6 +1,7 @@
 #include "datafiles/RecordView.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "platform/PlatformError.h"
@@ -18,12 +19,15 @@ std::string_view RecordView::Read(long n) const {
   return view_->Bytes().substr(static_cast<std::size_t>(n - 1) * recordLength_, recordLength_);
 }
 
-void RecordView::Prefetch(long n) const {
-  if (n < 1 || n > count_) return;
+void RecordView::Prefetch(long n, std::size_t offset, std::size_t width) const {
+  if (n < 1 || n > count_ || offset >= recordLength_ || width == 0) return;
   constexpr std::size_t kCacheLine = 64;
-  const char* record = view_->Bytes().data() + static_cast<std::size_t>(n - 1) * recordLength_;
-  for (std::size_t at = 0; at < recordLength_ + kCacheLine - 1; at += kCacheLine) {
-    __builtin_prefetch(record + std::min(at, recordLength_ - 1));
+  const auto first = reinterpret_cast<std::uintptr_t>(view_->Bytes().data()) +
+                     static_cast<std::size_t>(n - 1) * recordLength_ + offset;
+  const std::uintptr_t last = first + std::min(width, recordLength_ - offset) - 1;
+  // One address in each cache line from the first byte to the last.
+  for (std::uintptr_t line = first / kCacheLine; line <= last / kCacheLine; ++line) {
+    __builtin_prefetch(reinterpret_cast<const char*>(line * kCacheLine));
   }
 }
 

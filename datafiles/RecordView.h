@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 
 #include "datafiles/RecordFile.h"
+#include "datafiles/Records.h"
 
 namespace duebook {
 
@@ -22,14 +24,23 @@ class RecordView {
   // PlatformError(IllegalFunctionCall).
   std::string_view Read(long n) const;
 
-  // Tells the processor that record n (from 1 to Count(), else nothing) will be read soon, so
-  // that a pass in sorted order finds it in the cache instead of waiting on memory for each.
-  void Prefetch(long n) const;
+  // Tells the processor that width bytes from offset of record n (from 1 to Count(), else
+  // nothing) will be read soon, so that a pass in sorted order finds them in the cache instead
+  // of waiting on memory for each. Asking for only the fields read leaves the memory's room to
+  // the records ahead.
+  void Prefetch(long n, std::size_t offset, std::size_t width) const;
 
  private:
   std::size_t recordLength_;
   long count_;
   std::unique_ptr<FileView> view_;
 };
+
+// Prefetch of the bytes of each of the fields of record n, the fields that a pass reads.
+template <typename Record>
+void PrefetchFields(const RecordView& view, long n,
+                    std::initializer_list<const RecordField<Record>*> fields) {
+  for (const RecordField<Record>* field : fields) view.Prefetch(n, field->offset, field->width);
+}
 
 }  // namespace duebook

@@ -43,7 +43,7 @@ TEST_F(RecordViewTest, RefusesARecordOutsideTheFileAndViewsAnEmptyFile) {
   for (const long n : {0L, -1L, 3L}) {
     EXPECT_EQ(FailureOf([&] { view.Read(n); }), ErrorCode::IllegalFunctionCall) << n;
     // Only a hint: outside the file it asks for nothing, and touches no memory of its own.
-    view.Prefetch(n);
+    view.Prefetch(n, 0, 4);
   }
   RecordFile empty(files, "EMPTY.DAT", 4);
   EXPECT_EQ(RecordView(empty).Count(), 0);

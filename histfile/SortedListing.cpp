@@ -10,24 +10,36 @@ std::string SortedListingTitle(Clock& clock, const std::string& sequenceName) {
          clock.Time();
 }
 
+namespace {
+
+using ListedField = RecordField<PayableRecord>;
+const ListedField kListedVendorNumber = FieldOf(&PayableRecord::vendorNumber);
+const ListedField kListedVendorName = FieldOf(&PayableRecord::vendorName);
+const ListedField kListedCheckNumber = FieldOf(&PayableRecord::checkNumber);
+const ListedField kListedDatePaid = FieldOf(&PayableRecord::datePaid);
+const ListedField kListedPaymentAmount = FieldOf(&PayableRecord::paymentAmount);
+
+}  // namespace
+
+void SortedListingLine::Prefetch(const RecordView& records, long n) {
+  PrefetchFields(records, n,
+                 {&kListedVendorNumber, &kListedVendorName, &kListedCheckNumber, &kListedDatePaid,
+                  &kListedPaymentAmount});
+}
+
 std::string_view SortedListingLine::Of(std::string_view record, std::size_t lastColumn) {
-  using Fields = RecordField<PayableRecord>;
-  static const Fields vendorNumber = FieldOf(&PayableRecord::vendorNumber);
-  static const Fields vendorName = FieldOf(&PayableRecord::vendorName);
-  static const Fields checkNumber = FieldOf(&PayableRecord::checkNumber);
-  static const Fields datePaid = FieldOf(&PayableRecord::datePaid);
-  static const Fields paymentAmount = FieldOf(&PayableRecord::paymentAmount);
   constexpr int kAmountColumn = 70;
-  const Cents paid = CentsValue(BytesOf(record, paymentAmount));
+  const Cents paid = CentsValue(BytesOf(record, kListedPaymentAmount));
   const std::string_view amount =
       lastColumn == kUnboundedLine
           ? amount_.Format(paid, AmountFormat::kFloatingDollar)
           : amount_.FormatIn(paid, AmountFormat::kFloatingDollar, lastColumn + 1 - kAmountColumn);
-  return LayOut(line_, {{3, BytesOf(record, vendorNumber)},
-                        {12, BytesOf(record, vendorName)},
-                        {48, BytesOf(record, checkNumber)},
-                        {58, BytesOf(record, datePaid)},
-                        {kAmountColumn, amount}},
+  return LayOut(line_,
+                {{3, BytesOf(record, kListedVendorNumber)},
+                 {12, BytesOf(record, kListedVendorName)},
+                 {48, BytesOf(record, kListedCheckNumber)},
+                 {58, BytesOf(record, kListedDatePaid)},
+                 {kAmountColumn, amount}},
                 lastColumn);
 }
 

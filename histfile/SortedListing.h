@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "datafiles/Money.h"
+#include "datafiles/RecordView.h"
 #include "datafiles/Records.h"
 #include "platform/Clock.h"
 
@@ -24,6 +25,8 @@ std::string SortedListingTitle(Clock& clock, const std::string& sequenceName);
 class SortedListingLine {
  public:
   std::string_view Of(std::string_view record, std::size_t lastColumn);
+  // Asks for the bytes of record n that Of lays out, a few lines ahead of its own.
+  static void Prefetch(const RecordView& records, long n);
 
  private:
   std::string line_;

@@ -58,7 +58,7 @@ void PrintSorted(HistFileProgram& program, const SortedHistory& sorted) {
   SortedListingLine printed;
   for (std::size_t p = 0; p < order.size(); ++p) {
     if (StopRequested(console)) break;
-    if (p + kReadAhead < order.size()) history.Prefetch(order[p + kReadAhead]);
+    if (p + kReadAhead < order.size()) SortedListingLine::Prefetch(history, order[p + kReadAhead]);
     const long r = order[p];
     progress.Set(0, r);
     run.paper->Line(printed.Of(history.Read(r), kUnboundedLine));

@@ -72,6 +72,13 @@ struct ReportedBill {
 
   std::string_view PayCode() const { return {&payCode, 1}; }
 
+  // Asks for the bytes of bill n that a ReportedBill reads, a few bills ahead of its own.
+  static void Prefetch(const RecordView& payables, long n) {
+    PrefetchFields(
+        payables, n,
+        {&kVendorNumber, &kVendorName, &kAccountNumber, &kAmountDue, &kDueDate, &kPayCode});
+  }
+
   static inline const RecordField<PayableRecord> kVendorNumber =
       FieldOf(&PayableRecord::vendorNumber);
   static inline const RecordField<PayableRecord> kVendorName = FieldOf(&PayableRecord::vendorName);
@@ -188,7 +195,9 @@ void RunReport(PayListProgram& program, Report report) {
   const RecordView payables(program.payablesFile->Records());
   constexpr long kReadAhead = 16;
   for (long p = 1; p <= count && !StopRequested(program.console); ++p) {
-    if (p + kReadAhead <= count) payables.Prefetch(RecordAt(program, report, p + kReadAhead));
+    if (p + kReadAhead <= count) {
+      ReportedBill::Prefetch(payables, RecordAt(program, report, p + kReadAhead));
+    }
     const long n = RecordAt(program, report, p);
     const ReportedBill bill(payables.Read(n));
     if (report != Report::kAllFileData && (bill.payCode == 'D' || bill.payCode == 'X')) continue;

@@ -9,7 +9,8 @@
 
 namespace duebook {
 
-BufferedJob::BufferedJob(std::unique_ptr<PrintDevice> device) : device_(std::move(device)) {}
+BufferedJob::BufferedJob(std::unique_ptr<PrintDevice> device, PageDelivery delivery)
+    : device_(std::move(device)), delivery_(delivery) {}
 
 BufferedJob::~BufferedJob() {
   if (!finished_) {
@@ -24,8 +25,10 @@ BufferedJob::~BufferedJob() {
 }
 
 void BufferedJob::Write(std::string_view bytes) {
+  if (failed_.load(std::memory_order_relaxed)) ThrowFailureOfPieceGone();
   held_.append(bytes);
-  if (!started_ || bytes.find('\f') != std::string_view::npos) {
+  if (!started_ ||
+      (delivery_ == PageDelivery::kAtEachPage && bytes.find('\f') != std::string_view::npos)) {
     SendHeld();
   } else if (held_.size() >= kPieceBytes) {
     HandOver();
@@ -94,6 +97,13 @@ void BufferedJob::WaitForPieceOnItsWay(MutexLock& lock) {
   }
 }
 
+void BufferedJob::ThrowFailureOfPieceGone() {
+  MutexLock lock(mutex_);
+  if (!failure_) return;
+  held_.clear();
+  std::rethrow_exception(failure_);
+}
+
 void BufferedJob::Run() {
   MutexLock lock(mutex_);
   for (;;) {
@@ -110,7 +120,10 @@ void BufferedJob::Run() {
     piece.clear();
     lock.Lock();
     piece_ = std::move(piece);
-    if (failure) failure_ = failure;
+    if (failure) {
+      failure_ = failure;
+      failed_.store(true, std::memory_order_relaxed);
+    }
     pieceOnItsWay_ = false;
     changed_.notify_all();
   }

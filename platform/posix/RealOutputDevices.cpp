@@ -16,6 +16,26 @@ std::string PrinterCommandFromEnvironment() {
   return command == nullptr ? "" : command;
 }
 
+namespace {
+
+// The listings, the reports and the manual record nothing that waits on their pages; the
+// checks, the register and a plain printout have each page sent as it ends.
+PageDelivery DeliveryOf(PrintJobKind kind) {
+  switch (kind) {
+    case PrintJobKind::kReport:
+    case PrintJobKind::kListing:
+    case PrintJobKind::kManual:
+      return PageDelivery::kInPieces;
+    case PrintJobKind::kPrintout:
+    case PrintJobKind::kChecks:
+    case PrintJobKind::kRegister:
+      break;
+  }
+  return PageDelivery::kAtEachPage;
+}
+
+}  // namespace
+
 RealOutputDevices::RealOutputDevices(std::string dataDirectory, ScreenModel& screen, Clock& clock,
                                      std::string printerCommand, PdfSettings pdf)
     : dataDirectory_(std::move(dataDirectory)),
@@ -34,9 +54,10 @@ std::unique_ptr<OutputChannel> RealOutputDevices::OpenPrintJob(PrintJobKind kind
   }
   if (printerCommand_.empty()) {
     return std::make_unique<BufferedJob>(
-        std::make_unique<SpoolFile>(dataDirectory_ + "/" + kSpoolFileName));
+        std::make_unique<SpoolFile>(dataDirectory_ + "/" + kSpoolFileName), DeliveryOf(kind));
   }
-  return std::make_unique<BufferedJob>(std::make_unique<PrinterCommand>(printerCommand_));
+  return std::make_unique<BufferedJob>(std::make_unique<PrinterCommand>(printerCommand_),
+                                       DeliveryOf(kind));
 }
 
 std::unique_ptr<OutputChannel> RealOutputDevices::OpenScreen() {

@@ -16,7 +16,8 @@ std::string PrinterCommandFromEnvironment();
 
 // The printer and the screen of the machine. Without a printer command every print job is
 // appended to the spool file LPT1.PRN of the data directory; with one (for example
-// "lp -o raw") each job is piped into a new run of that shell command. With the PDF
+// "lp -o raw") each job is piped into a new run of that shell command. The pages of a listing, a
+// report or the manual go in pieces; those of every other job as each ends. With the PDF
 // destination on, each job becomes a PDF file instead (PdfPrintJob, in the PDF module opened at
 // the first job), named by the clock, whatever the printer command.
 class RealOutputDevices : public OutputDevices {

@@ -304,6 +304,47 @@ TEST_F(RealOutputDevicesTest, APieceThatFailsOnItsWayEndsTheJobWithItsNumber) {
   EXPECT_FALSE(sigismember(&pending, SIGPIPE));
 }
 
+// The jobs that record something (checks, their register, a plain printout) have each page on
+// its device as the write that ends it returns; a listing's, a report's or the manual's pages
+// may still be held then, and all of them are there at the close.
+TEST_F(RealOutputDevicesTest, OnlyTheListingsReportsAndManualHoldTheirPageEnds) {
+  const std::string page = "page one\r\n\f";
+  struct Case {
+    PrintJobKind kind;
+    bool pagesHeld;
+  };
+  const Case cases[] = {
+      {PrintJobKind::kPrintout, false}, {PrintJobKind::kChecks, false},
+      {PrintJobKind::kRegister, false}, {PrintJobKind::kReport, true},
+      {PrintJobKind::kListing, true},   {PrintJobKind::kManual, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    std::filesystem::remove(directory.PathOf("LPT1.PRN"));
+    RealOutputDevices devices = Devices("");
+    auto job = devices.OpenPrintJob(c.kind);
+    job->Write("\x1b@");
+    job->Write(page);
+    EXPECT_EQ(directory.ReadFile("LPT1.PRN"), c.pagesHeld ? "\x1b@" : "\x1b@" + page);
+    job->Close();
+    EXPECT_EQ(directory.ReadFile("LPT1.PRN"), "\x1b@" + page);
+  }
+}
+
+// A listing's piece that fails at the printer command ends the job at a later write or at the
+// close, with the number of the failure.
+TEST_F(RealOutputDevicesTest, AListingsPieceThatFailsEndsTheJobWithItsNumber) {
+  RealOutputDevices devices = Devices("head -c 10 > /dev/null");
+  auto job = devices.OpenPrintJob(PrintJobKind::kListing);
+  job->Write("first\r\n");
+  const std::string page = std::string(5000, 'x') + "\r\n\f";
+  EXPECT_EQ(FailureOf([&] {
+              for (int n = 0; n < 1000; ++n) job->Write(page);
+              job->Close();
+            }),
+            ErrorCode::DeviceIoError);
+}
+
 // A crash ends the process without closing the job or unwinding. What a job had sent by then
 // is kept: every page that ended and every check the program asked to have sent, whole, and
 // nothing of what came after them.
