@@ -3,6 +3,7 @@
 // The growth of the process's anonymous memory over a run: heap and stacks, not the file pages
 // a view of a file brings in, which are the page cache.
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -29,7 +30,9 @@ inline double AnonymousResidentBytes() {
 // thread of its own from construction to Stop.
 class AnonymousMemoryGrowth {
  public:
-  AnonymousMemoryGrowth() : start_(AnonymousResidentBytes()), peak_(start_) {
+  // The heap that earlier runs of the process freed is given back first: a run reusing it would
+  // grow by nothing that shows.
+  AnonymousMemoryGrowth() : start_((::malloc_trim(0), AnonymousResidentBytes())), peak_(start_) {
     sampler_ = std::thread([this] {
       while (!stopped_.load()) {
         const double now = AnonymousResidentBytes();
