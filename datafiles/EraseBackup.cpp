@@ -121,7 +121,14 @@ std::string MakeBackup(FileSystem& files, Clock& clock, std::string_view operati
 
 void WithdrawBackupsSharingData(FileSystem& files, const std::string& name) {
   if (!files.Exists(name) || !files.SharesData(name)) return;
-  for (const std::string& folder : files.ListFolder(filenames::kBackups)) {
+  std::vector<std::string> folders;
+  try {
+    folders = files.ListFolder(filenames::kBackups);
+  } catch (const PlatformError&) {
+    // No backups/ to list: the second name is someone else's, and no backup of ours is reached.
+    return;
+  }
+  for (const std::string& folder : folders) {
     // Only the live file can be the other name of a backup's file: every backup is made from
     // it, and an operation that replaces it leaves the backup the old data's only name.
     const std::string kept = InBackups(folder) + "/" + name;

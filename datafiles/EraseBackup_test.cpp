@@ -177,6 +177,10 @@ TEST_F(EraseBackupTest, ABackupSharingTheDataOfAFileNotReplacedIsWithdrawn) {
   WithdrawBackupsSharingData(disk, "VEND.DAT");
   EXPECT_TRUE(disk.SharesData("VEND.DAT"));
   EXPECT_EQ(Backups().size(), 1u);
+
+  std::filesystem::remove_all(directory.PathOf("backups"));
+  WithdrawBackupsSharingData(disk, "VEND.DAT");  // and without a backups folder at all
+  EXPECT_TRUE(disk.SharesData("VEND.DAT"));
 }
 
 // A power loss anywhere in a backup that also takes the oldest one away leaves, once the
