@@ -23,10 +23,14 @@ void AsideFile::Append(std::string_view record) {
 }
 
 std::string_view AsideFile::Read(long n) {
+  return ReadRun(n, 1);
+}
+
+std::string_view AsideFile::ReadRun(long n, long most) {
   RecordFile& file = File();
   writer_->Flush();
   if (!reader_) reader_.emplace(file);
-  return reader_->Read(n);
+  return reader_->ReadRun(n, most);
 }
 
 void AsideFile::Sync() {

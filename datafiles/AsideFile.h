@@ -37,6 +37,10 @@ class AsideFile {
   // call.
   std::string_view Read(long n);
 
+  // Records n to n + most - 1 (most >= 1) read back as far as one block holds them, at least
+  // record n, as RecordBlockReader::ReadRun gives them.
+  std::string_view ReadRun(long n, long most);
+
   // Makes every record appended so far durable.
   void Sync();
 

@@ -31,6 +31,12 @@ std::string_view RecordBlockReader::Read(long n) {
   return std::string_view(block_).substr(static_cast<std::size_t>(n - first_) * length, length);
 }
 
+std::string_view RecordBlockReader::ReadRun(long n, long most) {
+  const std::string_view record = Read(n);
+  const long run = std::clamp(most, 1L, first_ + held_ - n);
+  return std::string_view(record.data(), static_cast<std::size_t>(run) * record.size());
+}
+
 RecordBlockWriter::RecordBlockWriter(RecordFile& file, std::size_t blockBytes)
     : file_(file), flushed_(file.Count()), blockBytes_(std::max(blockBytes, file.RecordLength())) {
   block_.reserve(blockBytes_);

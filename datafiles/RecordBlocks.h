@@ -30,6 +30,11 @@ class RecordBlockReader {
   // (IllegalFunctionCall).
   std::string_view Read(long n);
 
+  // The bytes of records n to n + most - 1 (most >= 1) as far as one block holds them: record
+  // n read as Read reads it, and those after it that its block holds, for a pass that works on
+  // a run of records at once. Valid until the next call.
+  std::string_view ReadRun(long n, long most);
+
  private:
   RecordFile& file_;
   long count_;

@@ -74,6 +74,36 @@ TEST_F(RecordBlocksTest, ReadsWhatRecordFileReadsInBlocks) {
   }
 }
 
+// A run is the records from the one asked for as far as its block holds them, never fewer
+// than that one, and reads what Read would have read.
+TEST_F(RecordBlocksTest, ARunIsWhatTheBlockHoldsFromItsFirstRecord) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    long n;
+    long most;
+    std::string run;
+  };
+  const Case cases[] = {
+      {"the whole block", NumberedRecords(10), 1, 10, NumberedRecords(3)},
+      {"fewer than the block holds", NumberedRecords(10), 1, 2, NumberedRecords(2)},
+      {"the end of a block", NumberedRecords(10), 3, 10, Numbered(3)},
+      {"the next block", NumberedRecords(10), 4, 10, Numbered(4) + Numbered(5) + Numbered(6)},
+      {"the short last block", NumberedRecords(10), 10, 5, Numbered(10)},
+      {"at least one record", NumberedRecords(10), 1, 0, Numbered(1)},
+      {"past the end", NumberedRecords(2), 3, 4, std::string(kRecordBytes, '\0')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.WriteFile(kBlockFile, c.bytes);
+    RecordFile file(files, kBlockFile, kRecordBytes);
+    RecordBlockReader reader(file, 3 * kRecordBytes);
+    // The records before n read in order first, so that n is where a pass would be.
+    for (long before = 1; before < c.n && before <= reader.Count(); ++before) reader.Read(before);
+    EXPECT_EQ(reader.ReadRun(c.n, c.most), c.run);
+  }
+}
+
 TEST_F(RecordBlocksTest, ARecordNumberBelowOneIsRefused) {
   RecordFile file(files, kBlockFile, kRecordBytes);
   RecordBlockReader reader(file);

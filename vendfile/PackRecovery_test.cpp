@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -180,13 +181,14 @@ TEST_F(PackRecoveryTest, StartsCutShortAgainStillKeepTheBackupApart) {
 // VEND.DAT as a run that takes no lock might change it under the pack: once the scratch file is
 // synced, every vendor in it reads as deleted, and so does every record past its end, as if
 // deleted vendors kept being appended. A reader that goes on past the end for long would never
-// stop: it fails the test instead.
+// stop: it fails the test instead. Given onlyRecord, only that vendor reads as deleted.
 class VendorsDeletedUnderThePack : public FileSystem {
  public:
-  explicit VendorsDeletedUnderThePack(FileSystem& base) : base_(base) {}
+  explicit VendorsDeletedUnderThePack(FileSystem& base, long onlyRecord = 0)
+      : base_(base), onlyRecord_(onlyRecord) {}
 
   std::unique_ptr<RandomAccessFile> Open(const std::string& name) override {
-    return std::make_unique<Watched>(base_.Open(name), name, deleted_);
+    return std::make_unique<Watched>(base_.Open(name), name, deleted_, onlyRecord_);
   }
   bool Exists(const std::string& name) override { return base_.Exists(name); }
   void Rename(const std::string& from, const std::string& to) override { base_.Rename(from, to); }
@@ -201,17 +203,29 @@ class VendorsDeletedUnderThePack : public FileSystem {
  private:
   class Watched : public RandomAccessFile {
    public:
-    Watched(std::unique_ptr<RandomAccessFile> file, std::string name, bool& deleted)
-        : file_(std::move(file)), name_(std::move(name)), deleted_(deleted) {}
+    Watched(std::unique_ptr<RandomAccessFile> file, std::string name, bool& deleted,
+            long onlyRecord)
+        : file_(std::move(file)), name_(std::move(name)), deleted_(deleted),
+          onlyRecord_(onlyRecord) {}
 
     std::uint64_t Length() override { return file_->Length(); }
     std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size) override {
       if (name_ != "VEND.DAT" || !deleted_) return file_->ReadAt(offset, buffer, size);
+      const std::string deletedVendor = NamedVendor("V0001", "DELETED").Pack();
+      if (onlyRecord_ > 0) {
+        const std::size_t read = file_->ReadAt(offset, buffer, size);
+        const std::uint64_t from = static_cast<std::uint64_t>(onlyRecord_ - 1) * VendorRecord::kLength;
+        for (std::size_t at = 0; at < read; ++at) {
+          if (offset + at >= from && offset + at < from + VendorRecord::kLength) {
+            buffer[at] = deletedVendor[offset + at - from];
+          }
+        }
+        return read;
+      }
       constexpr std::uint64_t kMostRecordsPastTheEnd = 1000;
       if (offset >= file_->Length() + kMostRecordsPastTheEnd * VendorRecord::kLength) {
         throw std::logic_error("VEND.DAT read on and on past its end");
       }
-      const std::string deletedVendor = NamedVendor("V0001", "DELETED").Pack();
       for (std::size_t at = 0; at < size; ++at) {
         buffer[at] = deletedVendor[(offset + at) % VendorRecord::kLength];
       }
@@ -231,11 +245,23 @@ class VendorsDeletedUnderThePack : public FileSystem {
     std::unique_ptr<RandomAccessFile> file_;
     std::string name_;
     bool& deleted_;
+    long onlyRecord_;
   };
 
   FileSystem& base_;
+  long onlyRecord_;
   bool deleted_ = false;
 };
+
+// The error that ends a pack run on the machine over files instead of its own.
+std::optional<ErrorCode> PackFailureOver(HeadlessPlatform& machine, FileSystem& files) {
+  Platform platform{machine.screen, machine.keyboard, machine.speaker, machine.idle,
+                    machine.clock,  machine.devices,  files,           machine.launcher};
+  VendFileProgram program(platform);
+  program.OpenFiles();
+  machine.keyboard.Type("1");
+  return FailureOf([&] { RunPackMenu(program); });
+}
 
 // The read-back of a pack ends at the end of VEND.DAT: a file that no longer holds the vendors
 // copied is refused, and stays as it is.
@@ -245,13 +271,24 @@ TEST(PackUnderAnotherRunTest, AVendorFileChangedDuringThePackIsRefused) {
   const std::vector<VendorRecord> vendors = {FilledVendor(1), FilledVendor(2)};
   WriteRecords(machine.directory, vendors);
   VendorsDeletedUnderThePack files(machine.files);
-  Platform platform{machine.screen, machine.keyboard, machine.speaker, machine.idle,
-                    machine.clock,  machine.devices,  files,           machine.launcher};
-  VendFileProgram program(platform);
-  program.OpenFiles();
-  machine.keyboard.Type("1");
-  EXPECT_EQ(FailureOf([&] { RunPackMenu(program); }), ErrorCode::DeviceIoError);
+  EXPECT_EQ(PackFailureOver(machine, files), ErrorCode::DeviceIoError);
   EXPECT_EQ(machine.directory.ReadFile("VEND.DAT"), PackedRecords(vendors));
+}
+
+// One vendor changed in the middle of a long run of kept ones, far into the file, is found by
+// the read-back as well, and the pack refused.
+TEST(PackUnderAnotherRunTest, OneVendorChangedFarIntoTheFileIsRefused) {
+  for (const long changed : {1L, 1500L, 3000L}) {
+    SCOPED_TRACE(changed);
+    HeadlessPlatform machine;
+    WriteRecords(machine.directory, std::vector<ConfigRecord>{SampleConfig()});
+    std::vector<VendorRecord> vendors;
+    for (int n = 1; n <= 3000; ++n) vendors.push_back(FilledVendor(n));
+    WriteRecords(machine.directory, vendors);
+    VendorsDeletedUnderThePack files(machine.files, changed);
+    EXPECT_EQ(PackFailureOver(machine, files), ErrorCode::DeviceIoError);
+    EXPECT_EQ(machine.directory.ReadFile("VEND.DAT"), PackedRecords(vendors));
+  }
 }
 
 }  // namespace

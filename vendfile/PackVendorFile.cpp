@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -32,59 +33,109 @@ RunCounters PassCounters(Console& console) {
   return RunCounters(console, {{12, 10, "Reading Record#: "}, {14, 10, "Writing Record#: "}});
 }
 
+// The pass shows where it is once a run of records, read as one, is done: what setting both
+// counters at every record would have left, in the order they would have been set last.
+void ShowPassDone(RunCounters& counters, long read, long written, bool lastWritten) {
+  if (!lastWritten) {
+    if (written > 0) counters.Set(kWriting, written);
+    counters.Set(kReading, read);
+    return;
+  }
+  counters.Set(kReading, read);
+  counters.Set(kWriting, written);
+}
+
 // First pass: every vendor not marked deleted goes, in file order and byte for byte, to the
-// scratch file; VEND.DAT is only read. False when the pack was stopped.
+// scratch file; VEND.DAT is only read. The keys are looked at once a block of records, far
+// more often than a terminal looks at them. False when the pack was stopped.
 bool CopyKeptVendors(VendFileProgram& program, AsideFile& scratch, long count) {
   Console& console = program.console;
   RecordBlockReader vendors(program.vendorFile->Records());
   RunCounters counters = PassCounters(console);
-  for (long n = 1; n <= count; ++n) {
+  for (long n = 1; n <= count;) {
     if (StopRequested(console)) {
       counters.Show();
       return false;
     }
-    counters.Set(kReading, n);
-    const std::string_view vendor = vendors.Read(n);
-    if (VendorRecord::IsDeletedRecord(vendor)) continue;
-    counters.Set(kWriting, scratch.Count() + 1);
-    scratch.Append(vendor);
+    const std::string_view run = vendors.ReadRun(n, count - n + 1);
+    bool lastWritten = false;
+    for (std::size_t at = 0; at < run.size(); at += VendorRecord::kLength, ++n) {
+      const std::string_view vendor = run.substr(at, VendorRecord::kLength);
+      lastWritten = !VendorRecord::IsDeletedRecord(vendor);
+      if (lastWritten) scratch.Append(vendor);
+    }
+    ShowPassDone(counters, n - 1, scratch.Count(), lastWritten);
   }
   counters.Show();
   scratch.Sync();
   return true;
 }
 
-// The bytes of the first vendor after record old that is not marked deleted, old moved to it;
-// nothing when VEND.DAT has none.
-std::optional<std::string_view> NextKeptVendor(RecordBlockReader& vendors, long& old) {
+// The first vendor after record old that is not marked deleted, with the kept vendors right
+// after it that its block holds, at most most of them; old moved to the last. Empty when
+// VEND.DAT has none.
+std::string_view NextKeptVendors(RecordBlockReader& vendors, long& old, long most) {
   while (old < vendors.Count()) {
-    const std::string_view vendor = vendors.Read(++old);
-    if (!VendorRecord::IsDeletedRecord(vendor)) return vendor;
+    const std::string_view run = vendors.ReadRun(old + 1, std::min(most, vendors.Count() - old));
+    std::size_t kept = 0;
+    while (kept < run.size() &&
+           !VendorRecord::IsDeletedRecord(run.substr(kept, VendorRecord::kLength))) {
+      kept += VendorRecord::kLength;
+    }
+    if (kept == 0) {
+      ++old;
+      continue;
+    }
+    old += static_cast<long>(kept / VendorRecord::kLength);
+    return run.substr(0, kept);
   }
-  return std::nullopt;
+  return {};
+}
+
+// The first of the copied records that differs from the kept vendors beside it, as the walk
+// record by record finds it; the count of copied records when none does.
+long FirstDifferent(std::string_view copied, std::string_view kept) {
+  long n = 0;
+  for (std::size_t at = 0; at < copied.size(); at += VendorRecord::kLength, ++n) {
+    if (at >= kept.size() ||
+        copied.substr(at, VendorRecord::kLength) != kept.substr(at, VendorRecord::kLength)) {
+      break;
+    }
+  }
+  return n;
 }
 
 // Second pass: the synced scratch file is read back and checked against the vendors kept
 // before it takes the place of VEND.DAT in one step, so that VEND.DAT is at every instant
-// either the old file or the packed one. False when the pack was stopped before that step.
+// either the old file or the packed one. Runs of records held by both files' blocks are
+// compared whole, and the keys looked at once a block of VEND1.DAT. False when the pack was
+// stopped before that step.
 bool PutScratchInPlace(VendFileProgram& program, AsideFile& scratch) {
   Console& console = program.console;
   ShowOnMessageLine(console, "Now Packing Vendor File");
   RecordBlockReader vendors(program.vendorFile->Records());
   RunCounters counters = PassCounters(console);
+  const long count = scratch.Count();
   long old = 0;
-  for (long n = 1; n <= scratch.Count(); ++n) {
+  for (long n = 1; n <= count;) {
     if (StopRequested(console)) {
       counters.Show();
       return false;
     }
-    counters.Set(kReading, n);
-    const std::string_view copied = scratch.Read(n);
-    const std::optional<std::string_view> vendor = NextKeptVendor(vendors, old);
-    if (!vendor || copied != *vendor) {
-      throw PlatformError(ErrorCode::DeviceIoError, "VEND1.DAT does not read back as written");
+    std::string_view copied = scratch.ReadRun(n, count - n + 1);
+    while (!copied.empty()) {
+      const long most = static_cast<long>(copied.size() / VendorRecord::kLength);
+      const std::string_view kept = NextKeptVendors(vendors, old, most);
+      if (kept.empty() || copied.compare(0, kept.size(), kept) != 0) {
+        const long different = n + FirstDifferent(copied, kept);
+        if (different > 1) counters.Set(kWriting, different - 1);
+        counters.Set(kReading, different);
+        throw PlatformError(ErrorCode::DeviceIoError, "VEND1.DAT does not read back as written");
+      }
+      copied.remove_prefix(kept.size());
+      n += static_cast<long>(kept.size() / VendorRecord::kLength);
     }
-    counters.Set(kWriting, n);
+    ShowPassDone(counters, n - 1, n - 1, true);
   }
   counters.Show();
   program.vendorFile.reset();

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/NumberFormat.h"
 #include "datafiles/TextFields.h"
 #include "platform/PlatformError.h"
 #include "vendfile/VendFileTestSupport.h"
@@ -162,6 +163,44 @@ TEST_F(VendFileTest, APackOfManyVendorsPausesOnceAtItsEnd) {
   ASSERT_TRUE(Run());
   EXPECT_EQ(machine.events.Events(), (std::vector<std::string>{"pause 2000"}));
   EXPECT_TRUE(PauseShowing("File Packing Completed").has_value());
+}
+
+// Files of several blocks: the marked vendors at the start, across the end of a block, at
+// the end, or none; the kept ones go in order, and the counters end at the records read and
+// the vendors kept.
+TEST_F(VendFileTest, APackOverSeveralBlocksKeepsTheUnmarkedVendors) {
+  struct Case {
+    const char* name;
+    bool (*marked)(int n);
+  };
+  const Case cases[] = {
+      {"none", [](int) { return false; }},
+      {"every seventh", [](int n) { return n % 7 == 0; }},
+      {"the first ten", [](int n) { return n <= 10; }},
+      {"a run across a block's end", [](int n) { return n > 1400 && n < 1600; }},
+      {"the last ones", [](int n) { return n > 2990; }},
+  };
+  constexpr int kVendors = 3000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<VendorRecord> before;
+    std::vector<VendorRecord> kept;
+    for (int n = 1; n <= kVendors; ++n) {
+      before.push_back(c.marked(n) ? Renamed(FilledVendor(n), "DELETED") : FilledVendor(n));
+      if (!c.marked(n)) kept.push_back(before.back());
+    }
+    ProgramSession session("vendfile", RunVendFile);
+    session.WriteConfig();
+    session.Write(before);
+    session.Type(kPack + kLeaveProgram);
+    ASSERT_TRUE(session.Run());
+    EXPECT_EQ(session.Bytes("VEND.DAT"), PackedRecords(kept));
+    const std::optional<ScreenModel> done = session.PauseShowing("File Packing Completed");
+    ASSERT_TRUE(done.has_value());
+    const std::string count = " " + FormatNumber(static_cast<double>(kept.size())) + " ";
+    EXPECT_EQ(TextAt(*done, 12, 10, static_cast<int>(16 + count.size())), "Reading Record#:" + count);
+    EXPECT_EQ(TextAt(*done, 14, 10, static_cast<int>(16 + count.size())), "Writing Record#:" + count);
+  }
 }
 
 // Each pack makes its scratch file afresh.
