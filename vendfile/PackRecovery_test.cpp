@@ -181,7 +181,8 @@ TEST_F(PackRecoveryTest, StartsCutShortAgainStillKeepTheBackupApart) {
 // VEND.DAT as a run that takes no lock might change it under the pack: once the scratch file is
 // synced, every vendor in it reads as deleted, and so does every record past its end, as if
 // deleted vendors kept being appended. A reader that goes on past the end for long would never
-// stop: it fails the test instead. Given onlyRecord, only that vendor reads as deleted.
+// stop: it fails the test instead. Given onlyRecord, only that vendor reads otherwise: changed,
+// and not marked deleted.
 class VendorsDeletedUnderThePack : public FileSystem {
  public:
   explicit VendorsDeletedUnderThePack(FileSystem& base, long onlyRecord = 0)
@@ -213,11 +214,13 @@ class VendorsDeletedUnderThePack : public FileSystem {
       if (name_ != "VEND.DAT" || !deleted_) return file_->ReadAt(offset, buffer, size);
       const std::string deletedVendor = NamedVendor("V0001", "DELETED").Pack();
       if (onlyRecord_ > 0) {
+        // Changed, not marked deleted: the vendor stays inside its run of kept ones.
+        const std::string changedVendor = NamedVendor("V0001", "CHANGED UNDER THE PACK").Pack();
         const std::size_t read = file_->ReadAt(offset, buffer, size);
         const std::uint64_t from = static_cast<std::uint64_t>(onlyRecord_ - 1) * VendorRecord::kLength;
         for (std::size_t at = 0; at < read; ++at) {
           if (offset + at >= from && offset + at < from + VendorRecord::kLength) {
-            buffer[at] = deletedVendor[offset + at - from];
+            buffer[at] = changedVendor[offset + at - from];
           }
         }
         return read;
