@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include "datafiles/AsideFile.h"
 #include "datafiles/ConsolidationJournal.h"
 #include "datafiles/EraseBackup.h"
+#include "datafiles/FieldBytes.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/RecordBlocks.h"
 #include "datafiles/TextFields.h"
@@ -39,14 +41,9 @@ void PauseAfterRecord(PassPauses& pauses, RunCounters& counters) {
   pauses.AfterRecord();
 }
 
-// Where a bill's bytes hold the fields a pass looks at (Records.h); the pay code is one byte.
-constexpr std::size_t kVendorNameOffset = 38;
-constexpr std::size_t kReservedOffset = 426;
-constexpr std::size_t kPayCodeOffset = 446;
-
-// A bill's pay code in upper case, read from its bytes.
+// A bill's pay code (one byte) in upper case, read from its bytes.
 char PayCodeOf(std::string_view bill) {
-  return UpperCase(bill[kPayCodeOffset]);
+  return UpperCase(FieldBytes<PayableRecord, &PayableRecord::payCode>(bill)[0]);
 }
 
 // The bill a pass read last, with the pay code the pass gave it, as the program keeps it.
@@ -89,9 +86,10 @@ void MoveRegisteredBills(CheckRunProgram& program, OperationPauses& operation, l
     counters.Set(kWriting, historyCount);
     // A history record never carries the bill's reserved bytes.
     paid.assign(bill);
-    paid[kPayCodeOffset] = 'Z';
-    paid.replace(kReservedOffset, PayableRecord::kReservedLength, PayableRecord::kReservedLength,
-                 '\0');
+    SetFieldBytes<PayableRecord, &PayableRecord::payCode>(paid, "Z");
+    const RecordField<PayableRecord>& reserved =
+        FieldInLayout<PayableRecord, &PayableRecord::reserved>();
+    std::fill_n(paid.begin() + static_cast<std::ptrdiff_t>(reserved.offset), reserved.width, '\0');
     history.Append(paid);
     PauseAfterRecord(pauses, counters);
   }
@@ -105,7 +103,7 @@ void MoveRegisteredBills(CheckRunProgram& program, OperationPauses& operation, l
 std::optional<char> StayingPayCode(std::string_view bill) {
   const char code = PayCodeOf(bill);
   if (code == 'N' || code == 'P' || code == 'X') return code;
-  if (bill[kVendorNameOffset] == '*') return 'N';
+  if (FieldBytes<PayableRecord, &PayableRecord::vendorName>(bill)[0] == '*') return 'N';
   return std::nullopt;
 }
 
@@ -128,7 +126,7 @@ AsideFile WriteStayingBills(CheckRunProgram& program, OperationPauses& operation
     stayingCode = StayingPayCode(bill);
     if (!stayingCode) continue;
     kept.assign(bill);
-    kept[kPayCodeOffset] = *stayingCode;
+    SetFieldBytes<PayableRecord, &PayableRecord::payCode>(kept, std::string_view(&*stayingCode, 1));
     staying.Append(kept);
     PauseAfterRecord(pauses, counters);
     counters.Set(kWriting, staying.Count());
