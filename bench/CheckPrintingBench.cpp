@@ -116,7 +116,7 @@ class CheckRun {
         std::vector<GroupedCheck> group;
         for (int g = n; g < kChecks && g < n + checksPerGroup; ++g) {
           group.push_back({g + 1, FitField(StoredCheckNumber(static_cast<float>(500 + g)), 6),
-                           Bill(g).Pack()});
+                           UnpaidBytes(Bill(g).Pack())});
         }
         journal.StartGroup(group);
       }

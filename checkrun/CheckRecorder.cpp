@@ -43,7 +43,8 @@ void CheckRecorder::BeforeSending(long recordNumber, float checkNumber,
   WriteRecorded();
   group_.clear();
   groupSize_ = groupSize_ == 0 ? sizes.first : std::min(2 * groupSize_, sizes.largest);
-  // The bills ahead are looked at in their bytes: only their pay codes and amounts matter here.
+  // The bills ahead are looked at in their bytes: only their pay codes, their amounts and the
+  // bytes a payment changes matter here.
   std::vector<GroupedCheck> checks;
   for (long n = recordNumber; n <= ahead_.Count() && static_cast<long>(checks.size()) < groupSize_;
        ++n) {
@@ -53,7 +54,7 @@ void CheckRecorder::BeforeSending(long recordNumber, float checkNumber,
       continue;
     }
     checks.push_back(
-        {n, FitField(StoredCheckNumber(checkNumber), kCheckNumberWidth), std::string(bill)});
+        {n, FitField(StoredCheckNumber(checkNumber), kCheckNumberWidth), UnpaidBytes(bill)});
     group_.push_back(n);
     checkNumber += 1;
   }

@@ -65,7 +65,7 @@ class CheckRecorder {
   // The bill whose check was handed over and not yet recorded, and its bytes; 0 for none.
   long handed_ = 0;
   std::string handedBill_;
-  // The bills ahead as bytes: the group needs only their pay codes and their bytes.
+  // The bills ahead as bytes: the group needs only their pay codes, amounts and unpaid bytes.
   RecordBlockReader ahead_;
   // The record numbers of the group's bills not yet recorded.
   std::deque<long> group_;

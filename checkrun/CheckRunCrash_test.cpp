@@ -72,6 +72,13 @@ class CheckRunCrashTest : public ::testing::Test {
       paid = StoredBills(*reference);
       wholeLedger = ReadLedger(reference->disk);
     }
+    // The journal keeps only the bytes a payment changes: they alone must turn each paid bill
+    // back into the bill as it stood.
+    for (std::size_t i = 0; i < bills.size(); ++i) {
+      std::string putBack = paid[i].Pack();
+      PutBackUnpaidBytes(putBack, UnpaidBytes(bills[i].Pack()));
+      EXPECT_EQ(putBack, bills[i].Pack()) << "bill " << i + 1 << " changed beyond its unpaid bytes";
+    }
     std::size_t mostNamed = 0;
     for (const Interruption& how : kCrashes) {
       SCOPED_TRACE(how.name);
