@@ -76,7 +76,8 @@ TEST(LeftoversAtStartTest, EveryProgramNamesTheChecksOfARunCutShortAtItsStart) {
     WriteRecords(machine.directory, std::vector<ConfigRecord>{SampleConfig()});
     WriteRecords(machine.directory, std::vector<PayableRecord>{bills[0], torn});
     CheckRunJournal(machine.disk)
-        .StartGroup({{1, " 500  ", bills[0].Pack()}, {2, " 501  ", bills[1].Pack()}});
+        .StartGroup({{1, " 500  ", UnpaidBytes(bills[0].Pack())},
+                     {2, " 501  ", UnpaidBytes(bills[1].Pack())}});
     machine.keyboard.Type(" ");
     EXPECT_FALSE(machine.RunScript(program));  // past the screen, to the program's first wait
 

@@ -90,7 +90,7 @@ class CheckRun {
     for (int n = 0; n < kChecks; ++n) {
       const float number = static_cast<float>(500 + n);
       std::string& bill = bills_[static_cast<std::size_t>(n)];
-      recorder.BeforeSending(n + 1, number, checksPerGroup);
+      recorder.BeforeSending(n + 1, number, {.first = checksPerGroup, .largest = checksPerGroup});
       PrintCheck(out, RunMode::kNormal, CheckDetails{payer_, NumberToText(number), runDate}, clock_,
                  bill);
       recorder.Handed(n + 1, bill);
@@ -116,7 +116,7 @@ class CheckRun {
         std::vector<GroupedCheck> group;
         for (int g = n; g < kChecks && g < n + checksPerGroup; ++g) {
           group.push_back({g + 1, FitField(StoredCheckNumber(static_cast<float>(500 + g)), 6),
-                           Bill(g).Pack()});
+                           UnpaidBytes(Bill(g).Pack())});
         }
         journal.StartGroup(group);
       }

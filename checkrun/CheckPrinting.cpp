@@ -219,8 +219,9 @@ void PrintPassesOf(CheckRunProgram& program, RunMode mode, double passes, Printe
       }
       SetFieldBytes<PayableRecord, &PayableRecord::checkNumber>(
           bill, StoredCheckNumber(program.currentCheckNumber));
-      recorder->BeforeSending(recordNumber, program.currentCheckNumber,
-                              program.pause == CheckPause::kEachCheck ? 1 : program.checksPerGroup);
+      recorder->BeforeSending(
+          recordNumber, program.currentCheckNumber,
+          program.pause == CheckPause::kEachCheck ? kEachCheckAlone : program.groupSizes);
     }
     line.Set(program.currentCheckNumber);
 

@@ -1,5 +1,6 @@
 #include "checkrun/CheckRecorder.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,14 +36,17 @@ CheckRecorder::CheckRecorder(FileSystem& files, PayablesFile& payables)
       ledger_(ledgerFile_.Records()),
       ahead_(payables.Records()) {}
 
-void CheckRecorder::BeforeSending(long recordNumber, float checkNumber, long groupSize) {
+void CheckRecorder::BeforeSending(long recordNumber, float checkNumber,
+                                  const CheckGroupSizes& sizes) {
   if (!group_.empty() && group_.front() == recordNumber) return;
   // A group cut short by a bill that got no check is written before the next one.
   WriteRecorded();
   group_.clear();
-  // The bills ahead are looked at in their bytes: only their pay codes and amounts matter here.
+  groupSize_ = groupSize_ == 0 ? sizes.first : std::min(2 * groupSize_, sizes.largest);
+  // The bills ahead are looked at in their bytes: only their pay codes, their amounts and the
+  // bytes a payment changes matter here.
   std::vector<GroupedCheck> checks;
-  for (long n = recordNumber; n <= ahead_.Count() && static_cast<long>(checks.size()) < groupSize;
+  for (long n = recordNumber; n <= ahead_.Count() && static_cast<long>(checks.size()) < groupSize_;
        ++n) {
     const std::string_view bill = ahead_.Read(n);
     if (UpperCase(FieldBytes<PayableRecord, &PayableRecord::payCode>(bill)[0]) != 'P' ||
@@ -50,7 +54,7 @@ void CheckRecorder::BeforeSending(long recordNumber, float checkNumber, long gro
       continue;
     }
     checks.push_back(
-        {n, FitField(StoredCheckNumber(checkNumber), kCheckNumberWidth), std::string(bill)});
+        {n, FitField(StoredCheckNumber(checkNumber), kCheckNumberWidth), UnpaidBytes(bill)});
     group_.push_back(n);
     checkNumber += 1;
   }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "checkrun/CheckRunProgram.h"
 #include "datafiles/CheckRunJournal.h"
 #include "datafiles/Records.h"
 #include "platform/FileSystem.h"
@@ -20,7 +21,8 @@ inline constexpr std::size_t kCheckNumberWidth = 6;
 // Records the checks of a NORMAL run as paid, durable a group at a time through the check
 // run's journal (CheckRunJournal.h): before the first check of a group is sent, the next bills
 // coded "P" that get a check (WhyNoCheck) are read ahead, numbered as the run will number them,
-// and written to the journal.
+// and written to the journal. Each group is twice the one before, from the first size up to
+// the largest.
 // The bills whose checks have been sent are held until the group ends; then their "printed"
 // records are appended to the check ledger (CHECKLOG.DAT) and synced, and only then are the
 // bills rewritten as paid and PAY.DAT synced, so that no bill is on disk as paid without its
@@ -30,9 +32,10 @@ class CheckRecorder {
  public:
   CheckRecorder(FileSystem& files, PayablesFile& payables);
 
-  // Before the check of bill recordNumber, numbered checkNumber, is sent: a new group of up to
-  // groupSize bills from there on, when the bill is not the next one of the group now open.
-  void BeforeSending(long recordNumber, float checkNumber, long groupSize);
+  // Before the check of bill recordNumber, numbered checkNumber, is sent: a new group from there
+  // on, when the bill is not the next one of the group now open, of up to sizes.first bills
+  // for the run's first group and twice the last one's size after it, up to sizes.largest.
+  void BeforeSending(long recordNumber, float checkNumber, const CheckGroupSizes& sizes);
 
   // The check of bill recordNumber, the bill's bytes as it will be paid, has been handed to the
   // printer: spoiled unless Record follows.
@@ -62,10 +65,12 @@ class CheckRecorder {
   // The bill whose check was handed over and not yet recorded, and its bytes; 0 for none.
   long handed_ = 0;
   std::string handedBill_;
-  // The bills ahead as bytes: the group needs only their pay codes and their bytes.
+  // The bills ahead as bytes: the group needs only their pay codes, amounts and unpaid bytes.
   RecordBlockReader ahead_;
   // The record numbers of the group's bills not yet recorded.
   std::deque<long> group_;
+  // The most bills the last group could hold; 0 before the first.
+  long groupSize_ = 0;
 };
 
 }  // namespace duebook

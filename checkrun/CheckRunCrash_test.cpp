@@ -43,11 +43,12 @@ class CheckRunCrashTest : public ::testing::Test {
     return machine;
   }
 
-  // A NORMAL run from 500, in groups of checksPerGroup, typed with keys.
-  static void RunChecksOn(HeadlessPlatform& machine, long checksPerGroup, const std::string& keys) {
+  // A NORMAL run from 500, in groups of the sizes given, typed with keys.
+  static void RunChecksOn(HeadlessPlatform& machine, const CheckGroupSizes& sizes,
+                          const std::string& keys) {
     CheckRunProgram program(machine.platform);
     program.OpenFiles();
-    program.checksPerGroup = checksPerGroup;
+    program.groupSizes = sizes;
     machine.keyboard.Type(keys);
     RunChecks(program, RunMode::kNormal);
   }
@@ -60,16 +61,23 @@ class CheckRunCrashTest : public ::testing::Test {
   }
 
   // Crashes runs typed with keys at every operation; the most checks named at one start.
-  std::size_t CrashEverywhere(long checksPerGroup, const std::string& keys) {
+  std::size_t CrashEverywhere(const CheckGroupSizes& sizes, const std::string& keys) {
     std::vector<PayableRecord> paid;
     std::vector<CheckLogRecord> wholeLedger;
     long operations = 0;
     {
       auto reference = FreshMachine();
-      RunChecksOn(*reference, checksPerGroup, keys);
+      RunChecksOn(*reference, sizes, keys);
       operations = reference->files.OperationCount();
       paid = StoredBills(*reference);
       wholeLedger = ReadLedger(reference->disk);
+    }
+    // The journal keeps only the bytes a payment changes: they alone must turn each paid bill
+    // back into the bill as it stood.
+    for (std::size_t i = 0; i < bills.size(); ++i) {
+      std::string putBack = paid[i].Pack();
+      PutBackUnpaidBytes(putBack, UnpaidBytes(bills[i].Pack()));
+      EXPECT_EQ(putBack, bills[i].Pack()) << "bill " << i + 1 << " changed beyond its unpaid bytes";
     }
     std::size_t mostNamed = 0;
     for (const Interruption& how : kCrashes) {
@@ -77,7 +85,7 @@ class CheckRunCrashTest : public ::testing::Test {
       for (long k = 1; k <= operations + 1; ++k) {
         auto machine = FreshMachine();
         EXPECT_TRUE(RunStoppedAt(machine->files, k, how, [&] {
-          RunChecksOn(*machine, checksPerGroup, keys);
+          RunChecksOn(*machine, sizes, keys);
         })) << k;
         const std::string sent =
             machine->devices.printerJobs.empty() ? "" : machine->devices.printerJobs[0];
@@ -115,7 +123,7 @@ class CheckRunCrashTest : public ::testing::Test {
                 << "check of bill " << i + 1 << " printed, unpaid and not named, " << k;
           }
         }
-        EXPECT_LE(named.size(), static_cast<std::size_t>(checksPerGroup)) << k;
+        EXPECT_LE(named.size(), static_cast<std::size_t>(sizes.largest)) << k;
         mostNamed = std::max(mostNamed, named.size());
       }
     }
@@ -128,19 +136,31 @@ class CheckRunCrashTest : public ::testing::Test {
 // The start number, the run date, the printer, no pauses, and the register declined.
 const std::string kRunWithoutPauses = "500\r04/30/90\rPN\rN";
 
+const CheckGroupSizes kGroupsOfThree{.first = 3, .largest = 3};
+
 TEST_F(CheckRunCrashTest, ARunWithoutPausesLeavesAtMostOneGroupUnrecordedAndNamesIt) {
-  EXPECT_EQ(CrashEverywhere(3, kRunWithoutPauses), 3u);
+  EXPECT_EQ(CrashEverywhere(kGroupsOfThree, kRunWithoutPauses), 3u);
 }
 
 // Three checks in one group: a crash anywhere leaves the ledger empty or whole.
 TEST_F(CheckRunCrashTest, AThreeCheckRunLeavesTheLedgerAndThePayablesAgreeing) {
   bills.resize(3);
-  EXPECT_EQ(CrashEverywhere(3, kRunWithoutPauses), 3u);
+  EXPECT_EQ(CrashEverywhere(kGroupsOfThree, kRunWithoutPauses), 3u);
 }
 
 // Each check is its own group: at most the one check in flight is unrecorded.
 TEST_F(CheckRunCrashTest, ARunPausingAfterEachCheckLeavesAtMostTheCheckInFlight) {
-  EXPECT_EQ(CrashEverywhere(3, "500\r04/30/90\rPY\r" + std::string(7, '\r') + "N"), 1u);
+  EXPECT_EQ(CrashEverywhere(kGroupsOfThree, "500\r04/30/90\rPY\r" + std::string(7, '\r') + "N"),
+            1u);
+}
+
+// Groups of 1, 2, 4 and 4 checks over eleven: a power loss in any of them, the doubled ones
+// and the one held at the largest size, leaves no more than that group unrecorded.
+TEST_F(CheckRunCrashTest, GroupsDoublingUpToTheLargestLeaveAtMostOneGroupUnrecorded) {
+  for (int n = 9; n <= 12; ++n) {
+    bills.push_back(NumberedBill(n, "P", (n < 10 ? "PAYEE 0" : "PAYEE ") + std::to_string(n)));
+  }
+  EXPECT_EQ(CrashEverywhere({.first = 1, .largest = 4}, kRunWithoutPauses), 4u);
 }
 
 // The printed register codes each bill it prints "Z" in place and syncs once at its end: a

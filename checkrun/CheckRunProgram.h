@@ -20,10 +20,20 @@ enum class RunMode { kNormal, kAlign, kBlank };
 // Whether a check run stops for the pause prompt after each check, or prints on without it.
 enum class CheckPause { kEachCheck, kContinuous };
 
-// How many checks of a run without pauses are recorded durable together: a power loss leaves
-// at most these sent without their bills recorded, all named at the next start, for two syncs
-// a group instead of one a check.
+// How many checks of a run without pauses are recorded durable together, for three syncs a
+// group instead of three a check: the first group kChecksPerGroup, each next one twice the
+// last up to kLargestCheckGroup. A power loss leaves at most one group sent without its bills
+// recorded, all named at the next start.
 inline constexpr long kChecksPerGroup = 256;
+inline constexpr long kLargestCheckGroup = 4096;
+
+// The sizes of a run's groups: the first one, and the most that doubling grows them to.
+struct CheckGroupSizes {
+  long first = kChecksPerGroup;
+  long largest = kLargestCheckGroup;
+};
+// A run that pauses after each check records each one alone.
+inline constexpr CheckGroupSizes kEachCheckAlone{.first = 1, .largest = 1};
 
 // The heading of the program's menu (row 7) and of the screen that ends a check run (row 3).
 inline constexpr std::string_view kPrintChecksHeading = "P R I N T   C H E C K S";
@@ -42,7 +52,7 @@ struct CheckRunProgram : TaskProgram {
   CheckPause pause = CheckPause::kEachCheck;
   PayableRecord payable;
   // How many checks a run without pauses records durable together.
-  long checksPerGroup = kChecksPerGroup;
+  CheckGroupSizes groupSizes;
 };
 
 // The program's functions; each returns to the program's menu when it is done.

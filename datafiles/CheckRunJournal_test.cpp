@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "datafiles/FileNames.h"
+#include "datafiles/JournalFields.h"
 #include "datafiles/Records.h"
 #include "datafiles/testing/RecordFiles.h"
 #include "datafiles/testing/SampleRecords.h"
@@ -15,8 +17,9 @@
 namespace duebook {
 namespace {
 
-// A group of three checks, 500 to 502, for bills 1 to 3 of four; what became of each bill when
-// the power went is up to the test.
+// A group of three checks, 500 to 502, for bills 1 to 3 of four, each holding a date paid and
+// a check number from before the run that a put-back must give back; what became of each bill
+// when the power went is up to the test.
 class CheckRunJournalTest : public ::testing::Test {
  protected:
   CheckRunJournalTest() {
@@ -25,10 +28,13 @@ class CheckRunJournalTest : public ::testing::Test {
     CheckRunJournal journal(disk);
     std::vector<GroupedCheck> group;
     for (int n = 1; n <= 3; ++n) {
-      group.push_back({n, " " + std::to_string(499 + n) + "  ", bills[n - 1].Pack()});
+      group.push_back({n, CheckNumberOf(n), UnpaidBytes(bills[n - 1].Pack())});
     }
     journal.StartGroup(group);
   }
+
+  // The check number of bill n in the group: " 500  " for the first.
+  static std::string CheckNumberOf(int n) { return " " + std::to_string(499 + n) + "  "; }
 
   static PayableRecord Paid(PayableRecord bill, const std::string& checkNumber) {
     bill.payCode = "X";
@@ -80,6 +86,36 @@ TEST_F(CheckRunJournalTest, ATornJournalNamesNothing) {
   directory.WriteFile(filenames::kCheckRunJournal, changed);
   EXPECT_TRUE(RestoreUnrecordedChecks(disk).empty());
   EXPECT_EQ(directory.ReadFile("PAY.DAT"), PackedRecords(onDisk));
+}
+
+// A whole bill handed over in place of its unpaid bytes is refused, the group before kept.
+TEST_F(CheckRunJournalTest, AGroupOfWholeBillsIsRefused) {
+  const std::string before = directory.ReadFile(filenames::kCheckRunJournal);
+  CheckRunJournal journal(disk);
+  EXPECT_THROW(journal.StartGroup({{1, " 500  ", bills[0].Pack()}}), std::invalid_argument);
+  EXPECT_EQ(directory.ReadFile(filenames::kCheckRunJournal), before);
+}
+
+// A journal left by a run that kept each bill whole, as runs did before they kept only the
+// bytes a payment changes, is read as it was: the same checks named, the same bills put back.
+TEST_F(CheckRunJournalTest, AJournalOfWholeBillsIsReadAsBefore) {
+  std::string old = "CHECKRUN " + TenDigits(3) + "\r\n";
+  for (int n = 1; n <= 3; ++n) {
+    old += TenDigits(n) + " " + CheckNumberOf(n) + " " + bills[n - 1].Pack() + "\r\n";
+  }
+  old += CheckSumText(old) + "\r\n";
+  std::vector<PayableRecord> onDisk = bills;
+  onDisk[0] = Paid(bills[0], " 500  ");
+  onDisk[1] = Paid(bills[1], " 777  ");
+  WriteRecords(directory, onDisk);
+  directory.WriteFile(filenames::kCheckRunJournal, old);
+  EXPECT_EQ(RestoreUnrecordedChecks(disk), (std::vector<std::string>{" 501  ", " 502  "}));
+  EXPECT_EQ(directory.ReadFile("PAY.DAT"),
+            PackedRecords<PayableRecord>({onDisk[0], bills[1], bills[2], bills[3]}));
+  old[60] ^= 1;
+  directory.WriteFile(filenames::kCheckRunJournal, old);
+  WriteRecords(directory, onDisk);
+  EXPECT_TRUE(RestoreUnrecordedChecks(disk).empty());
 }
 
 }  // namespace
