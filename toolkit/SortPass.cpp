@@ -10,7 +10,7 @@
 #include <thread>
 #include <utility>
 
-#include "platform/posix/QuietThread.h"
+#include "platform/QuietThread.h"
 #include "toolkit/Console.h"
 #include "toolkit/KeySort.h"
 #include "toolkit/Prompts.h"

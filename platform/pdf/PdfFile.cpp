@@ -1,6 +1,7 @@
 #include "platform/pdf/PdfFile.h"
 
 #include <cairo-pdf.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,7 +23,21 @@ cairo_status_t PdfFile::WriteBytes(void* self, const unsigned char* data, unsign
     pdf->writeError_ = errno != 0 ? errno : EIO;
     return CAIRO_STATUS_WRITE_ERROR;
   }
+  pdf->written_ += length;
+  if (pdf->written_ - pdf->writtenBack_ >= kWriteBackBytes &&
+      (pdf->writeError_ = pdf->StartWriteBack()) != 0) {
+    return CAIRO_STATUS_WRITE_ERROR;
+  }
   return CAIRO_STATUS_SUCCESS;
+}
+
+// Only a hint to the system: where it cannot start early, the sync at the end still writes
+// the whole file and reports what failed.
+int PdfFile::StartWriteBack() {
+  if (std::fflush(file_) != 0) return errno;
+  ::sync_file_range(::fileno(file_), writtenBack_, written_ - writtenBack_, SYNC_FILE_RANGE_WRITE);
+  writtenBack_ = written_;
+  return 0;
 }
 
 int PdfFile::Finish() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cairo.h>
+#include <sys/types.h>
 
 #include <cstdio>
 
@@ -25,9 +26,19 @@ class PdfFile {
 
  private:
   static cairo_status_t WriteBytes(void* self, const unsigned char* data, unsigned int length);
+  // Has the system start writing to the disk what the file holds beyond what it was last
+  // asked to; the errno of a write that failed, or 0.
+  int StartWriteBack();
+
+  // How much of a file is written before the system is asked to start writing it to the
+  // disk, so that the sync at the end waits for little more than the last of it.
+  static constexpr off_t kWriteBackBytes = 2 << 20;
 
   std::FILE* file_;
   int writeError_ = 0;
+  // The bytes written to the file, and how many of them the system was asked to write back.
+  off_t written_ = 0;
+  off_t writtenBack_ = 0;
   cairo_surface_t* surface_;
 };
 

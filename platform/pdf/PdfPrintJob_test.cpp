@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/PlatformError.h"
@@ -112,6 +114,36 @@ TEST_F(PdfPrintJobTest, EveryGlyphOfTheCodePageReadsBackInEveryFace) {
   EXPECT_EQ(read, expected);
 }
 
+// A blank between two words (drawn as the face's space) and a wider gap both leave the next
+// word in its column, at either pitch and weight.
+TEST_F(PdfPrintJobTest, WordsAfterOneBlankOrMoreStandInTheirColumnsInEveryFace) {
+  struct Face {
+    const char* codes;
+    double pitch;
+  };
+  const Face faces[] = {{"", 10}, {"\x1b" "E", 10}, {"\x0f", 17}, {"\x1b" "E\x0f", 17}};
+  std::string job;
+  for (const Face& face : faces) job += std::string("\x1b@") + face.codes + "AB C  D\r\n";
+  // In the order of the lines, each from the left: pdftotext may take words in columns.
+  std::vector<PdfWord> words = PdfWords(Print(job));
+  std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
+    return std::pair(a.top, a.left) < std::pair(b.top, b.left);
+  });
+  ASSERT_EQ(words.size(), 3 * std::size(faces));
+  for (std::size_t n = 0; n < std::size(faces); ++n) {
+    const double column = 72 / faces[n].pitch;
+    const struct {
+      const char* text;
+      int column;
+    } expected[] = {{"AB", 0}, {"C", 3}, {"D", 6}};
+    for (std::size_t w = 0; w < std::size(expected); ++w) {
+      const PdfWord& word = words[3 * n + w];
+      EXPECT_EQ(word.text, expected[w].text) << "face " << n;
+      EXPECT_NEAR(word.left, 18 + expected[w].column * column, 0.01) << word.text << " face " << n;
+    }
+  }
+}
+
 TEST_F(PdfPrintJobTest, BoldTextIsInTheBoldFace) {
   // The embedded fonts are named in the file as they are: a bold face only where bold was on.
   const std::string plain =
@@ -170,6 +202,30 @@ TEST_F(PdfPrintJobTest, AJobGivenUpWithoutCloseKeepsTheFinishedPages) {
   ASSERT_FALSE(path.empty());
   EXPECT_EQ(PdfPageCount(path), 1);
   EXPECT_EQ(PdfPageLines(path, 1, 7.2), (std::vector<std::string>{"FIRST"}));
+}
+
+// A job of many pages (drawn a few at a time away from the program's thread) has them all, in
+// the order they were printed, whether it was closed or given up.
+TEST_F(PdfPrintJobTest, EveryPageOfALongJobComesInItsOrder) {
+  constexpr int kPages = 27;
+  std::string job;
+  std::vector<std::pair<int, std::string>> expected;
+  for (int page = 1; page <= kPages; ++page) {
+    job += "PAGE-" + std::to_string(page) + "\r\n\f";
+    expected.emplace_back(page, "PAGE-" + std::to_string(page));
+  }
+  for (const bool closed : {true, false}) {
+    std::string path;
+    {
+      PdfPrintJob printJob(directory.Path(), PrintJobKind::kReport, PdfOn(), kOpenedAt);
+      printJob.Write(job);
+      if (closed) printJob.Close();
+      path = printJob.Path();
+    }
+    std::vector<std::pair<int, std::string>> read;
+    for (const PdfWord& word : PdfWords(path)) read.emplace_back(word.page, word.text);
+    EXPECT_EQ(read, expected) << (closed ? "closed" : "given up");
+  }
 }
 
 // For its life, fontconfig's list of fonts is one made of copies of DejaVu Sans Mono in a folder

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/PlatformError.h"
-#include "platform/posix/QuietThread.h"
+#include "platform/QuietThread.h"
 
 namespace duebook {
 

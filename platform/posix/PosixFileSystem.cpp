@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "platform/PlatformError.h"
-#include "platform/posix/QuietThread.h"
+#include "platform/QuietThread.h"
 
 namespace duebook {
 namespace {
