@@ -20,11 +20,12 @@ namespace duebook {
 //      the unfinished folder synced at once, then the folder renamed into place and backups/
 //      synced. The journal is durable first, so a backup that survives a run undone is taken
 //      away again with the undo.
-//   3. The bills coded "Z" are appended to CHECKHST.DAT, synced.
+//   3. The bills coded "Z" are appended to CHECKHST.DAT, left for the disk to write back while
+//      the next step runs.
 //   4. The bills that stay are written to a new file, PAY1.DAT: its name synced with the data
 //      directory as it is created, its data when it is whole.
-//   5. The commit record is appended to the journal and synced: the history, PAY1.DAT and the
-//      backup are durable by then.
+//   5. CHECKHST.DAT is synced, then the commit record appended to the journal and synced: the
+//      history, PAY1.DAT and the backup are durable by then.
 //   6. PAY1.DAT is renamed over PAY.DAT in one step, synced with the data directory.
 //   7. The journal is removed, left to the next sync of the data directory: a journal that a
 //      power loss brings back is committed, and its recovery finds nothing left to do.

@@ -48,6 +48,11 @@ class RandomAccessFile {
   // Makes everything written so far durable before returning. After a power loss a write not
   // yet synced may be lost, kept or torn.
   virtual void Sync() = 0;
+
+  // Starts writing what was written so far to the disk and returns without waiting for it, so
+  // that the disk works while the caller goes on and a later Sync waits less. Makes nothing
+  // durable.
+  virtual void StartWriteBack() {}
 };
 
 // The temporary file a copy to name writes before renaming it to name: what a copy cut short

@@ -115,6 +115,8 @@ class FaultInjectingFile : public RandomAccessFile {
     base_->Sync();
     log_->Clear();
   }
+  // No operation: it changes nothing that a crash or a failure could show.
+  void StartWriteBack() override { base_->StartWriteBack(); }
 
  private:
   FaultInjectingFileSystem& owner_;

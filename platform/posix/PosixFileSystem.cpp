@@ -107,6 +107,14 @@ class PosixFile : public RandomAccessFile {
     if (::fdatasync(fd_) != 0) ThrowFromErrno(errno, "sync " + path_);
   }
 
+  // Only Linux can be asked to start the writing without waiting; a failure is the Sync's to
+  // report.
+  void StartWriteBack() override {
+#ifdef __linux__
+    ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+  }
+
  private:
   int fd_;
   std::string path_;
