@@ -164,11 +164,16 @@ void FaultInjectingFileSystem::FolderSynced(const std::string& folder) {
   });
 }
 
+void FaultInjectingFileSystem::ForgetFilesIn(const std::string& folder) {
+  std::erase_if(logs_,
+                [&folder](const auto& entry) { return entry.first.starts_with(folder + "/"); });
+}
+
 void FaultInjectingFileSystem::TakeBack(const UnsyncedChange& change) {
   const std::string& name = change.name;
   if (change.folder) {
     if (base_.Exists(name)) base_.RemoveFolder(name);
-    std::erase_if(logs_, [&name](const auto& entry) { return entry.first.starts_with(name + "/"); });
+    ForgetFilesIn(name);
     return;
   }
   if (base_.Exists(name)) base_.Remove(name);
@@ -315,7 +320,7 @@ void FaultInjectingFileSystem::RemoveFolder(const std::string& name) {
   }
   base_.RemoveFolder(name);
   FolderSynced(FolderHoldingEntry(name));
-  std::erase_if(logs_, [&name](const auto& entry) { return entry.first.starts_with(name + "/"); });
+  ForgetFilesIn(name);
   std::erase_if(unsyncedChanges_, [&name](const UnsyncedChange& change) {
     return change.name.starts_with(name + "/");
   });

@@ -115,6 +115,9 @@ class FaultInjectingFileSystem : public FileSystem {
   // Takes back an unsynced change that the power loss loses.
   void TakeBack(const UnsyncedChange& change);
 
+  // The logs of the files of a folder that is gone.
+  void ForgetFilesIn(const std::string& folder);
+
   FileSystem& base_;
   long count_ = 0;
   long crashAt_ = 0;

@@ -290,9 +290,7 @@ TEST_F(FaultInjectingFileSystemTest, ADurableChangeSyncsTheDeferredOnesOfItsFold
     files.Open("A.DAT");
     files.CreateFolder("P");
     files.Copy("A.DAT", "P/X.DAT");
-    {
-      const FolderSyncsDeferred nested(files);
-    }
+    { const FolderSyncsDeferred nested(files); }
     // Still deferred after a nested deferral ended: a rename then is not modelled.
     EXPECT_THROW(files.Rename("A.DAT", "B.DAT"), std::logic_error);
   }
