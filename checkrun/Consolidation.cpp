@@ -68,7 +68,8 @@ std::string_view ObstacleToStart(FileSystem& files) {
 
 // First pass: every bill coded "Z" is appended to the history, in file order. The bills are
 // moved as bytes with the pay code patched, as unpacking and packing them would leave them;
-// only those that move are copied.
+// only those that move are copied. The history is on its way to the disk at the end, and
+// synced only before the commit, so that the disk writes it during the second pass.
 void MoveRegisteredBills(CheckRunProgram& program, OperationPauses& operation, long payablesCount,
                          long historyCount) {
   Console& console = program.console;
@@ -95,7 +96,7 @@ void MoveRegisteredBills(CheckRunProgram& program, OperationPauses& operation, l
   }
   counters.Show();
   if (payablesCount > 0) program.payable = LastBill(bill, PayCodeOf(bill));
-  history.Sync();
+  history.Flush();
 }
 
 // The pay code a bill stays in the payables file with, or nothing when it leaves: an automatic
@@ -180,6 +181,7 @@ void Consolidate(CheckRunProgram& program) {
   pauses.Pause();
   ClearMessageLine(console);
   CentreText(console, 3, "Payables file updated...");
+  program.historyFile->Sync();
   journal.Commit();
   program.payablesFile.reset();
   staying.ReplaceTarget();

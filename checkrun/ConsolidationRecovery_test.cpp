@@ -21,19 +21,31 @@ class ConsolidationRecoveryTest : public ConsolidationTest {
     before = FilesOf(machine);
     HeadlessPlatform reference;
     PutFiles(reference, before);
-    CheckRunProgram program(reference.platform);
-    program.OpenFiles();
-    const long opened = reference.files.OperationCount();
-    reference.keyboard.Type("1");
-    RunConsolidationMenu(program);
-    operations = reference.files.OperationCount() - opened;
+    operations = OperationsOfARun(reference);
     after = FilesOf(reference);
   }
 
-  // A machine holding the files before the consolidation.
-  std::unique_ptr<HeadlessPlatform> FreshMachine() const {
+  // Consolidates the machine's files whole; returns the number of file operations it took.
+  static long OperationsOfARun(HeadlessPlatform& machine) {
+    CheckRunProgram program(machine.platform);
+    program.OpenFiles();
+    const long opened = machine.files.OperationCount();
+    machine.keyboard.Type("1");
+    RunConsolidationMenu(program);
+    return machine.files.OperationCount() - opened;
+  }
+
+  // A machine holding the files before the consolidation; with earlierBackup, backups/ also
+  // holds the backup of an earlier one, as it does from the first consolidation on.
+  std::unique_ptr<HeadlessPlatform> FreshMachine(bool earlierBackup = false) const {
     auto fresh = std::make_unique<HeadlessPlatform>();
     PutFiles(*fresh, before);
+    if (earlierBackup) {
+      const std::string earlier = "backups/1990-03-14_093000_consolidation";
+      fresh->disk.CreateFolder("backups");
+      fresh->disk.CreateFolder(earlier);
+      fresh->disk.Copy("PAY.DAT", earlier + "/PAY.DAT");
+    }
     return fresh;
   }
 
@@ -49,6 +61,22 @@ class ConsolidationRecoveryTest : public ConsolidationTest {
     EXPECT_TRUE(stopped || RefusedForTheBackup(machine)) << k;
   }
 
+  // A run that ends finished keeps the files it changed in its backup, whole; one undone
+  // leaves no backup, as none was made.
+  void ExpectBackupOfTheOutcome(const HeadlessPlatform& machine, const DirectoryContents& recovered,
+                                long k) const {
+    const std::string backup = "backups/1990-03-15_140509_consolidation";
+    if (recovered == before) {
+      EXPECT_FALSE(machine.directory.Exists(backup)) << "undone at operation " << k;
+    }
+    if (recovered != after) return;
+    for (const std::string name : {"PAY.DAT", "CHECKHST.DAT"}) {
+      const std::string kept = backup + "/" + name;
+      ASSERT_TRUE(machine.directory.Exists(kept)) << kept << ", finished at operation " << k;
+      EXPECT_EQ(machine.directory.ReadFile(kept), before.at(name)) << "finished at operation " << k;
+    }
+  }
+
   DirectoryContents before;
   DirectoryContents after;
   long operations = 0;
@@ -60,27 +88,34 @@ TEST_F(ConsolidationRecoveryTest, EveryInterruptionRecoversToBeforeOrAfter) {
   ASSERT_GT(operations, 20);
   std::vector<Interruption> interruptions(std::begin(kCrashes), std::end(kCrashes));
   interruptions.push_back(kDiskFullInterruption);
-  for (const Interruption& how : interruptions) {
-    SCOPED_TRACE(how.name);
-    int undone = 0;
-    int finished = 0;
-    for (long k = 1; k <= operations + 1; ++k) {
-      auto fresh = FreshMachine();
-      RunInterrupted(*fresh, k, how);
-      FinishInterruptedConsolidation(fresh->disk);
+  // The first consolidation makes backups/, whose creation syncs the data directory; the
+  // later ones find it there.
+  for (const bool earlierBackup : {false, true}) {
+    SCOPED_TRACE(earlierBackup ? "backups/ holding an earlier backup" : "no backups/ yet");
+    const long runOperations = OperationsOfARun(*FreshMachine(earlierBackup));
+    for (const Interruption& how : interruptions) {
+      SCOPED_TRACE(how.name);
+      int undone = 0;
+      int finished = 0;
+      for (long k = 1; k <= runOperations + 1; ++k) {
+        auto fresh = FreshMachine(earlierBackup);
+        RunInterrupted(*fresh, k, how);
+        FinishInterruptedConsolidation(fresh->disk);
 
-      const DirectoryContents recovered = FilesOf(*fresh);
-      EXPECT_TRUE(recovered == before || recovered == after)
-          << "interrupted at operation " << k << ": " << Describe(recovered);
-      undone += recovered == before;
-      finished += recovered == after;
+        const DirectoryContents recovered = FilesOf(*fresh);
+        EXPECT_TRUE(recovered == before || recovered == after)
+            << "interrupted at operation " << k << ": " << Describe(recovered);
+        ExpectBackupOfTheOutcome(*fresh, recovered, k);
+        undone += recovered == before;
+        finished += recovered == after;
 
-      Consolidate(*fresh);
-      EXPECT_EQ(FilesOf(*fresh), after) << "second run after operation " << k;
+        Consolidate(*fresh);
+        EXPECT_EQ(FilesOf(*fresh), after) << "second run after operation " << k;
+      }
+      // Both ends are reached: the interruptions fall before and after the commit.
+      EXPECT_GT(undone, 0);
+      EXPECT_GT(finished, 0);
     }
-    // Both ends are reached: the interruptions fall before and after the commit.
-    EXPECT_GT(undone, 0);
-    EXPECT_GT(finished, 0);
   }
 }
 

@@ -86,6 +86,9 @@ void ConsolidationJournal::Commit() {
 
 void ConsolidationJournal::Remove() {
   file_.reset();
+  // Not synced: a journal that a power loss brings back is committed, and the next start finds
+  // PAY.DAT replaced already and only removes it again.
+  const FolderSyncsDeferred deferred(files_);
   files_.Remove(filenames::kConsolidationJournal);
 }
 

@@ -9,23 +9,34 @@ namespace duebook {
 // How a file consolidation survives being cut short (a power loss, a full disk, the program
 // ended by its error trap) without losing a bill or moving one to the history twice.
 //
-// The old PAY.DAT is never written. A consolidation takes these steps, each made durable
-// before the next one starts:
-//   1. The journal CONSOLID.JNL is created holding its start record: the number of records
-//      CHECKHST.DAT had before the run. Then the backup is made, which keeps PAY.DAT by a
-//      second name of its data (MakeBackup's replacedWhole) where the file system allows.
-//   2. The bills coded "Z" are appended to CHECKHST.DAT.
-//   3. The bills that stay are written to a new file, PAY1.DAT.
-//   4. The commit record is appended to the journal.
-//   5. PAY1.DAT is renamed over PAY.DAT in one step, and the journal is removed.
+// The old PAY.DAT is never written. A consolidation takes these steps; until a step's sync the
+// disk may keep any of its changes or lose them, in any order, and each sync is there because a
+// later step relies on it:
+//   1. The journal CONSOLID.JNL is created holding its start record, the number of records
+//      CHECKHST.DAT had before the run: its name synced with the data directory, its record
+//      with the file, before anything else is changed.
+//   2. The backup is made (MakeBackup): the copy of CHECKHST.DAT and PAY.DAT by a second name of
+//      its data (replacedWhole) where the file system allows, their data synced, the entries of
+//      the unfinished folder synced at once, then the folder renamed into place and backups/
+//      synced. The journal is durable first, so a backup that survives a run undone is taken
+//      away again with the undo.
+//   3. The bills coded "Z" are appended to CHECKHST.DAT, left for the disk to write back while
+//      the next step runs.
+//   4. The bills that stay are written to a new file, PAY1.DAT: its name synced with the data
+//      directory as it is created, its data when it is whole.
+//   5. CHECKHST.DAT is synced, then the commit record appended to the journal and synced: the
+//      history, PAY1.DAT and the backup are durable by then.
+//   6. PAY1.DAT is renamed over PAY.DAT in one step, synced with the data directory.
+//   7. The journal is removed, left to the next sync of the data directory: a journal that a
+//      power loss brings back is committed, and its recovery finds nothing left to do.
 // At its next start a program reads the journal (FinishInterruptedConsolidation):
 //   - no journal: no consolidation was under way; nothing to do.
 //   - no whole start record: the run stopped while creating the journal, before anything else
 //     was written. Only the journal goes; a PAY1.DAT then is not this run's and stays.
 //   - a start record but no whole commit record: undo. CHECKHST.DAT is cut back to the count
-//     recorded, PAY1.DAT (the run's own) is removed, PAY.DAT is replaced by a copy of itself
-//     when it shares its data with the backup (so that no later write in place reaches the
-//     backup), then the journal: the files are as they were before the run.
+//     recorded, PAY1.DAT (the run's own) is removed, the backup that shares PAY.DAT's data is
+//     taken away (so that no later write in place reaches it), then the journal: the files are
+//     as they were before the run.
 //   - a commit record: finish. PAY1.DAT, when still there, is renamed over PAY.DAT; then the
 //     journal goes.
 // The journal goes last, so a recovery that is itself cut short is simply done again.
@@ -52,7 +63,8 @@ class ConsolidationJournal {
   // rather than undone.
   void Commit();
 
-  // Closes and removes the journal once PAY1.DAT has replaced PAY.DAT.
+  // Closes and removes the journal once PAY1.DAT has replaced PAY.DAT, durably. The removal is
+  // durable only with the next sync of the data directory.
   void Remove();
 
  private:

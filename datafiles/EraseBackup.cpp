@@ -97,13 +97,19 @@ std::string MakeBackup(FileSystem& files, Clock& clock, std::string_view operati
   const std::string folder = InBackups(NewFolderName(
       files.ListFolder(filenames::kBackups), ClockStamp(clock) + "_" + std::string(operation)));
   const std::string unfinished = folder + std::string(kUnfinishedBackupSuffix);
-  files.CreateFolder(unfinished);
   try {
-    for (const std::string& name : fileNames) {
-      if (files.Exists(name)) files.Copy(name, unfinished + "/" + name);
-    }
-    for (const std::string& name : replacedWhole) {
-      if (files.Exists(name)) files.LinkOrCopy(name, unfinished + "/" + name);
+    {
+      // Nothing relies on the unfinished folder's entries before it is renamed into place: one
+      // sync of it makes them all durable first, and the rename's sync of backups/ its name.
+      const FolderSyncsDeferred deferred(files);
+      files.CreateFolder(unfinished);
+      for (const std::string& name : fileNames) {
+        if (files.Exists(name)) files.Copy(name, unfinished + "/" + name);
+      }
+      for (const std::string& name : replacedWhole) {
+        if (files.Exists(name)) files.LinkOrCopy(name, unfinished + "/" + name);
+      }
+      files.SyncFolder(unfinished);
     }
     files.Rename(unfinished, folder);
   } catch (const PlatformError&) {

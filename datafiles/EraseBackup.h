@@ -42,9 +42,9 @@ std::optional<BackupName> ReadBackupName(std::string_view folder);
 // Copies fileNames into a new folder of backups/ named by the clock and the operation
 // (backups/2026-12-23_151204_erase-datafiles, then -2, -3, ... for more in that second). A file
 // that does not exist has nothing to keep and is left out. The folder is filled under its
-// name with kUnfinishedBackupSuffix, each copy durable whole with the folder's entries, and
-// renamed into place in one durable step once it holds every copy, so that a power loss
-// leaves a whole backup or none under a backup's name. Then only the newest kBackupsKept of
+// name with kUnfinishedBackupSuffix, each copy's data durable whole, its entries made durable
+// together by one sync of the folder, and renamed into place in one durable step once it holds
+// every copy, so that a power loss leaves a whole backup or none under a backup's name. Then only the newest kBackupsKept of
 // the operation's folders stay, and spared, each older one renamed back to its unfinished name
 // before it is taken away. Returns the new folder's name. On a failure (a full disk, say) the
 // PlatformError goes on to the caller, which then changes nothing; the unfinished folder is

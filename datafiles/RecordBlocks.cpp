@@ -54,6 +54,7 @@ void RecordBlockWriter::Append(std::string_view record) {
 void RecordBlockWriter::Flush() {
   if (held_ == 0) return;
   file_.WriteRecords(flushed_ + 1, block_);
+  file_.StartWriteBack();
   flushed_ += held_;
   held_ = 0;
   block_.clear();

@@ -59,7 +59,8 @@ class RecordBlockWriter {
   // Appends a record of the record length (std::invalid_argument for any other length).
   void Append(std::string_view record);
 
-  // Writes the records held, in one write.
+  // Writes the records held, in one write, and starts the disk writing them
+  // (RandomAccessFile::StartWriteBack), so that the sync that follows a pass waits less.
   void Flush();
 
   // Flushes, then makes every write durable: the sync of the file, at the same step as before.

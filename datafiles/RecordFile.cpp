@@ -108,6 +108,10 @@ void RecordFile::Sync() {
   file_->Sync();
 }
 
+void RecordFile::StartWriteBack() {
+  file_->StartWriteBack();
+}
+
 void RecordFile::WriteDurably(long n, std::string_view record) {
   if (n < 1 || n > Count()) {
     Write(n, record);

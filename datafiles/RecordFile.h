@@ -61,6 +61,9 @@ class RecordFile {
   // Makes every write so far durable.
   void Sync();
 
+  // Starts writing the file's writes to the disk without waiting (RandomAccessFile).
+  void StartWriteBack();
+
   // Writes record n as Write does and makes it durable before returning, so that a power loss
   // leaves it whole, as it was or as written. A record rewritten in place goes through the
   // rewrite journal (RewriteJournal.h), as its write may be torn; an append needs none, since

@@ -48,6 +48,11 @@ class RandomAccessFile {
   // Makes everything written so far durable before returning. After a power loss a write not
   // yet synced may be lost, kept or torn.
   virtual void Sync() = 0;
+
+  // Starts writing what was written so far to the disk and returns without waiting for it, so
+  // that the disk works while the caller goes on and a later Sync waits less. Makes nothing
+  // durable.
+  virtual void StartWriteBack() {}
 };
 
 // The temporary file a copy to name writes before renaming it to name: what a copy cut short
@@ -59,12 +64,27 @@ inline constexpr std::string_view kCopyingSuffix = ".copying";
 // Names are used exactly as given: one spelling per file is the caller's rule.
 //
 // Every change of the directory or of one of its folders (a creation by Open or CreateFolder,
-// Rename, Remove, Copy, RemoveFolder) is durable on return: a change that returned survives a
-// power loss. The data of the file it names survives only as far as it was synced, except that
-// Copy makes its copy durable whole.
+// Rename, Remove, Copy, LinkOrCopy, RemoveFolder) is durable on return: a change that returned
+// survives a power loss. The data of the file it names survives only as far as it was synced,
+// except that Copy makes its copy durable whole. While folder syncs are deferred
+// (FolderSyncsDeferred) a change is durable only once its folder is synced (SyncFolder) or
+// another change in that folder made durable on return: until then a power loss may keep it or
+// lose it, apart from the others.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
+
+  // Defers the syncs of folders (deferred true) or makes every change durable on return again,
+  // and returns whether they were deferred before. A file system that has nothing to defer
+  // keeps every change durable on return.
+  virtual bool DeferFolderSyncs(bool deferred) {
+    (void)deferred;
+    return false;
+  }
+
+  // Makes every change of the folder's entries durable ("" for the directory itself): one sync
+  // for all the changes made in it since the last.
+  virtual void SyncFolder(const std::string& folder) { (void)folder; }
 
   // Opens name for reading and writing, creating an empty file when none exists. The caller
   // owns the file.
@@ -105,6 +125,21 @@ class FileSystem {
 
   // Removes the folder name with the files in it; FileNotFound when it does not exist.
   virtual void RemoveFolder(const std::string& name) = 0;
+};
+
+// Defers the folder syncs of a file system while it lives, so that the caller syncs once a
+// folder in which it made several changes, before anything relies on them.
+class FolderSyncsDeferred {
+ public:
+  explicit FolderSyncsDeferred(FileSystem& files)
+      : files_(files), wereDeferred_(files.DeferFolderSyncs(true)) {}
+  ~FolderSyncsDeferred() { files_.DeferFolderSyncs(wereDeferred_); }
+  FolderSyncsDeferred(const FolderSyncsDeferred&) = delete;
+  FolderSyncsDeferred& operator=(const FolderSyncsDeferred&) = delete;
+
+ private:
+  FileSystem& files_;
+  bool wereDeferred_;
 };
 
 }  // namespace duebook

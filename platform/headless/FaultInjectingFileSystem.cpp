@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -68,6 +69,19 @@ class UndoLog {
 
 namespace {
 
+// The folder that holds name's entry: "" for a file of the directory itself.
+std::string FolderHoldingEntry(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  return slash == std::string::npos ? std::string() : name.substr(0, slash);
+}
+
+std::string WholeFileBytes(FileSystem& files, const std::string& name) {
+  const std::unique_ptr<RandomAccessFile> file = files.Open(name);
+  std::string bytes(file->Length(), '\0');
+  bytes.resize(file->ReadAt(0, bytes.data(), bytes.size()));
+  return bytes;
+}
+
 class FaultInjectingFile : public RandomAccessFile {
  public:
   FaultInjectingFile(FaultInjectingFileSystem& owner, std::unique_ptr<RandomAccessFile> base,
@@ -101,6 +115,8 @@ class FaultInjectingFile : public RandomAccessFile {
     base_->Sync();
     log_->Clear();
   }
+  // No operation: it changes nothing that a crash or a failure could show.
+  void StartWriteBack() override { base_->StartWriteBack(); }
 
  private:
   FaultInjectingFileSystem& owner_;
@@ -133,7 +149,50 @@ void FaultInjectingFileSystem::Step(const std::string& what, const std::string& 
   }
 }
 
+void FaultInjectingFileSystem::LogUnsyncedChange(const std::string& name, bool folder) {
+  UnsyncedChange change{name, folder, std::nullopt, nullptr};
+  if (!folder && base_.Exists(name)) {
+    change.formerBytes = WholeFileBytes(base_, name);
+    if (const auto log = logs_.find(name); log != logs_.end()) change.formerLog = log->second;
+  }
+  unsyncedChanges_.push_back(std::move(change));
+}
+
+void FaultInjectingFileSystem::FolderSynced(const std::string& folder) {
+  std::erase_if(unsyncedChanges_, [&folder](const UnsyncedChange& change) {
+    return FolderHoldingEntry(change.name) == folder;
+  });
+}
+
+void FaultInjectingFileSystem::ForgetFilesIn(const std::string& folder) {
+  std::erase_if(logs_,
+                [&folder](const auto& entry) { return entry.first.starts_with(folder + "/"); });
+}
+
+void FaultInjectingFileSystem::TakeBack(const UnsyncedChange& change) {
+  const std::string& name = change.name;
+  if (change.folder) {
+    if (base_.Exists(name)) base_.RemoveFolder(name);
+    ForgetFilesIn(name);
+    return;
+  }
+  if (base_.Exists(name)) base_.Remove(name);
+  logs_.erase(name);
+  if (change.formerBytes) {
+    base_.Open(name)->WriteAt(0, *change.formerBytes);
+    if (change.formerLog) logs_[name] = change.formerLog;
+  }
+}
+
 void FaultInjectingFileSystem::LosePower() {
+  // The directory changes first, newest first, so that each file's log then meets the file it
+  // was kept for.
+  for (auto change = unsyncedChanges_.rbegin(); change != unsyncedChanges_.rend(); ++change) {
+    const bool lost = loss_ == CrashLoss::kUnsynced || loss_ == CrashLoss::kWriteBack ||
+                      (loss_ == CrashLoss::kRandom && std::bernoulli_distribution(0.5)(random_));
+    if (lost) TakeBack(*change);
+  }
+  unsyncedChanges_.clear();
   for (const auto& [name, log] : logs_) {
     const std::size_t changes = log->Size();
     std::size_t kept = changes;
@@ -162,6 +221,13 @@ void FaultInjectingFileSystem::LosePower() {
 
 std::unique_ptr<RandomAccessFile> FaultInjectingFileSystem::Open(const std::string& name) {
   Step("open " + name);
+  if (!base_.Exists(name)) {
+    if (folderSyncsDeferred_) {
+      LogUnsyncedChange(name, false);
+    } else {
+      FolderSynced(FolderHoldingEntry(name));
+    }
+  }
   std::unique_ptr<RandomAccessFile> file = base_.Open(name);
   std::shared_ptr<UndoLog>& log = logs_[name];
   if (!log) log = std::make_shared<UndoLog>();
@@ -175,9 +241,12 @@ bool FaultInjectingFileSystem::Exists(const std::string& name) {
 
 void FaultInjectingFileSystem::Rename(const std::string& from, const std::string& to) {
   Step("rename " + from + " to " + to, protected_.count(from) ? from : to);
+  if (folderSyncsDeferred_) throw std::logic_error("a rename while folder syncs are deferred");
   base_.Rename(from, to);
+  FolderSynced(FolderHoldingEntry(from));
+  FolderSynced(FolderHoldingEntry(to));
   // The file replaced is gone with its unsynced writes; the one renamed takes its log along,
-  // and a folder renamed the logs of its files.
+  // and a folder renamed the logs of its files and the unsynced changes in it.
   auto moving = logs_.extract(from);
   logs_.erase(to);
   if (moving) {
@@ -190,24 +259,33 @@ void FaultInjectingFileSystem::Rename(const std::string& from, const std::string
     file.key() = to + "/" + file.key().substr(folder.size());
     logs_.insert(std::move(file));
   }
+  for (UnsyncedChange& change : unsyncedChanges_) {
+    if (change.name.starts_with(folder)) change.name = to + "/" + change.name.substr(folder.size());
+  }
 }
 
 void FaultInjectingFileSystem::Remove(const std::string& name) {
   Step("remove " + name, name);
+  if (folderSyncsDeferred_ && base_.Exists(name)) LogUnsyncedChange(name, false);
   base_.Remove(name);
+  if (!folderSyncsDeferred_) FolderSynced(FolderHoldingEntry(name));
   logs_.erase(name);
 }
 
 void FaultInjectingFileSystem::Copy(const std::string& from, const std::string& to) {
   Step("copy " + from + " to " + to, to);
+  if (folderSyncsDeferred_ && base_.Exists(from)) LogUnsyncedChange(to, false);
   base_.Copy(from, to);
-  // The copy is durable whole on return: a new file with nothing unsynced.
+  if (!folderSyncsDeferred_) FolderSynced(FolderHoldingEntry(to));
+  // The copy's data is durable whole on return: a new file with nothing unsynced.
   logs_.erase(to);
 }
 
 void FaultInjectingFileSystem::LinkOrCopy(const std::string& from, const std::string& to) {
   Step("link or copy " + from + " to " + to, to);
+  if (folderSyncsDeferred_ && base_.Exists(from)) LogUnsyncedChange(to, false);
   base_.LinkOrCopy(from, to);
+  if (!folderSyncsDeferred_) FolderSynced(FolderHoldingEntry(to));
   // from's data is durable whole on return, under both names.
   if (const auto log = logs_.find(from); log != logs_.end()) log->second->Clear();
   logs_.erase(to);
@@ -220,6 +298,13 @@ bool FaultInjectingFileSystem::SharesData(const std::string& name) {
 
 void FaultInjectingFileSystem::CreateFolder(const std::string& name) {
   Step("create folder " + name, name);
+  if (!base_.Exists(name)) {
+    if (folderSyncsDeferred_) {
+      LogUnsyncedChange(name, true);
+    } else {
+      FolderSynced(FolderHoldingEntry(name));
+    }
+  }
   base_.CreateFolder(name);
 }
 
@@ -230,8 +315,26 @@ std::vector<std::string> FaultInjectingFileSystem::ListFolder(const std::string&
 
 void FaultInjectingFileSystem::RemoveFolder(const std::string& name) {
   Step("remove folder " + name, name);
+  if (folderSyncsDeferred_) {
+    throw std::logic_error("a folder removed while folder syncs are deferred");
+  }
   base_.RemoveFolder(name);
-  std::erase_if(logs_, [&name](const auto& entry) { return entry.first.starts_with(name + "/"); });
+  FolderSynced(FolderHoldingEntry(name));
+  ForgetFilesIn(name);
+  std::erase_if(unsyncedChanges_, [&name](const UnsyncedChange& change) {
+    return change.name.starts_with(name + "/");
+  });
+}
+
+bool FaultInjectingFileSystem::DeferFolderSyncs(bool deferred) {
+  base_.DeferFolderSyncs(deferred);
+  return std::exchange(folderSyncsDeferred_, deferred);
+}
+
+void FaultInjectingFileSystem::SyncFolder(const std::string& folder) {
+  Step("sync folder " + folder);
+  base_.SyncFolder(folder);
+  FolderSynced(folder);
 }
 
 }  // namespace duebook

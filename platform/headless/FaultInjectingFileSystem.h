@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,18 +20,20 @@ struct SimulatedCrash {
   long operation;
 };
 
-// What a simulated crash leaves of each file's writes (WriteAt, Truncate) since its last Sync.
-// Whatever the choice, every directory change that returned survives, as FileSystem promises:
-// a file created by Open, renamed, removed or copied stays so, and a copy's data with it. The
-// data of a file survives only as far as it was synced; a file created and never synced
-// survives empty.
+// What a simulated crash leaves of each file's writes (WriteAt, Truncate) since its last Sync,
+// and of the directory changes made while folder syncs were deferred and not yet synced.
+// Every other directory change that returned survives, as FileSystem promises: a file created
+// by Open, renamed, removed or copied stays so, and a copy's data with it. The data of a file
+// survives only as far as it was synced; a file created and never synced survives empty.
 enum class CrashLoss {
-  kNone,       // every write stays, as when the disk had written them all back anyway
-  kUnsynced,   // every unsynced write is lost
+  kNone,       // every write and change stays, as when the disk had written them all back anyway
+  kUnsynced,   // every unsynced write and change is lost
   kRandom,     // each file keeps the oldest few of its unsynced writes, the last of them perhaps
-               // torn; how many is drawn from a generator the test seeds
-  kWriteBack,  // every unsynced write is lost, but a file keeps the length it had grown to, zero
-               // bytes where its data never came: the new length reached the disk, the data not
+               // torn, and each unsynced change is kept or lost on its own, in any order; how
+               // many is drawn from a generator the test seeds
+  kWriteBack,  // every unsynced write and change is lost, but a file keeps the length it had
+               // grown to, zero bytes where its data never came: the new length reached the
+               // disk, the data not
 };
 
 // The undo log of one file's unsynced writes (defined with the injector).
@@ -39,7 +42,11 @@ class UndoLog;
 // Wraps a real file system and fails chosen operations. Every call counts as one operation,
 // on the file system and on the files it opened alike (Open, Exists, Rename, Remove, Copy,
 // LinkOrCopy, SharesData, CreateFolder, ListFolder, RemoveFolder, Length, ReadAt, View, WriteAt,
-// Truncate, Sync), numbered from 1.
+// Truncate, Sync, SyncFolder), numbered from 1.
+//
+// While folder syncs are deferred, a file created by Open, a folder created, a copy, a link
+// and a removal are logged until their folder is synced, so that a crash can take them back;
+// a rename or a folder's removal then is refused (std::logic_error): no caller defers them.
 //
 // To undo at a crash what was not synced, the injector keeps an undo log for each file under
 // its current name, shared by the file's open objects and following it through Rename, so a
@@ -78,14 +85,38 @@ class FaultInjectingFileSystem : public FileSystem {
   void CreateFolder(const std::string& name) override;
   std::vector<std::string> ListFolder(const std::string& name) override;
   void RemoveFolder(const std::string& name) override;
+  bool DeferFolderSyncs(bool deferred) override;
+  void SyncFolder(const std::string& folder) override;
 
   // Counts one operation and throws if it is to fail; name is the file it changes, if any.
   void Step(const std::string& what, const std::string& changedName = "");
 
  private:
+  // A directory change made while folder syncs were deferred and not yet synced: name is new
+  // (a file or a folder) or, with formerBytes, had those bytes before it was replaced or
+  // removed, and the log of its unsynced writes then.
+  struct UnsyncedChange {
+    std::string name;
+    bool folder = false;
+    std::optional<std::string> formerBytes;
+    std::shared_ptr<UndoLog> formerLog;
+  };
+
   // Brings the disk to what the power loss leaves; the files start afresh with nothing
   // unsynced.
   void LosePower();
+
+  // Logs a change of name about to be made while folder syncs are deferred.
+  void LogUnsyncedChange(const std::string& name, bool folder);
+
+  // The changes of folder's entries became durable.
+  void FolderSynced(const std::string& folder);
+
+  // Takes back an unsynced change that the power loss loses.
+  void TakeBack(const UnsyncedChange& change);
+
+  // The logs of the files of a folder that is gone.
+  void ForgetFilesIn(const std::string& folder);
 
   FileSystem& base_;
   long count_ = 0;
@@ -96,6 +127,9 @@ class FaultInjectingFileSystem : public FileSystem {
   std::mt19937 random_;
   // Each file's undo log by its current name; a file removed or replaced leaves the map.
   std::map<std::string, std::shared_ptr<UndoLog>> logs_;
+  bool folderSyncsDeferred_ = false;
+  // Oldest first.
+  std::vector<UnsyncedChange> unsyncedChanges_;
 };
 
 }  // namespace duebook

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -216,6 +218,108 @@ TEST_F(FaultInjectingFileSystemTest, DirectoryChangesSurviveWithTheirFilesSynced
   for (const auto& [name, contents] : expected) {
     EXPECT_EQ(Contents(directory, name), contents) << name;
   }
+}
+
+// While folder syncs are deferred, a creation, a copy, a link and a removal survive a crash
+// only once their folder was synced: a folder made and lost takes the files in it along, a
+// file removed and brought back has its synced bytes, one replaced by a copy its old ones.
+TEST(FaultInjectingFileSystemDeferredSyncs, ChangesAreLostUntilTheirFolderIsSynced) {
+  struct Case {
+    const char* what;
+    CrashLoss loss;
+    std::vector<std::pair<const char*, std::optional<std::string>>> disk;
+  };
+  const Case cases[] = {
+      {"every change kept",
+       CrashLoss::kNone,
+       {{"NEW.DAT", "new"},
+        {"OLD.DAT", std::nullopt},
+        {"COPIED.DAT", "source"},
+        {"LINKED.DAT", "source"},
+        {"F/IN.DAT", "source"},
+        {"S/IN.DAT", "source"}}},
+      {"unsynced changes lost",
+       CrashLoss::kUnsynced,
+       {{"NEW.DAT", std::nullopt},
+        {"OLD.DAT", "old"},
+        {"COPIED.DAT", "was"},
+        {"LINKED.DAT", std::nullopt},
+        {"F/IN.DAT", std::nullopt},
+        {"S/IN.DAT", "source"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir directory;
+    directory.WriteFile("OLD.DAT", "old");
+    directory.WriteFile("COPIED.DAT", "was");
+    directory.WriteFile("SOURCE.DAT", "source");
+    PosixFileSystem posix{directory.Path()};
+    FaultInjectingFileSystem files{posix};
+    files.SetCrashLoss(c.loss);
+    files.CreateFolder("S");
+    {
+      const FolderSyncsDeferred deferred(files);
+      auto created = files.Open("NEW.DAT");
+      created->WriteAt(0, "new");
+      created->Sync();
+      files.Open("OLD.DAT")->WriteAt(0, "OLD");
+      files.Remove("OLD.DAT");
+      files.Copy("SOURCE.DAT", "COPIED.DAT");
+      files.LinkOrCopy("SOURCE.DAT", "LINKED.DAT");
+      files.CreateFolder("F");
+      files.Copy("SOURCE.DAT", "F/IN.DAT");
+      files.Copy("SOURCE.DAT", "S/IN.DAT");
+      files.SyncFolder("S");
+    }
+    files.CrashAtOperation(files.OperationCount() + 1);
+    EXPECT_THROW(files.Exists("ANY.DAT"), SimulatedCrash);
+
+    for (const auto& [name, contents] : c.disk) {
+      EXPECT_EQ(Contents(directory, name), contents) << name;
+    }
+    if (c.loss == CrashLoss::kUnsynced) EXPECT_EQ(Contents(directory, "F"), std::nullopt);
+  }
+}
+
+// A change made durable on return syncs its folder, and so the deferred changes made in it
+// before; a folder renamed keeps its own unsynced changes, under its new name.
+TEST_F(FaultInjectingFileSystemTest, ADurableChangeSyncsTheDeferredOnesOfItsFolder) {
+  files.SetCrashLoss(CrashLoss::kUnsynced);
+  {
+    const FolderSyncsDeferred deferred(files);
+    files.Open("A.DAT");
+    files.CreateFolder("P");
+    files.Copy("A.DAT", "P/X.DAT");
+    { const FolderSyncsDeferred nested(files); }
+    // Still deferred after a nested deferral ended: a rename then is not modelled.
+    EXPECT_THROW(files.Rename("A.DAT", "B.DAT"), std::logic_error);
+  }
+  files.Open("B.DAT");
+  files.Rename("P", "Q");
+  CrashNow();
+  EXPECT_EQ(Contents(directory, "A.DAT"), "");
+  EXPECT_EQ(Contents(directory, "B.DAT"), "");
+  EXPECT_TRUE(directory.Exists("Q"));
+  EXPECT_EQ(Contents(directory, "Q/X.DAT"), std::nullopt);
+}
+
+// A random loss keeps or loses each unsynced change on its own: every mix of two creations
+// occurs.
+TEST(FaultInjectingFileSystemDeferredSyncs, ARandomLossKeepsEachChangeOrNot) {
+  std::set<std::pair<bool, bool>> seen;
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    TempDir directory;
+    PosixFileSystem posix{directory.Path()};
+    FaultInjectingFileSystem files{posix};
+    files.SetCrashLoss(CrashLoss::kRandom, seed);
+    const FolderSyncsDeferred deferred(files);
+    files.Open("A.DAT");
+    files.Open("B.DAT");
+    files.CrashAtOperation(files.OperationCount() + 1);
+    EXPECT_THROW(files.Exists("ANY.DAT"), SimulatedCrash);
+    seen.insert({directory.Exists("A.DAT"), directory.Exists("B.DAT")});
+  }
+  EXPECT_EQ(seen.size(), 4u);
 }
 
 // The crash reaches the writes of file objects already destroyed, the writes of every object

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include "platform/PlatformError.h"
 #include "platform/QuietThread.h"
@@ -106,6 +107,14 @@ class PosixFile : public RandomAccessFile {
     if (::fdatasync(fd_) != 0) ThrowFromErrno(errno, "sync " + path_);
   }
 
+  // Only Linux can be asked to start the writing without waiting; a failure is the Sync's to
+  // report.
+  void StartWriteBack() override {
+#ifdef __linux__
+    ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+  }
+
  private:
   int fd_;
   std::string path_;
@@ -132,14 +141,22 @@ struct FdCloser {
 }  // namespace
 
 void PosixFileSystem::SyncDirectoryOf(const std::string& name) {
+  if (folderSyncsDeferred_) return;
   const std::size_t slash = name.rfind('/');
-  const std::string folder =
-      slash == std::string::npos ? directory_ : PathOf(name.substr(0, slash));
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) ThrowFromErrno(errno, "open directory " + folder);
+  SyncFolder(slash == std::string::npos ? std::string() : name.substr(0, slash));
+}
+
+bool PosixFileSystem::DeferFolderSyncs(bool deferred) {
+  return std::exchange(folderSyncsDeferred_, deferred);
+}
+
+void PosixFileSystem::SyncFolder(const std::string& folder) {
+  const std::string path = folder.empty() ? directory_ : PathOf(folder);
+  int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) ThrowFromErrno(errno, "open directory " + path);
   FdCloser closer{fd};
   // Some file systems have nothing to sync for a directory and say so with EINVAL.
-  if (::fsync(fd) != 0 && errno != EINVAL) ThrowFromErrno(errno, "sync directory " + folder);
+  if (::fsync(fd) != 0 && errno != EINVAL) ThrowFromErrno(errno, "sync directory " + path);
 }
 
 std::unique_ptr<RandomAccessFile> PosixFileSystem::Open(const std::string& name) {
@@ -238,11 +255,12 @@ void PosixFileSystem::Copy(const std::string& from, const std::string& to) {
 
 void PosixFileSystem::LinkOrCopy(const std::string& from, const std::string& to) {
   {
-    // What was written to from and not yet synced becomes durable, as a copy's data would.
+    // What was written to from and not yet synced becomes durable, as a copy's data would: its
+    // data and length, as a file's Sync makes them.
     const int in = ::open(PathOf(from).c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) ThrowFromErrno(errno, "link " + from);
     const FdCloser inCloser{in};
-    if (::fsync(in) != 0) ThrowFromErrno(errno, "link " + from);
+    if (::fdatasync(in) != 0) ThrowFromErrno(errno, "link " + from);
   }
   if (::link(PathOf(from).c_str(), PathOf(to).c_str()) != 0) {
     const int error = errno;

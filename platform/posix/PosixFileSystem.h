@@ -22,16 +22,20 @@ class PosixFileSystem : public FileSystem {
   void CreateFolder(const std::string& name) override;
   std::vector<std::string> ListFolder(const std::string& name) override;
   void RemoveFolder(const std::string& name) override;
+  bool DeferFolderSyncs(bool deferred) override;
+  void SyncFolder(const std::string& folder) override;
 
   // The path of a file of the directory.
   std::string PathOf(const std::string& name) const { return directory_ + "/" + name; }
 
  private:
   // Makes the entries of the folder that holds name durable (the directory's own for a name
-  // without a folder): a file created, renamed or removed stays so after a power loss.
+  // without a folder): a file created, renamed or removed stays so after a power loss. Nothing
+  // while folder syncs are deferred.
   void SyncDirectoryOf(const std::string& name);
 
   std::string directory_;
+  bool folderSyncsDeferred_ = false;
 };
 
 }  // namespace duebook

@@ -292,6 +292,24 @@ TEST_F(PosixFileSystemTest, FoldersHoldFilesNamedThroughThem) {
   EXPECT_EQ(Listing(), (std::vector<std::string>{"VEND.DAT", "backups"}));
 }
 
+// Deferred or not, the changes are made alike; SyncFolder takes the directory ("") or one of
+// its folders, and fails on a folder that is not there.
+TEST_F(PosixFileSystemTest, FolderSyncsCanBeDeferredAndMadeOnce) {
+  {
+    const FolderSyncsDeferred deferred(files);
+    files.CreateFolder("backups");
+    directory.WriteFile("VEND.DAT", "vendors");
+    files.Copy("VEND.DAT", "backups/VEND.DAT");
+    files.Remove("VEND.DAT");
+    files.SyncFolder("backups");
+    files.SyncFolder("");
+  }
+  EXPECT_EQ(directory.ReadFile("backups/VEND.DAT"), "vendors");
+  EXPECT_EQ(Listing(), std::vector<std::string>{"backups"});
+  EXPECT_EQ(FailureOf([&] { files.SyncFolder("missing"); }), ErrorCode::FileNotFound);
+  EXPECT_FALSE(files.DeferFolderSyncs(false)) << "the deferral ends with its scope";
+}
+
 // A folder whose entries cannot be read fails with the error instead of listing as if it held
 // nothing.
 TEST_F(PosixFileSystemTest, AFolderThatCannotBeReadFailsInsteadOfListingAsEmpty) {
