@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "checkrun/CheckRunProgram.h"
+#include "datafiles/Money.h"
 #include "datafiles/Records.h"
 #include "platform/Clock.h"
 #include "toolkit/PrintedOutput.h"
@@ -46,7 +47,8 @@ std::optional<std::string_view> WhyNoCheck(std::string_view paymentAmount);
 // words of every check and asks every bill whether they fit.
 class AmountInWords {
  public:
-  explicit AmountInWords(std::string_view paymentAmount);
+  explicit AmountInWords(Cents amount);
+  explicit AmountInWords(std::string_view paymentAmount) : AmountInWords(CentsValue(paymentAmount)) {}
   AmountInWords(const AmountInWords&) = delete;
   AmountInWords& operator=(const AmountInWords&) = delete;
 

@@ -44,7 +44,8 @@ class PrintedOutput {
   }
 
   // Sends text and ends the line; an empty line without text.
-  PrintedOutput& Line(std::string_view text = {}) { return Print(text).EndLine(); }
+  PrintedOutput& Line(std::string_view text) { return Print(text).EndLine(); }
+  PrintedOutput& Line() { return EndLine(); }
 
   // Holds what is printed from now on until Send, which sends it in one write: a printout of
   // hundreds of small items reaches the channel in a few writes. The positions count the same.
