@@ -443,9 +443,7 @@ TEST_F(CheckFaceTest, AwkwardBillsPrintTheBytesTheyAlwaysDid) {
          b.vendorName = cp437Name;
          b.remittance2 = "TAB\tAND\rRETURN";
        },
-       {{8, cp437Printed},
-        {15, FitField("TAB AND RETURN", 50)},
-        {34, Blanks(9) + cp437Printed}}},
+       {{8, cp437Printed}, {15, FitField("TAB AND RETURN", 50)}, {34, Blanks(9) + cp437Printed}}},
   };
   for (const Case& c : cases) {
     bill = plainBill;
