@@ -26,9 +26,7 @@ static_assert(std::numeric_limits<Cents>::max() / 100 / 1'000'000'000'000'000 < 
 
 }  // namespace
 
-AmountInWords::AmountInWords(std::string_view paymentAmount) {
-  // Words and figures come from the same amount rounded to the cent, so they always agree.
-  const Cents amount = CentsValue(paymentAmount);
+AmountInWords::AmountInWords(Cents amount) {
   const std::uint64_t magnitude =
       amount < 0 ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
   std::uint64_t dollars = amount < 0 ? 0 : magnitude / 100;

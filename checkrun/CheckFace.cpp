@@ -24,6 +24,14 @@ constexpr std::size_t kCondensedColumns = 136;
 // The voucher's words stand after one blank, which takes 1.7 condensed characters of the line.
 constexpr std::size_t kVoucherWordsColumns = kCondensedColumns - 2;
 
+// Whether the words of amount fit their lines. Below a billion dollars they always do: the
+// asterisks, the cents and three groups of at most "SEVEN HUNDRED SEVENTY SEVEN " with their
+// names take 128 characters. A run asks it of every bill twice.
+bool WordsFit(Cents amount) {
+  constexpr Cents kAlwaysFitting = 100'000'000'000;
+  return amount < kAlwaysFitting || AmountInWords(amount).Text().size() <= kVoucherWordsColumns;
+}
+
 // A field of the bill's bytes, as its record holds it: full width, blanks included.
 template <std::string PayableRecord::*member>
 std::string_view Field(std::string_view bill) {
@@ -95,7 +103,7 @@ CheckItems BillItems(const CheckDetails& details, std::string_view bill,
 
 // The patterns are printed at their own lengths, not cut to the widths of the fields.
 CheckItems AlignmentItems() {
-  static const AmountInWords words("00.00");
+  static const AmountInWords words(Cents{0});
   static const std::string payer(20, 'X');
   static const std::string address(35, 'X');
   static const std::string reference(25, 'N');
@@ -212,9 +220,9 @@ void PrintVoucher(PrintedOutput& out, RunMode mode, const CheckItems& items,
   }
 }
 
-// Lines 22 to 42 (40 for the alignment check): the check proper.
+// Lines 22 to 42 (40 for the alignment check): the check proper, amount in figures.
 void PrintCheckProper(PrintedOutput& out, RunMode mode, const CheckItems& items,
-                      const CheckDetails& details, Clock& clock, std::string_view bill) {
+                      const CheckDetails& details, Clock& clock, Cents amount) {
   out.Line().Line().Line().Line();
   out.Tab(6).Print(items.payer1).Tab(67).Line(items.checkNumber);
   out.Tab(6).Line(items.payer2);
@@ -227,8 +235,8 @@ void PrintCheckProper(PrintedOutput& out, RunMode mode, const CheckItems& items,
     case RunMode::kNormal: {
       out.Line().Tab(50).Print(details.runDate).Tab(64);
       // The figures and their four asterisks in one text, so that EndLineWithin sees them whole.
-      const std::string figures = FormatAmount(
-          CentsValue(Field<&PayableRecord::paymentAmount>(bill)), AmountFormat::kAsteriskDollar);
+      AmountText amountText;
+      const std::string_view figures = amountText.Format(amount, AmountFormat::kAsteriskDollar);
       constexpr std::string_view kStars = "****";
       std::array<char, 64> line;
       const std::size_t size = std::min(figures.size(), line.size() - kStars.size());
@@ -258,22 +266,25 @@ void PrintCheckProper(PrintedOutput& out, RunMode mode, const CheckItems& items,
 }  // namespace
 
 bool WordsFitACheck(std::string_view paymentAmount) {
-  return AmountInWords(paymentAmount).Text().size() <= kVoucherWordsColumns;
+  return WordsFit(CentsValue(paymentAmount));
 }
 
 void PrintCheck(PrintedOutput& out, RunMode mode, const CheckDetails& details, Clock& clock,
                 std::string& bill) {
-  const AmountInWords words(
-      mode == RunMode::kNormal ? Field<&PayableRecord::paymentAmount>(bill) : "");
+  // Words and figures come from the same amount rounded to the cent, so they always agree.
+  const Cents amount =
+      mode == RunMode::kNormal ? CentsValue(Field<&PayableRecord::paymentAmount>(bill)) : 0;
+  const AmountInWords words(amount);
   const CheckItems items = ItemsFor(mode, details, bill, words);
   PrintVoucher(out, mode, items, details, clock, bill);
-  PrintCheckProper(out, mode, items, details, clock, bill);
+  PrintCheckProper(out, mode, items, details, clock, amount);
   out.Send();
 }
 
 std::optional<std::string_view> WhyNoCheck(std::string_view paymentAmount) {
-  if (CentsValue(paymentAmount) <= 0) return "is nothing to pay";
-  if (!WordsFitACheck(paymentAmount)) return "is too large for a check";
+  const Cents amount = CentsValue(paymentAmount);
+  if (amount <= 0) return "is nothing to pay";
+  if (!WordsFit(amount)) return "is too large for a check";
   return std::nullopt;
 }
 

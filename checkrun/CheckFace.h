@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "checkrun/CheckRunProgram.h"
+#include "datafiles/Money.h"
 #include "datafiles/Records.h"
 #include "platform/Clock.h"
 #include "toolkit/PrintedOutput.h"
@@ -41,12 +42,14 @@ bool WordsFitACheck(std::string_view paymentAmount);
 // same checks.
 std::optional<std::string_view> WhyNoCheck(std::string_view paymentAmount);
 
-// The amount of paymentAmount in words, between four asterisks on each side:
-// "****TWENTY AND NO/100 DOLLARS****". Laid out in place, with no allocation: a run makes the
-// words of every check and asks every bill whether they fit.
+// The amount in words, between four asterisks on each side: "****TWENTY AND NO/100 DOLLARS****".
+// Laid out in place, with no allocation: a run makes the words of every check. Made from a
+// paymentAmount field, the words say the amount rounded to the cent, as the figures do.
 class AmountInWords {
  public:
-  explicit AmountInWords(std::string_view paymentAmount);
+  explicit AmountInWords(Cents amount);
+  explicit AmountInWords(std::string_view paymentAmount)
+      : AmountInWords(CentsValue(paymentAmount)) {}
   AmountInWords(const AmountInWords&) = delete;
   AmountInWords& operator=(const AmountInWords&) = delete;
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "datafiles/TextFields.h"
@@ -391,6 +393,66 @@ TEST_F(CheckFaceTest, TypedRunDatePrintsWholeAndIsStoredCutToTheField) {
   EXPECT_EQ(lines[31], Blanks(49) + "15 APRIL 1990" + Blanks(1) + "***$1,234.56****");
   EXPECT_EQ(bill.datePaid, "15 APRIL 1");
   EXPECT_EQ(runDate, "15 APRIL 1990");
+}
+
+// Bills at the edges of what a check shows, each printed whole: the lines they change hold the
+// bytes they always held, and every other line is that of the plain bill.
+TEST_F(CheckFaceTest, AwkwardBillsPrintTheBytesTheyAlwaysDid) {
+  const std::vector<std::string> plain = Lines(Print(RunMode::kNormal));
+  ASSERT_EQ(plain.size(), 42u);
+  const PayableRecord plainBill = bill;
+  const std::string name30 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123";
+  const std::string street30 = "12345 LONGEST STREET NAME AVE.";
+  const std::string account30 = "ACCOUNT-000000000000000000-END";
+  const std::string invoice25 = "INVOICE-00000000000000-25";
+  // A control byte of a field prints as a blank, a code page 437 letter or line as it is.
+  const std::string cp437Name = std::string("CAF\x82 \x1b") + '\0' + "NA\x7f\xe1\xc4\xff";
+  const std::string cp437Printed = FitField("CAF\x82   NA \xe1\xc4\xff", 30);
+  struct Case {
+    const char* name;
+    std::function<void(PayableRecord&)> change;
+    std::vector<std::pair<std::size_t, std::string>> lines;  // line index, its bytes
+  };
+  const Case cases[] = {
+      {"cents only",
+       [](PayableRecord& b) { b.paymentAmount = "0.05"; },
+       {{20, " ****ZERO AND  5/100 DOLLARS****"},
+        {31, Blanks(49) + "04/15/90" + Blanks(6) + "*******$0.05****"},
+        {32, "****ZERO AND  5/100 DOLLARS****"}}},
+      {"every field at its full width",
+       [&](PayableRecord& b) {
+         b.vendorName = name30;
+         b.address1 = street30;
+         b.city = "SAINT CLAIRSVILLE EAST";
+         b.accountNumber = account30;
+         b.invoiceNumber = invoice25;
+         b.remittance4 = std::string(50, 'R');
+       },
+       {{7, "Vendor#: V0012" + Blanks(31) + invoice25},
+        {8, name30},
+        {9, street30},
+        {11, "SAINT CLAIRSVILIL   62701-1234" + Blanks(15) + kOn + "OUR ACCOUNT NO: " + kOff},
+        {12, Blanks(45) + account30},
+        {17, std::string(50, 'R')},
+        {28, Blanks(39) + "REFERENCE: " + account30},
+        {34, Blanks(9) + name30},
+        {35, Blanks(9) + street30},
+        {37, Blanks(9) + "SAINT CLAIRSVILIL  62701-1234"}}},
+      {"control and code page 437 bytes",
+       [&](PayableRecord& b) {
+         b.vendorName = cp437Name;
+         b.remittance2 = "TAB\tAND\rRETURN";
+       },
+       {{8, cp437Printed}, {15, FitField("TAB AND RETURN", 50)}, {34, Blanks(9) + cp437Printed}}},
+  };
+  for (const Case& c : cases) {
+    bill = plainBill;
+    c.change(bill);
+    Store();
+    std::vector<std::string> expected = plain;
+    for (const auto& [index, bytes] : c.lines) expected[index] = bytes;
+    EXPECT_EQ(Print(RunMode::kNormal), Bytes(expected)) << c.name;
+  }
 }
 
 // A printer that fails mid-check leaves the record coded as far as the check got: "X" once

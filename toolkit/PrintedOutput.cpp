@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "datafiles/TextFields.h"
 
@@ -9,13 +10,11 @@ namespace duebook {
 
 PrintedOutput& PrintedOutput::Print(std::string_view text) {
   if (holding_) {
-    // Copied straight into what is held, then each control byte there made a blank: one pass
-    // over every byte, without a branch, as a check prints a hundred of these.
-    const std::size_t at = held_.size();
-    held_.insert(held_.end(), text.begin(), text.end());
-    char* const copied = held_.data() + at;
+    // Copied with each control byte made a blank in one pass, without a branch, as a check
+    // prints a hundred of these.
+    char* const to = Room(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-      copied[i] = IsControlByte(copied[i]) ? ' ' : copied[i];
+      to[i] = IsControlByte(text[i]) ? ' ' : text[i];
     }
   } else if (std::none_of(text.begin(), text.end(), IsControlByte)) {
     Write(text);
@@ -31,6 +30,12 @@ PrintedOutput& PrintedOutput::Print(std::string_view text) {
 PrintedOutput& PrintedOutput::Tab(int column) {
   const std::size_t before = column > 1 ? static_cast<std::size_t>(column - 1) : 0;
   if (sent_ > before) EndLine();
+  if (sent_ == before) return *this;
+  if (holding_) {
+    std::fill_n(Room(before - sent_), before - sent_, ' ');
+    sent_ = before;
+    return *this;
+  }
   // Blanks sent from one constant line, without building a string each time.
   static constexpr std::string_view kBlanks =
       "                                                                                ";
@@ -38,22 +43,18 @@ PrintedOutput& PrintedOutput::Tab(int column) {
   return *this;
 }
 
-PrintedOutput& PrintedOutput::Hold() {
-  holding_ = true;
-  return *this;
+void PrintedOutput::Grow(std::size_t size) {
+  // Room for a few checks at the first piece, doubled when a piece needs more.
+  constexpr std::size_t kFirstRoom = 8192;
+  room_.resize(std::max({kFirstRoom, 2 * room_.size(), heldSize_ + size}));
 }
 
 PrintedOutput& PrintedOutput::Send() {
   holding_ = false;
-  if (held_.empty()) return *this;
+  if (heldSize_ == 0) return *this;
   // The held bytes are sent once, and their room kept for the next piece.
-  try {
-    channel_.Write(std::string_view(held_.data(), held_.size()));
-  } catch (...) {
-    held_.clear();
-    throw;
-  }
-  held_.clear();
+  const std::size_t size = std::exchange(heldSize_, 0);
+  channel_.Write(std::string_view(room_.data(), size));
   return *this;
 }
 

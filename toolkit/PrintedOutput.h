@@ -1,7 +1,7 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,11 +44,15 @@ class PrintedOutput {
   }
 
   // Sends text and ends the line; an empty line without text.
-  PrintedOutput& Line(std::string_view text = {}) { return Print(text).EndLine(); }
+  PrintedOutput& Line(std::string_view text) { return Print(text).EndLine(); }
+  PrintedOutput& Line() { return EndLine(); }
 
   // Holds what is printed from now on until Send, which sends it in one write: a printout of
   // hundreds of small items reaches the channel in a few writes. The positions count the same.
-  PrintedOutput& Hold();
+  PrintedOutput& Hold() {
+    holding_ = true;
+    return *this;
+  }
 
   // Sends what is held, if anything, and holds no more; what it held is gone even when the
   // channel fails.
@@ -59,10 +63,19 @@ class PrintedOutput {
   PrintedOutput& WaitUntilSent();
 
  private:
-  // A check is printed in a few hundred items, so the items are added where they are printed.
+  // A check is printed in a few hundred items, so the items are laid out where they are held:
+  // room for size more bytes at the end of what is held.
+  char* Room(std::size_t size) {
+    if (room_.size() - heldSize_ < size) Grow(size);
+    char* const at = room_.data() + heldSize_;
+    heldSize_ += size;
+    return at;
+  }
+  void Grow(std::size_t size);
+
   void Write(std::string_view bytes) {
     if (holding_) {
-      held_.insert(held_.end(), bytes.begin(), bytes.end());
+      std::copy(bytes.begin(), bytes.end(), Room(bytes.size()));
     } else {
       channel_.Write(bytes);
     }
@@ -72,7 +85,10 @@ class PrintedOutput {
   bool takesCodes_;
   std::size_t sent_ = 0;
   bool holding_ = false;
-  std::vector<char> held_;
+  // What is held is the first heldSize_ bytes of room_, whose whole size is kept from one
+  // piece to the next.
+  std::vector<char> room_;
+  std::size_t heldSize_ = 0;
 };
 
 }  // namespace duebook

@@ -77,5 +77,29 @@ TEST(PrintedOutputTest, HeldItemsGoAtSendAndCountTheirPositions) {
   EXPECT_EQ(channel.sent, "ABCD  E\r\n  F");
 }
 
+// Held items are laid out in a room of their own, which grows: a piece of many lines, with
+// tabs, codes and bytes to blank or keep, goes out as the same items sent one by one.
+TEST(PrintedOutputTest, AHeldPieceOfManyLinesSendsWhatTheItemsSentAloneWould) {
+  const auto printLines = [](PrintedOutput& out) {
+    for (int line = 0; line < 400; ++line) {
+      out.Code(kEscape + "E").Print("NAME\x01\x1f\x7f\x80\x82\xff").Tab(20 + line % 7);
+      out.Print(std::string(static_cast<std::size_t>(line % 90), 'a')).Tab(30).Line("Z");
+    }
+  };
+  StringChannel alone;
+  PrintedOutput itemByItem(alone);
+  printLines(itemByItem);
+
+  StringChannel held;
+  PrintedOutput out(held);
+  out.Hold();
+  printLines(out);
+  EXPECT_EQ(held.sent, "");
+  out.Send();
+  EXPECT_EQ(held.sent, alone.sent);
+  EXPECT_GT(held.sent.size(), std::size_t{16} << 10);
+  EXPECT_NE(held.sent.find("NAME   \x80\x82\xff"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace duebook

@@ -53,7 +53,9 @@ void BufferedJob::Finish() {
 
 void BufferedJob::SendHeld() {
   started_ = true;
-  {
+  // A job that never started its thread has no piece on its way: a run of checks sent one at
+  // a time takes no lock for each.
+  if (thread_.joinable()) {
     MutexLock lock(mutex_);
     WaitForPieceOnItsWay(lock);
   }
