@@ -102,6 +102,11 @@ Terminal::Terminal(ScreenModel& screen, TerminalSettings settings)
   for (const ColourPair& pair : PairsFor(depth_)) {
     init_pair(pair.number, pair.foreground, pair.background);
   }
+  // Until its first endwin, ncurses writes out every cursor movement of a refresh by itself
+  // (some fifty writes for a screen); once it has left curses mode and come back, each refresh
+  // goes to the terminal in one write. Back at once, so that nothing reaches the main screen.
+  endwin();
+  doupdate();
   Present();
   screen_.onDeviceLine = [this] { PresentDuringRun(); };
 }
