@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -20,6 +19,7 @@
 #include "platform/PlatformError.h"
 #include "platform/posix/DataFolderLock.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "platform/posix/StandardStreams.h"
 #include "platform/posix/SystemClock.h"
 
 namespace duebook {
@@ -246,7 +246,7 @@ int RunImport(const std::vector<std::string>& arguments, const std::string& dire
 
 int RunImportCommand(const std::vector<std::string>& arguments, const std::string& directory,
                      std::ostream& out, std::ostream& err) {
-  return RunImport(arguments, directory, std::cin, out, err);
+  return RunImport(arguments, directory, StandardInput(), out, err);
 }
 
 }  // namespace duebook

@@ -5,7 +5,6 @@
 // whatever it starts, until the system ends.
 
 #include <filesystem>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "app/Help.h"
 #include "app/ProgramRun.h"
 #include "app/ShellCommands.h"
+#include "platform/posix/StandardStreams.h"
 #include "toolkit/Program.h"
 
 namespace duebook {
@@ -26,21 +26,21 @@ int RunFrontDoor(const std::vector<std::string>& arguments) {
   try {
     line = ReadCommandLine(arguments);
   } catch (const UsageError& error) {
-    std::cerr << "duebook: " << error.what() << "\n"
-              << UsageText() << "Run 'duebook help' for the programs and commands.\n";
+    StandardError() << "duebook: " << error.what() << "\n"
+                    << UsageText() << "Run 'duebook help' for the programs and commands.\n";
     return kExitUsage;
   }
   try {
     switch (line.request) {
       case Request::kShowVersion:
-        std::cout << VersionText();
+        StandardOutput() << VersionText();
         return kExitDone;
       case Request::kShowHelp:
-        std::cout << HelpText(line.name);
+        StandardOutput() << HelpText(line.name);
         return kExitDone;
       case Request::kRunCommand:
-        return FindShellCommand(line.name)
-            ->run(line.arguments, ChooseDataFolder(line.dataFolder), std::cout, std::cerr);
+        return FindShellCommand(line.name)->run(line.arguments, ChooseDataFolder(line.dataFolder),
+                                                StandardOutput(), StandardError());
       case Request::kRunProgram:
         break;
     }
@@ -48,10 +48,10 @@ int RunFrontDoor(const std::vector<std::string>& arguments) {
     MakeDataFolder(folder);
     std::filesystem::current_path(folder);
   } catch (const UnusableDataFolder& error) {
-    std::cerr << "duebook: " << error.what() << "\n";
+    StandardError() << "duebook: " << error.what() << "\n";
     return kExitFailed;
   } catch (const std::filesystem::filesystem_error& error) {
-    std::cerr << "duebook: cannot work in the data folder: " << error.what() << "\n";
+    StandardError() << "duebook: cannot work in the data folder: " << error.what() << "\n";
     return kExitFailed;
   }
   return RunProgramInCurrentFolder(ProgramNamed(line.name).value());

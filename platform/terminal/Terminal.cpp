@@ -100,8 +100,18 @@ Terminal::Terminal(ScreenModel& screen, TerminalSettings settings)
   depth_ = ColourDepthFor(has_colors(), COLORS, COLOR_PAIRS);
   if (depth_ == ColourDepth::kEight) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
   for (const ColourPair& pair : PairsFor(depth_)) {
-    init_pair(pair.number, pair.foreground, pair.background);
+    const auto number = static_cast<std::size_t>(pair.number);
+    if (number >= unsetPairs_.size()) unsetPairs_.resize(number + 1);
+    unsetPairs_[number] = pair;
   }
+  // Curses grows its table of pairs as higher numbers are set, and a growth loses track of
+  // pairs already set (and leaks them): the highest is set first, so that it never grows.
+  if (!unsetPairs_.empty()) SetPairOnFirstUse(static_cast<short>(unsetPairs_.size() - 1));
+  // Until its first endwin, ncurses writes out every cursor movement of a refresh by itself
+  // (some fifty writes for a screen); once it has left curses mode and come back, each refresh
+  // goes to the terminal in one write. Back at once, so that nothing reaches the main screen.
+  endwin();
+  doupdate();
   Present();
   screen_.onDeviceLine = [this] { PresentDuringRun(); };
 }
@@ -217,10 +227,19 @@ void Terminal::DrawCell(int row, int column, const Cell& cell) {
   if (!unicode_ && glyph >= 0x7F) glyph = '?';
   const wchar_t text[2] = {static_cast<wchar_t>(glyph), L'\0'};
   const CellStyle style = StyleOf(cell.attr, depth_);
+  SetPairOnFirstUse(style.pair);
   cchar_t drawn;
   setcchar(&drawn, text, static_cast<attr_t>(style.attributes), style.pair, nullptr);
   // The n-string form never moves the cursor, so even the bottom right cell is safe.
   mvwadd_wchnstr(stdscr, row - 1, column - 1, &drawn, 1);
+}
+
+void Terminal::SetPairOnFirstUse(short number) {
+  const auto index = static_cast<std::size_t>(number);
+  if (number <= 0 || index >= unsetPairs_.size() || unsetPairs_[index].number == 0) return;
+  ColourPair& pair = unsetPairs_[index];
+  init_pair(pair.number, pair.foreground, pair.background);
+  pair.number = 0;
 }
 
 void Terminal::PlaceCursor() {

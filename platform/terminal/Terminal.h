@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "platform/BellSpeaker.h"
 #include "platform/IdleLoop.h"
@@ -93,6 +94,9 @@ class Terminal : public Keyboard, public Speaker, public IdleLoop {
   bool TooSmall() const;
   void ShowEnlargeNotice();
   void DrawCell(int row, int column, const Cell& cell);
+  // Gives curses a pair's colours before the first cell in it is drawn: a screen uses a few
+  // of the 256, and setting all 256 at the start took a fifth of a millisecond.
+  void SetPairOnFirstUse(short number);
   void PlaceCursor();
   // Reads one key, waiting up to timeoutMs for it to begin. False when nothing came; true with
   // an empty key when what came is not a key of the programs (or was typed over the enlarge
@@ -112,6 +116,8 @@ class Terminal : public Keyboard, public Speaker, public IdleLoop {
   KeyDecoder decoder_;
   ::screen* session_ = nullptr;
   ColourDepth depth_ = ColourDepth::kNone;
+  // By pair number, the pairs not given to curses yet; number 0 where there is none.
+  std::vector<ColourPair> unsetPairs_;
   bool unicode_ = true;
   std::chrono::steady_clock::time_point lastRunLook_{};
   std::chrono::steady_clock::time_point lastRunFrame_{};
