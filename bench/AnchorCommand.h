@@ -59,4 +59,18 @@ inline double TimeAnchorCommand(const std::vector<std::string>& arguments,
   return running.Seconds();
 }
 
+// The anchor of a run that makes a copy of a file durable, as the user types it:
+// `cp FROM TO && sync TO`, two commands timed together.
+inline double TimeCopyAndSync(const std::string& from, const std::string& to) {
+  return TimeAnchorCommand({"/bin/cp", from, to}) + TimeAnchorCommand({"/bin/sync", to});
+}
+
+// The anchor of a run that writes a file the size of one it printed, as the user types it:
+// `dd if=FROM of=TO` with dd's own block size, then `sync TO`. dd's closing figures are not
+// asked for.
+inline double TimeDdAndSync(const std::string& from, const std::string& to) {
+  return TimeAnchorCommand({"/bin/dd", "if=" + from, "of=" + to, "status=none"}) +
+         TimeAnchorCommand({"/bin/sync", to});
+}
+
 }  // namespace duebook

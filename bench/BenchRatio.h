@@ -55,6 +55,21 @@ class RatioToAnchor {
     state.counters["goal"] = goal;
   }
 
+  // A second anchor's seconds, one per iteration like the first: a stricter yardstick with no
+  // goal of its own, reported beside the goal's by ReportBeside.
+  void AddSecondAnchor(double seconds) { secondAnchor_.push_back(seconds); }
+
+  // Counters "<name>Ms" (the second anchor's median) and "<name>Ratio" (the median of the
+  // iterations' measured over it).
+  void ReportBeside(benchmark::State& state, const std::string& name) const {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < measured_.size() && i < secondAnchor_.size(); ++i) {
+      if (secondAnchor_[i] > 0) ratios.push_back(measured_[i] / secondAnchor_[i]);
+    }
+    state.counters[name + "Ms"] = 1000 * Median(secondAnchor_);
+    state.counters[name + "Ratio"] = Median(ratios);
+  }
+
  private:
   static double Median(std::vector<double> values) {
     if (values.empty()) return 0;
@@ -65,6 +80,7 @@ class RatioToAnchor {
 
   std::vector<double> measured_;
   std::vector<double> anchor_;
+  std::vector<double> secondAnchor_;
 };
 
 }  // namespace duebook

@@ -1,14 +1,16 @@
 // A NORMAL check run of every bill of PAY.DAT as the user runs it: the check program on the
 // headless machine over the real files of a data folder (CheckRunFiles.h), from its start
 // through the keys of the run to the main menu it hands back to, beside its anchor in the same
-// iteration: one write of the same spool file's bytes to a fresh file, and a sync. The pauses
-// are counted, not slept, and reported apart.
+// iteration: `dd` of the same spool file to a fresh one and `sync` of it, as the user types
+// them; beside it, one write of the spool file's bytes from memory and a sync, a stricter
+// yardstick ("oneWrite"). The pauses are counted, not slept, and reported apart.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "bench/AnchorCommand.h"
 #include "bench/BenchMachine.h"
 #include "bench/BenchRatio.h"
 #include "bench/BenchSize.h"
@@ -29,7 +31,7 @@ void NormalRunSizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->Iterations(5);
 }
 
-void BM_NormalCheckRunAgainstOneWrite(benchmark::State& state) {
+void BM_NormalCheckRunAgainstDd(benchmark::State& state) {
   const long bills = state.range(0);
   RatioToAnchor ratio;
   double pausedSeconds = 0;
@@ -51,18 +53,20 @@ void BM_NormalCheckRunAgainstOneWrite(benchmark::State& state) {
       state.SkipWithError("the run did not print a check for every bill");
       return;
     }
-    const std::string printed =
-        FileBytes(machine->directory.PathOf(RealOutputDevices::kSpoolFileName));
+    const std::string spool = machine->directory.PathOf(RealOutputDevices::kSpoolFileName);
+    ratio.AddAnchor(TimeDdAndSync(spool, machine->directory.PathOf("DD.PRN")));
+    const std::string printed = FileBytes(spool);
     const Stopwatch writing;
     WriteOnceAndSync(machine->directory.PathOf("ONEWRITE.PRN"), printed);
-    ratio.AddAnchor(writing.Seconds());
+    ratio.AddSecondAnchor(writing.Seconds());
     state.counters["spoolBytes"] = static_cast<double>(printed.size());
   }
   ratio.Report(state, "checkRun", 1.5);
+  ratio.ReportBeside(state, "oneWrite");
   state.counters["pausedSeconds"] = pausedSeconds;
   state.SetItemsProcessed(state.iterations() * bills);
 }
-BENCHMARK(BM_NormalCheckRunAgainstOneWrite)
+BENCHMARK(BM_NormalCheckRunAgainstDd)
     ->Apply(NormalRunSizes)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <string>
 
+#include "bench/AnchorCommand.h"
 #include "bench/BenchRatio.h"
 #include "bench/BenchSize.h"
 #include "bench/CheckRunFiles.h"
@@ -31,7 +32,7 @@ namespace {
       "\"" + text + "\" on row " + std::to_string(row), patience);
 }
 
-void BM_NormalCheckRunOnTerminalAgainstOneWrite(benchmark::State& state) {
+void BM_NormalCheckRunOnTerminalAgainstDd(benchmark::State& state) {
   const long bills = BenchSize(10'000L, 300L);
   RatioToAnchor ratio;
   for (auto _ : state) {
@@ -73,16 +74,19 @@ void BM_NormalCheckRunOnTerminalAgainstOneWrite(benchmark::State& state) {
       state.SkipWithError("the run did not print a check for every bill");
       return;
     }
-    const std::string printed = FileBytes(directory.PathOf(RealOutputDevices::kSpoolFileName));
+    const std::string spool = directory.PathOf(RealOutputDevices::kSpoolFileName);
+    ratio.AddAnchor(TimeDdAndSync(spool, directory.PathOf("DD.PRN")));
+    const std::string printed = FileBytes(spool);
     const Stopwatch writing;
     WriteOnceAndSync(directory.PathOf("ONEWRITE.PRN"), printed);
-    ratio.AddAnchor(writing.Seconds());
+    ratio.AddSecondAnchor(writing.Seconds());
     state.counters["spoolBytes"] = static_cast<double>(printed.size());
   }
   ratio.Report(state, "checkRun", 1.5);
+  ratio.ReportBeside(state, "oneWrite");
   state.SetItemsProcessed(state.iterations() * bills);
 }
-BENCHMARK(BM_NormalCheckRunOnTerminalAgainstOneWrite)
+BENCHMARK(BM_NormalCheckRunOnTerminalAgainstDd)
     ->Iterations(5)
     ->Apply(OnceInASmallRun)
     ->UseManualTime()

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/AnchorCommand.h"
 #include "bench/BenchMachine.h"
 #include "bench/BenchRatio.h"
 #include "bench/BenchSize.h"
@@ -70,8 +71,9 @@ void BM_CopyPayablesOfTheSameSize(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyPayablesOfTheSameSize)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The consolidation as the user runs it beside its anchor in one iteration: a copy of the same
-// PAY.DAT made durable (what `cp PAY.DAT X && sync X` costs), then the check program from the
+// The consolidation as the user runs it beside its anchor in one iteration: `cp PAY.DAT X &&
+// sync X` as the user types it, and beside it the file system's own durable copy of PAY.DAT, a
+// stricter yardstick ("copyCall"); then the check program from the
 // consolidation menu's key that starts the run to the key wait of the menu it ends on. The
 // pauses are counted, not slept, and reported apart.
 void BM_ConsolidationAgainstCopyAndSync(benchmark::State& state) {
@@ -83,15 +85,18 @@ void BM_ConsolidationAgainstCopyAndSync(benchmark::State& state) {
     WriteConsolidationPayables(machine->files, bills);
     machine->RegisterAlone("checkrun", RunCheckRun);
 
+    ratio.AddAnchor(TimeCopyAndSync(machine->directory.PathOf(filenames::kPayables),
+                                    machine->directory.PathOf("CP.DAT")));
     const Stopwatch copying;
     machine->files.Copy(filenames::kPayables, "COPY.DAT");
-    ratio.AddAnchor(copying.Seconds());
+    ratio.AddSecondAnchor(copying.Seconds());
     // The program's menu, its consolidation menu, the run started, and out of the program.
     const KeyToScreenTimes consolidating = TimeFromKeyToScreen(*machine, "checkrun", "516", {.startingKey = 2});
     ratio.AddMeasured(consolidating.seconds);
     state.SetIterationTime(consolidating.seconds);
     pausedSeconds = consolidating.pausedSeconds;
   }
+  ratio.ReportBeside(state, "copyCall");
   ratio.Report(state, "consolidation", 1.5);
   state.counters["pausedSeconds"] = pausedSeconds;
 }

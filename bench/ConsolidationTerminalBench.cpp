@@ -72,9 +72,7 @@ void BM_ConsolidationInATerminalAgainstCopyAndSync(benchmark::State& state) {
     }
     folder.WriteFile("CONFIG.DAT", SampleConfig("NO ", "NO ").Pack());
     const std::string copy = folder.PathOf("X");
-    ratio.AddAnchor(TimeAnchorCommand(
-        {"/bin/sh", "-c",
-         "cp '" + folder.PathOf("PAY.DAT") + "' '" + copy + "' && sync '" + copy + "'"}));
+    ratio.AddAnchor(TimeCopyAndSync(folder.PathOf("PAY.DAT"), copy));
 
     const std::variant<double, std::string> run = TimeOneRun(folder.Path());
     if (const std::string* failure = std::get_if<std::string>(&run)) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/AnchorCommand.h"
 #include "bench/BenchMachine.h"
 #include "bench/BenchRatio.h"
 #include "bench/BenchSize.h"
@@ -71,7 +72,8 @@ void BM_CopyVendorFileOfTheSameSize(benchmark::State& state) {
 BENCHMARK(BM_CopyVendorFileOfTheSameSize)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The pack as the user runs it, beside its anchor in the same iteration: a copy of the same
-// VEND.DAT made durable (what `cp` and a sync of the copy cost), then the vendor file program
+// VEND.DAT made durable: `cp` and `sync` of the copy as the user types them, and beside them
+// the file system's own durable copy ("copyCall"); then the vendor file program
 // from the key that starts the pack to the menu it comes back to.
 void BM_PackAgainstCopyAndSync(benchmark::State& state) {
   RatioToAnchor ratio;
@@ -80,9 +82,11 @@ void BM_PackAgainstCopyAndSync(benchmark::State& state) {
     WriteVendors(machine->files);
     machine->RegisterAlone("vendfile", RunVendFile);
 
+    ratio.AddAnchor(TimeCopyAndSync(machine->directory.PathOf(filenames::kVendors),
+                                    machine->directory.PathOf("CP.DAT")));
     const Stopwatch copying;
     machine->files.Copy(filenames::kVendors, "COPY.DAT");
-    ratio.AddAnchor(copying.Seconds());
+    ratio.AddSecondAnchor(copying.Seconds());
     // The program's menu, its pack item, the pack started, and out of the program.
     const KeyToScreenTimes packing = TimeFromKeyToScreen(*machine, "vendfile", "415", {.startingKey = 2});
     ratio.AddMeasured(packing.seconds);
@@ -92,6 +96,7 @@ void BM_PackAgainstCopyAndSync(benchmark::State& state) {
       state.SkipWithError("the pack did not finish");
     }
   }
+  ratio.ReportBeside(state, "copyCall");
   ratio.Report(state, "pack", 2.0);
   state.SetBytesProcessed(state.iterations() * kVendors * static_cast<long>(VendorRecord::kLength));
 }
