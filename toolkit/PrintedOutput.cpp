@@ -6,6 +6,16 @@
 #include "datafiles/TextFields.h"
 
 namespace duebook {
+namespace {
+
+// Every byte looked at, without a branch or a call each: a listing prints a million lines.
+bool HasControlByte(std::string_view text) {
+  bool found = false;
+  for (const char c : text) found |= IsControlByte(c);
+  return found;
+}
+
+}  // namespace
 
 PrintedOutput& PrintedOutput::Print(std::string_view text) {
   if (holding_) {
@@ -17,7 +27,7 @@ PrintedOutput& PrintedOutput::Print(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
       copied[i] = IsControlByte(copied[i]) ? ' ' : copied[i];
     }
-  } else if (std::none_of(text.begin(), text.end(), IsControlByte)) {
+  } else if (!HasControlByte(text)) {
     Write(text);
   } else {
     std::string blanked(text);
