@@ -34,6 +34,7 @@ class RecordView {
   std::size_t recordLength_;
   long count_;
   std::unique_ptr<FileView> view_;
+  std::string_view bytes_;  // the view's, taken once
 };
 
 // Prefetch of the bytes of each of the fields of record n, the fields that a pass reads.
