@@ -50,9 +50,9 @@ void PrintSorted(HistFileProgram& program, const SortedHistory& sorted) {
   CentreText(console, kMessageLine, "Data now being printed.....");
 
   PrintPageHeader(run, sorted.sequenceName);
-  // The records in sorted order are read all over the file: from memory, not a read each, and
-  // asked for a few records ahead.
-  const RecordView history(program.historyFile->Records());
+  // The records in sorted order are read all over the file: from the sort's view, not a read
+  // each, and asked for a few records ahead.
+  const RecordView& history = sorted.records;
   const std::vector<long>& order = sorted.recordNumbers;
   RunCounters progress(console, {{12, 12, "Printing record#: "}});
   SortedListingLine printed;

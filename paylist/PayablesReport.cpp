@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -138,7 +139,7 @@ void ListDetail(PayablesRun& run, ReportLayout& layout, long n, const ReportedBi
 // The record number at position p of the report's order.
 long RecordAt(const PayListProgram& program, Report report, long p) {
   if (report != Report::kByDueDate) return p;
-  return program.dueDateOrder[static_cast<std::size_t>(p - 1)];
+  return program.dueDateOrder->recordNumbers[static_cast<std::size_t>(p - 1)];
 }
 
 void EndPrintedReport(PayablesRun& run, const ReportTotals& totals) {
@@ -188,11 +189,14 @@ void RunReport(PayListProgram& program, Report report) {
   ReportLayout layout(program.console);
   layout.SetTotals(totals);
   layout.items.Show();
-  const long count = report == Report::kByDueDate ? static_cast<long>(program.dueDateOrder.size())
-                                                  : program.payablesFile->Count();
-  // In due-date order the bills are read all over the file: from memory, not a read each, and
-  // asked for a few bills ahead.
-  const RecordView payables(program.payablesFile->Records());
+  const bool byDueDate = report == Report::kByDueDate;
+  const long count = byDueDate ? static_cast<long>(program.dueDateOrder->recordNumbers.size())
+                               : program.payablesFile->Count();
+  // In due-date order the bills are read all over the file: from memory, not a read each (from
+  // the sort's view, which is not made twice), and asked for a few bills ahead.
+  std::optional<RecordView> inFileOrder;
+  const RecordView& payables = byDueDate ? program.dueDateOrder->bills
+                                         : inFileOrder.emplace(program.payablesFile->Records());
   constexpr long kReadAhead = 16;
   for (long p = 1; p <= count && !StopRequested(program.console); ++p) {
     if (p + kReadAhead <= count) {
