@@ -58,6 +58,7 @@ void PrintSorted(HistFileProgram& program, const SortedHistory& sorted) {
   SortedListingLine printed;
   for (std::size_t p = 0; p < order.size(); ++p) {
     if (StopRequested(console)) break;
+    PrefetchPagesAhead(history, p, order.size(), [&order](std::size_t q) { return order[q]; });
     if (p + kReadAhead < order.size()) SortedListingLine::Prefetch(history, order[p + kReadAhead]);
     const long r = order[p];
     progress.Set(0, r);

@@ -199,6 +199,9 @@ void RunReport(PayListProgram& program, Report report) {
                                          : inFileOrder.emplace(program.payablesFile->Records());
   constexpr long kReadAhead = 16;
   for (long p = 1; p <= count && !StopRequested(program.console); ++p) {
+    PrefetchPagesAhead(
+        payables, static_cast<std::size_t>(p - 1), static_cast<std::size_t>(count),
+        [&](std::size_t q) { return RecordAt(program, report, static_cast<long>(q) + 1); });
     if (p + kReadAhead <= count) {
       ReportedBill::Prefetch(payables, RecordAt(program, report, p + kReadAhead));
     }
