@@ -8,11 +8,15 @@
 namespace duebook {
 namespace {
 
-// Every byte looked at, without a branch or a call each: a listing prints a million lines.
+// Every byte looked at, without a branch or a call each, in bytes that the compiler takes many
+// at a time: a listing prints a million lines. The same test as IsControlByte.
 bool HasControlByte(std::string_view text) {
-  bool found = false;
-  for (const char c : text) found |= IsControlByte(c);
-  return found;
+  unsigned char found = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    found |= static_cast<unsigned char>((byte < 32) | (byte == 127));
+  }
+  return found != 0;
 }
 
 }  // namespace
