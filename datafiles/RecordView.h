@@ -34,7 +34,22 @@ class RecordView {
   std::size_t recordLength_;
   long count_;
   std::unique_ptr<FileView> view_;
+  std::string_view bytes_;  // the view's, taken once
 };
+
+// A pass in sorted order waits on the translation of each record's page before the prefetch of
+// its fields goes on, one record after another. At every kPageBatch-th place (from 0) of a pass
+// over count places, this asks for the first byte of each record of the batch after the next
+// (recordAt(q) for its places q) in one short loop, so that the pages of a batch are looked up
+// at once and the fields' prefetches find them.
+inline constexpr std::size_t kPageBatch = 32;
+template <typename RecordAt>
+void PrefetchPagesAhead(const RecordView& view, std::size_t place, std::size_t count,
+                        RecordAt recordAt) {
+  if (place % kPageBatch != 0) return;
+  const std::size_t end = place + 2 * kPageBatch < count ? place + 2 * kPageBatch : count;
+  for (std::size_t q = place + kPageBatch; q < end; ++q) view.Prefetch(recordAt(q), 0, 1);
+}
 
 // Prefetch of the bytes of each of the fields of record n, the fields that a pass reads.
 template <typename Record>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/PlatformError.h"
 #include "platform/headless/Failures.h"
@@ -48,6 +49,35 @@ TEST_F(RecordViewTest, RefusesARecordOutsideTheFileAndViewsAnEmptyFile) {
   RecordFile empty(files, "EMPTY.DAT", 4);
   EXPECT_EQ(RecordView(empty).Count(), 0);
   EXPECT_EQ(FailureOf([&] { file.View(3); }), ErrorCode::IllegalFunctionCall);
+}
+
+TEST_F(RecordViewTest, PagesAreAskedForABatchAheadAndNeverPastThePass) {
+  dir.WriteFile("VIEW.DAT", "aaaabbbb");
+  RecordFile file(files, "VIEW.DAT", 4);
+  const RecordView view(file);
+  struct Case {
+    std::size_t place;
+    std::size_t count;
+    std::size_t first;  // the first place asked for, and one past the last
+    std::size_t end;
+  };
+  const Case cases[] = {
+      {0, 1000, kPageBatch, 2 * kPageBatch},
+      {kPageBatch, 1000, 2 * kPageBatch, 3 * kPageBatch},
+      {1, 1000, 0, 0},                                  // between two batches: nothing
+      {0, kPageBatch + 3, kPageBatch, kPageBatch + 3},  // the last batch is cut at the end
+      {0, kPageBatch, 0, 0},                            // no batch after the first
+  };
+  for (const Case& c : cases) {
+    std::vector<std::size_t> asked;
+    PrefetchPagesAhead(view, c.place, c.count, [&asked](std::size_t q) {
+      asked.push_back(q);
+      return 1L;
+    });
+    std::vector<std::size_t> expected;
+    for (std::size_t q = c.first; q < c.end; ++q) expected.push_back(q);
+    EXPECT_EQ(asked, expected) << c.place << " of " << c.count;
+  }
 }
 
 TEST_F(RecordViewTest, AViewThatCannotBeMadeFailsAsTheFileSystemFails) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/RecordView.h"
 #include "datafiles/Records.h"
 #include "histfile/HistFilePresets.h"
 #include "platform/Platform.h"
@@ -46,10 +47,12 @@ void ListPrintHistory(HistFileProgram& program, const VendorScope* vendor);
 // Asks for a vendor code ("?" lists the vendors), looks the vendor up and, once the user has
 // confirmed it, goes on to the list/print entry for that vendor.
 void SelectVendor(HistFileProgram& program);
-// What a sort leaves for its listing: the sequence name shown in the titles, and the record
+// What a sort leaves for its listing: the sequence name shown in the titles, the history as the
+// sort read it (the listing reads the same view, which is not made twice), and the record
 // numbers in sorted order (none when the sort was stopped, so the listing ends at once).
 struct SortedHistory {
   std::string sequenceName;
+  RecordView records;
   std::vector<long> recordNumbers;
 };
 // The sort menu, then every record of the file in the order chosen.

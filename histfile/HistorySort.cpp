@@ -1,4 +1,6 @@
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "datafiles/RecordView.h"
 #include "histfile/HistFileProgram.h"
@@ -30,12 +32,12 @@ SortedHistory SortHistory(HistFileProgram& program) {
   ClearScreen(console);
   DrawStandardFrame(console, true);
   CentreText(console, 3, names.sortingTitle);
-  SortedHistory sorted{
-      std::string(names.sequenceName),
-      SortPass(console, RecordView(program.historyFile->Records()), HistorySortKey(sort),
-               {.showsReadingProgress = true, .centresMessages = true})};
+  RecordView records(program.historyFile->Records());
+  std::vector<long> recordNumbers =
+      SortPass(console, records, HistorySortKey(sort),
+               {.showsReadingProgress = true, .centresMessages = true});
   DrawFramedScreen(console, kHistfileSortedColours, program.ReadConfig().ColourOn(), "LIST/PRINT SORTED DATA");
-  return sorted;
+  return {std::string(names.sequenceName), std::move(records), std::move(recordNumbers)};
 }
 
 }  // namespace duebook

@@ -50,14 +50,15 @@ void PrintSorted(HistFileProgram& program, const SortedHistory& sorted) {
   CentreText(console, kMessageLine, "Data now being printed.....");
 
   PrintPageHeader(run, sorted.sequenceName);
-  // The records in sorted order are read all over the file: from memory, not a read each, and
-  // asked for a few records ahead.
-  const RecordView history(program.historyFile->Records());
+  // The records in sorted order are read all over the file: from the sort's view, not a read
+  // each, and asked for a few records ahead.
+  const RecordView& history = sorted.records;
   const std::vector<long>& order = sorted.recordNumbers;
   RunCounters progress(console, {{12, 12, "Printing record#: "}});
   SortedListingLine printed;
   for (std::size_t p = 0; p < order.size(); ++p) {
     if (StopRequested(console)) break;
+    PrefetchPagesAhead(history, p, order.size(), [&order](std::size_t q) { return order[q]; });
     if (p + kReadAhead < order.size()) SortedListingLine::Prefetch(history, order[p + kReadAhead]);
     const long r = order[p];
     progress.Set(0, r);

@@ -44,8 +44,9 @@ void ListSortedOnScreen(HistFileProgram& program, const SortedHistory& sorted) {
   ClearScreen(console);
   ShowPageHeader(program, sorted.sequenceName);
   PageCounter pages = kSortedScreenPages;
-  // The records in sorted order are read all over the file: from memory, not a read each.
-  const RecordView history(program.historyFile->Records());
+  // The records in sorted order are read all over the file: from the sort's view, not a read
+  // each.
+  const RecordView& history = sorted.records;
   SortedListingLine listed;
   for (const long r : sorted.recordNumbers) {
     if (StopRequested(console)) break;

@@ -1,5 +1,7 @@
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "datafiles/RecordView.h"
 #include "datafiles/Records.h"
@@ -30,9 +32,12 @@ void SortByDueDate(PayListProgram& program) {
   ClearScreen(console);
   DrawStandardFrame(console, true);
   CentreText(console, 3, "SORT DATAFILE BY DUE DATE");
-  program.dueDateOrder = SortPass(console, RecordView(program.payablesFile->Records()),
-                                  DueDateKey(),
-                                  {.showsReadingProgress = false, .centresMessages = true});
+  program.dueDateOrder.reset();
+  RecordView bills(program.payablesFile->Records());
+  std::vector<long> recordNumbers = SortPass(
+      console, bills, DueDateKey(), {.showsReadingProgress = false, .centresMessages = true});
+  program.dueDateOrder.emplace(
+      PayListProgram::DueDateOrder{std::move(bills), std::move(recordNumbers)});
 }
 
 }  // namespace duebook

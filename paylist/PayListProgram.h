@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "datafiles/RecordView.h"
 #include "platform/Platform.h"
 #include "toolkit/TaskProgram.h"
 
@@ -26,8 +28,13 @@ struct PayListProgram : TaskProgram {
       : TaskProgram(platform, Program::kPayList,
                     {.payables = true, .vendors = true, .history = true, .config = true}) {}
 
-  // The record numbers of PAY.DAT in the due-date order of the last sort.
-  std::vector<long> dueDateOrder;
+  // The last sort by due date: PAY.DAT as it read it, which the report reads again from the
+  // same view, and the record numbers in due-date order. Nothing writes PAY.DAT here.
+  struct DueDateOrder {
+    RecordView bills;
+    std::vector<long> recordNumbers;
+  };
+  std::optional<DueDateOrder> dueDateOrder;
 };
 
 // The program's functions. Each one that ends a report or a display starts the program again
@@ -37,7 +44,8 @@ struct PayListProgram : TaskProgram {
 void RunListPrintMenu(PayListProgram& program);
 // One report on the screen or the printer, from its questions to its end.
 void RunReport(PayListProgram& program, Report report);
-// Puts the record numbers of every bill of PAY.DAT in due-date order into dueDateOrder.
+// Puts the record numbers of every bill of PAY.DAT in due-date order into dueDateOrder, with
+// the view it read them from.
 void SortByDueDate(PayListProgram& program);
 // Asks for a record number and shows that bill; "0" returns to the list/print menu.
 void DisplayEntry(PayListProgram& program);

@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,12 +39,19 @@ struct ReportLayout {
   explicit ReportLayout(Console& console)
       : items(console, {{kMessageLine, kTotalColumn, ""}, {20, 12, "Printing Record# "}}) {}
 
-  // Each total keeps a blank before the next text, the last one clear of the frame.
+  // Each total keeps a blank before the next text, the last one clear of the frame. A total is
+  // formatted again only when it changed: most bills leave the selected one as it was.
   void SetTotals(const ReportTotals& totals) {
-    totalText = "Total: ";
-    totalText += total.FormatIn(totals.total, AmountFormat::kFloatingDollar, 12);
-    selectedText = "Selected: ";
-    selectedText += selected.FormatIn(totals.selected, AmountFormat::kFloatingDollar, 14);
+    if (totalText.empty() || totals.total != totalFormatted) {
+      totalText = "Total: ";
+      totalText += total.FormatIn(totals.total, AmountFormat::kFloatingDollar, 12);
+      totalFormatted = totals.total;
+    }
+    if (selectedText.empty() || totals.selected != selectedFormatted) {
+      selectedText = "Selected: ";
+      selectedText += selected.FormatIn(totals.selected, AmountFormat::kFloatingDollar, 14);
+      selectedFormatted = totals.selected;
+    }
     const std::string_view shown = LayOut(line, {{kTotalColumn, totalText}, {55, selectedText}});
     items.SetText(kTotalsItem, shown.substr(kTotalColumn - 1));
   }
@@ -52,8 +60,10 @@ struct ReportLayout {
 
   RunCounters items;
   std::string line;
-  std::string totalText;
+  std::string totalText;  // empty until the first total is formatted
   std::string selectedText;
+  Cents totalFormatted = 0;
+  Cents selectedFormatted = 0;
   AmountText total;
   AmountText selected;
   NumberText number;
@@ -96,9 +106,10 @@ struct ReportedBill {
   char payCode;
 };
 
-void PrintDetail(PayablesRun& run, ReportLayout& layout, long n, const ReportedBill& bill) {
+void PrintDetail(PayablesRun& run, ReportLayout& layout, long n, const ReportedBill& bill,
+                 Cents amountDue) {
   const std::string_view amount =
-      layout.amount.Format(CentsValue(bill.amountDue), AmountFormat::kFloatingDollarComma);
+      layout.amount.Format(amountDue, AmountFormat::kFloatingDollarComma);
   run.paper->Line(LayOut(layout.line, {{1, layout.number.Format(static_cast<double>(n))},
                                        {7, bill.vendorNumber},
                                        {13, bill.vendorName},
@@ -110,14 +121,14 @@ void PrintDetail(PayablesRun& run, ReportLayout& layout, long n, const ReportedB
   if (run.CountPrinted()) PrintPaperHead(run);
 }
 
-void ListDetail(PayablesRun& run, ReportLayout& layout, long n, const ReportedBill& bill) {
+void ListDetail(PayablesRun& run, ReportLayout& layout, long n, const ReportedBill& bill,
+                Cents amountDue) {
   Console& console = run.console;
   // The listed lines are the screen itself: the totals are written before each.
   layout.items.Show();
   // Up to a blank before the code.
   constexpr std::size_t kAmountRoom = 11;
-  const std::string amount =
-      FormatAmountIn(CentsValue(bill.amountDue), AmountFormat::kFloatingDollar, kAmountRoom);
+  const std::string amount = FormatAmountIn(amountDue, AmountFormat::kFloatingDollar, kAmountRoom);
   const std::string line = LaidOut({{2, FormatNumber(static_cast<double>(n))},
                                     {7, bill.vendorNumber},
                                     {13, bill.vendorName},
@@ -138,7 +149,7 @@ void ListDetail(PayablesRun& run, ReportLayout& layout, long n, const ReportedBi
 // The record number at position p of the report's order.
 long RecordAt(const PayListProgram& program, Report report, long p) {
   if (report != Report::kByDueDate) return p;
-  return program.dueDateOrder[static_cast<std::size_t>(p - 1)];
+  return program.dueDateOrder->recordNumbers[static_cast<std::size_t>(p - 1)];
 }
 
 void EndPrintedReport(PayablesRun& run, const ReportTotals& totals) {
@@ -188,26 +199,34 @@ void RunReport(PayListProgram& program, Report report) {
   ReportLayout layout(program.console);
   layout.SetTotals(totals);
   layout.items.Show();
-  const long count = report == Report::kByDueDate ? static_cast<long>(program.dueDateOrder.size())
-                                                  : program.payablesFile->Count();
-  // In due-date order the bills are read all over the file: from memory, not a read each, and
-  // asked for a few bills ahead.
-  const RecordView payables(program.payablesFile->Records());
+  const bool byDueDate = report == Report::kByDueDate;
+  const long count = byDueDate ? static_cast<long>(program.dueDateOrder->recordNumbers.size())
+                               : program.payablesFile->Count();
+  // In due-date order the bills are read all over the file: from memory, not a read each (from
+  // the sort's view, which is not made twice), and asked for a few bills ahead.
+  std::optional<RecordView> inFileOrder;
+  const RecordView& payables = byDueDate ? program.dueDateOrder->bills
+                                         : inFileOrder.emplace(program.payablesFile->Records());
   constexpr long kReadAhead = 16;
   for (long p = 1; p <= count && !StopRequested(program.console); ++p) {
+    PrefetchPagesAhead(
+        payables, static_cast<std::size_t>(p - 1), static_cast<std::size_t>(count),
+        [&](std::size_t q) { return RecordAt(program, report, static_cast<long>(q) + 1); });
     if (p + kReadAhead <= count) {
       ReportedBill::Prefetch(payables, RecordAt(program, report, p + kReadAhead));
     }
     const long n = RecordAt(program, report, p);
     const ReportedBill bill(payables.Read(n));
     if (report != Report::kAllFileData && (bill.payCode == 'D' || bill.payCode == 'X')) continue;
-    totals.Count(bill.amountDue, bill.payCode);
+    // Read once for the totals and the line.
+    const Cents amountDue = CentsValue(bill.amountDue);
+    totals.Count(amountDue, bill.payCode);
     layout.SetTotals(totals);
     if (report == Report::kSelected && bill.payCode != 'P') continue;
     if (run.Printing()) {
-      PrintDetail(run, layout, n, bill);
+      PrintDetail(run, layout, n, bill, amountDue);
     } else {
-      ListDetail(run, layout, n, bill);
+      ListDetail(run, layout, n, bill, amountDue);
     }
   }
   layout.items.Show();

@@ -2,10 +2,9 @@
 
 namespace duebook {
 
-void ReportTotals::Count(std::string_view amountDue, char payCode) {
-  const Cents amount = CentsValue(amountDue);
-  total = AddCents(total, amount);
-  if (payCode == 'P') selected = AddCents(selected, amount);
+void ReportTotals::Count(Cents amountDue, char payCode) {
+  total = AddCents(total, amountDue);
+  if (payCode == 'P') selected = AddCents(selected, amountDue);
 }
 
 }  // namespace duebook

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "datafiles/Money.h"
 
 namespace duebook {
@@ -12,8 +10,9 @@ struct ReportTotals {
   Cents total = 0;
   Cents selected = 0;  // the bills coded "P"
 
-  // Adds a counted bill: its amount due as stored and its pay code upper-cased.
-  void Count(std::string_view amountDue, char payCode);
+  // Adds a counted bill: its amount due (CentsValue of the stored text) and its pay code
+  // upper-cased.
+  void Count(Cents amountDue, char payCode);
 };
 
 }  // namespace duebook

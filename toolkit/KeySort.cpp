@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -111,6 +113,27 @@ class EntrySorter {
   std::vector<unsigned char> spare_;
 };
 
+// The eight bytes at bytes as one number, the first byte the most significant.
+std::uint64_t WordAt(const unsigned char* bytes) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+  return word;
+}
+
+// Whether the compared bytes of entry x sort before those of entry y. The first eight, read as
+// one number, decide most pairs of a merge without a call.
+bool ComesBefore(const unsigned char* x, const unsigned char* y, std::size_t compared) {
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
+  if (compared >= kWord) {
+    const std::uint64_t u = WordAt(x);
+    const std::uint64_t v = WordAt(y);
+    if (u != v) return u < v;
+    return std::memcmp(x + kWord, y + kWord, compared - kWord) < 0;
+  }
+  return std::memcmp(x, y, compared) < 0;
+}
+
 }  // namespace
 
 SortKeys::SortKeys(std::size_t width) : width_(width), stride_(width + 1 + kPositionBytes) {
@@ -173,8 +196,8 @@ std::vector<std::size_t> MergedOrder(SortKeys first, SortKeys second) {
   std::size_t a = 0;
   std::size_t b = 0;
   while (a < firstCount && b < secondCount) {
-    if (std::memcmp(second.bytes_.data() + b * second.stride_,
-                    first.bytes_.data() + a * first.stride_, compared) < 0) {
+    if (ComesBefore(second.bytes_.data() + b * second.stride_,
+                    first.bytes_.data() + a * first.stride_, compared)) {
       order.push_back(firstCount + second.PositionAt(b++));
     } else {
       order.push_back(first.PositionAt(a++));

@@ -172,6 +172,26 @@ TEST(KeySortTest, TwoHalvesMergedGiveTheOrderOfOneSort) {
   EXPECT_THROW(MergedOrder(SortKeys(3), SortKeys(4)), std::invalid_argument);
 }
 
+// Keys of more than eight bytes, which the merge compares eight at a time first: they differ
+// before the eighth byte and after it, in bytes above 127 too, and in their length alone.
+TEST(KeySortTest, TwoHalvesOfWideKeysMergedGiveTheOrderOfOneSort) {
+  std::mt19937 random(11);
+  const std::string bytes = {'A', ' ', '\x7f', '\x80', '\xff'};
+  std::vector<std::string> keys(600);
+  for (std::string& key : keys) {
+    key.resize(std::uniform_int_distribution<std::size_t>(6, 12)(random), 'A');
+    // Mostly the same first bytes, so that many pairs are told apart after the eighth.
+    for (std::size_t i = 0; i < key.size(); ++i) {
+      if (i >= 7 || std::uniform_int_distribution<int>(0, 5)(random) == 0) {
+        key[i] = bytes[std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(random)];
+      }
+    }
+  }
+  for (std::size_t split : {std::size_t{1}, std::size_t{300}, std::size_t{599}}) {
+    EXPECT_EQ(SortedInTwo(keys, split, 12), Sorted(keys)) << "split at " << split;
+  }
+}
+
 TEST(KeySortTest, RefusesAKeyWiderThanItsSortAndASortWiderThanTheLongestKey) {
   SortKeys keys(4);
   keys.Add("ABCD");

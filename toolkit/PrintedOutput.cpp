@@ -7,6 +7,20 @@
 #include "datafiles/TextFields.h"
 
 namespace duebook {
+namespace {
+
+// Every byte looked at, without a branch or a call each, in bytes that the compiler takes many
+// at a time: a listing prints a million lines. The same test as IsControlByte.
+bool HasControlByte(std::string_view text) {
+  unsigned char found = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    found |= static_cast<unsigned char>((byte < 32) | (byte == 127));
+  }
+  return found != 0;
+}
+
+}  // namespace
 
 PrintedOutput& PrintedOutput::Print(std::string_view text) {
   if (holding_) {
@@ -16,7 +30,7 @@ PrintedOutput& PrintedOutput::Print(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
       to[i] = IsControlByte(text[i]) ? ' ' : text[i];
     }
-  } else if (std::none_of(text.begin(), text.end(), IsControlByte)) {
+  } else if (!HasControlByte(text)) {
     Write(text);
   } else {
     std::string blanked(text);

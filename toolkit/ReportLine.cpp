@@ -60,15 +60,21 @@ std::string LaidOut(std::initializer_list<std::pair<int, std::string_view>> item
 std::string_view LayOut(std::string& line,
                         std::initializer_list<std::pair<int, std::string_view>> items,
                         std::size_t lastColumn) {
-  line.clear();
+  // The places first, then the line blanked to its length once and each text copied to its
+  // place: a listing lays out a line for every record.
+  std::size_t length = 0;
+  for (const auto& [column, text] : items) length = StartAfter(length, column) + text.size();
+  line.assign(length, ' ');
+  std::size_t end = 0;
   for (const auto& [column, text] : items) {
-    line.resize(StartAfter(line.size(), column), ' ');
-    line += text;
+    const std::size_t start = StartAfter(end, column);
+    text.copy(line.data() + start, text.size());
+    end = start + text.size();
   }
   if (lastColumn == kUnboundedLine || Visible(line).size() <= lastColumn) return line;
   // Too long for its last column: the texts' places are worked out again to pull them back.
   std::vector<Placement> placed;
-  std::size_t end = 0;
+  end = 0;
   for (const auto& [column, text] : items) {
     const std::size_t start = StartAfter(end, column);
     placed.push_back({start, text});
