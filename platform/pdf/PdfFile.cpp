@@ -20,7 +20,7 @@ PdfFile::PdfFile(std::FILE* file, const MonospacedFont& font)
     throw std::bad_alloc();
   }
   HPDF_SetCompressionMode(doc_, HPDF_COMP_ALL);
-  RegisterCodePageEncoding(doc_);
+  if (RegisterCodePageEncoding(doc_) != HPDF_OK) failed_ = true;
 }
 
 // libharu reports every failure here as well as in the value it returns; the document is
