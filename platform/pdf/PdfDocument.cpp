@@ -46,8 +46,8 @@ PdfDocument::~PdfDocument() {
   Close();
 }
 
-// The blanks between two words of a line go into its run as the face's spaces: one string
-// shown costs libharu far less than a move and another string.
+// The blanks between two words of a line go into its run as the face's spaces, so that a line
+// is one string shown for each change of its face, not one for each word.
 void PdfDocument::AddPage(const PrintedForm& form) {
   PageRuns& page = held_.emplace_back();
   const PlacedGlyph* before = nullptr;
