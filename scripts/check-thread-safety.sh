@@ -27,7 +27,7 @@ if [ ${#sources[@]} -eq 0 ]; then
 fi
 mapfile -t sources < <(printf '%s\n' "${sources[@]}" | sort -u)
 
-read -ra libraries <<<"$(pkg-config --cflags cairo cairo-pdf cairo-ft fontconfig ncursesw)"
+read -ra libraries <<<"$(pkg-config --cflags fontconfig ncursesw)"
 "$clang" -std=c++20 -fsyntax-only -Wthread-safety -Werror -I. -DNCURSES_WIDECHAR=1 \
   "${libraries[@]}" "${sources[@]}"
 echo "check-thread-safety: the thread-safety marks hold in ${sources[*]}"

@@ -61,8 +61,8 @@ expect "an export makes no default folder" test ! -e "$place/home"
 # it is loaded by a start that prints no PDF.
 modules=$(find "$prefix" -name duebook-pdf.so)
 expect "the PDF module is installed under lib/ ($modules)" test "$(wc -l <<<"$modules")" -eq 1 -a -n "$modules"
-expect "the binary itself needs no cairo" \
-  test -z "$(readelf -d "$prefix/bin/duebook" | grep -E 'NEEDED.*(cairo|fontconfig)')"
+expect "the binary itself needs no PDF library" \
+  test -z "$(readelf -d "$prefix/bin/duebook" | grep -E 'NEEDED.*(cairo|hpdf|fontconfig)')"
 duebook report due --data "$place/books" --pdf "$place/due.pdf" 2>"$place/pdf.err" || true
 expect "a report as PDF from the install: $(cat "$place/pdf.err")" \
   test "$(head -c 5 "$place/due.pdf" 2>/dev/null)" = "%PDF-"

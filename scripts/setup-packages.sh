@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libclang-rt-dev pkg-config libncurses-dev libgtest-dev libbenchmark-dev
-  libvterm-dev libcairo2-dev fonts-dejavu-core poppler-utils scdoc man-db "$@")
+  libvterm-dev libhpdf-dev libfontconfig-dev fonts-dejavu-core poppler-utils scdoc man-db "$@")
 # The benchmarks' anchor of the PDF printing, Debian's texttopdf, without what cups-filters
 # recommends (a print server among it).
 anchors=(cups-filters)

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cairo.h>
-
-#include <memory>
+#include <string>
 
 namespace duebook {
 
@@ -14,25 +12,18 @@ class MonospacedFont {
   static constexpr const char* kFamily = "DejaVu Sans Mono";
 
   // PlatformError(DeviceUnavailable) when the font is not installed: fontconfig would otherwise
-  // hand over another font, whose glyphs may be missing or of another width. The same when its
-  // glyphs cannot be read (a font file gone since fontconfig listed it): a face without an
-  // advance of its own cannot be given the width of a character.
+  // hand over another font, whose glyphs may be missing or of another width. The same when a
+  // face's file cannot be read (gone since fontconfig listed it): a PDF could not embed it.
   MonospacedFont();
 
-  // The face in that weight scaled to characters width points across and height points tall,
-  // every advance exactly width; the caller destroys it.
-  cairo_scaled_font_t* Scaled(bool bold, double width, double height) const;
+  // The TrueType file of the face in that weight.
+  const std::string& File(bool bold) const { return bold ? bold_ : regular_; }
 
  private:
-  struct Weight {
-    std::unique_ptr<cairo_font_face_t, void (*)(cairo_font_face_t*)> face;
-    // The advance of a character at size 1.
-    double advance;
-  };
-  static Weight Load(int weight);
+  static std::string Find(int weight);
 
-  Weight regular_;
-  Weight bold_;
+  std::string regular_;
+  std::string bold_;
 };
 
 }  // namespace duebook

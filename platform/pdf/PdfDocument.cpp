@@ -4,7 +4,6 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/Cp437.h"
 #include "platform/PlatformError.h"
 #include "platform/QuietThread.h"
 
@@ -21,67 +20,50 @@ int FontIndex(bool bold, bool condensed) {
   return (bold ? 2 : 0) + (condensed ? 1 : 0);
 }
 
-// Whether a glyph is one blank after the glyph before it, on its line and in its face.
-bool OneBlankAfter(const PlacedGlyph& before, const PlacedGlyph& glyph) {
-  const int width = glyph.condensed ? kCondensedWidth : kNormalWidth;
-  return before.row == glyph.row && before.bold == glyph.bold &&
-         before.condensed == glyph.condensed && glyph.position == before.position + 2 * width;
+int WidthOf(bool condensed) {
+  return condensed ? kCondensedWidth : kNormalWidth;
+}
+
+// How many characters of its face a glyph stands after the glyph before it, on its line and
+// in its face; 0 when it starts a run of its own.
+int CharactersAfter(const PlacedGlyph& before, const PlacedGlyph& glyph) {
+  const int width = WidthOf(glyph.condensed);
+  const int gap = glyph.position - before.position;
+  if (before.row != glyph.row || before.bold != glyph.bold ||
+      before.condensed != glyph.condensed || gap <= 0 || gap % width != 0) {
+    return 0;
+  }
+  return gap / width;
 }
 
 }  // namespace
 
 PdfDocument::PdfDocument(std::FILE* file, std::string path, const MonospacedFont& font,
                          SheetKind sheet, SheetOffset offset)
-    : pdf_(file),
-      path_(std::move(path)),
-      sheet_(sheet),
-      offset_(offset),
-      cairo_(cairo_create(pdf_.Surface())) {
-  for (bool bold : {false, true}) {
-    for (bool condensed : {false, true}) {
-      const double width = kPointsPerInch * (condensed ? kCondensedWidth : kNormalWidth) /
-                           static_cast<double>(kPositionsPerInch);
-      const int index = FontIndex(bold, condensed);
-      scaled_[index] = font.Scaled(bold, width, kEmHeight);
-      for (int byte = 0; byte < 256; ++byte) {
-        std::string text;
-        AppendUtf8(text, Cp437ToUnicode(static_cast<std::uint8_t>(byte)));
-        cairo_glyph_t* glyphs = nullptr;
-        int count = 0;
-        if (cairo_scaled_font_text_to_glyphs(scaled_[index], 0, 0, text.data(),
-                                             static_cast<int>(text.size()), &glyphs, &count,
-                                             nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
-            count == 1) {
-          glyphs_[index][byte] = glyphs[0].index;
-        }
-        cairo_glyph_free(glyphs);
-      }
-    }
-  }
-  cairo_set_source_rgb(cairo_, 0, 0, 0);
-}
+    : pdf_(file, font), path_(std::move(path)), sheet_(sheet), offset_(offset) {}
 
 PdfDocument::~PdfDocument() {
   Close();
 }
 
-// A blank between two words is drawn as the face's space: cairo goes on with the run of
-// glyphs, where a gap would cost it a move within the line, which is far dearer than a glyph.
+// The blanks between two words of a line go into its run as the face's spaces, so that a line
+// is one string shown for each change of its face, not one for each word.
 void PdfDocument::AddPage(const PrintedForm& form) {
-  PageGlyphs& page = held_.emplace_back();
+  PageRuns& page = held_.emplace_back();
   const PlacedGlyph* before = nullptr;
+  TextRun* run = nullptr;
   for (const PlacedGlyph& placed : form) {
-    const int index = FontIndex(placed.bold, placed.condensed);
-    const LinePlace line = PlaceOfLine(sheet_, placed.row, offset_);
-    const double top = line.top + kBaseline;
-    auto leftOf = [&line](int position) {
-      return line.left + position * kPointsPerInch / kPositionsPerInch;
-    };
-    if (before != nullptr && OneBlankAfter(*before, placed)) {
-      const int width = placed.condensed ? kCondensedWidth : kNormalWidth;
-      page[index].push_back({glyphs_[index][' '], leftOf(before->position + width), top});
+    const int after = before != nullptr ? CharactersAfter(*before, placed) : 0;
+    if (after == 0) {
+      const LinePlace line = PlaceOfLine(sheet_, placed.row, offset_);
+      run = &page[FontIndex(placed.bold, placed.condensed)].emplace_back(TextRun{
+          .left = line.left + placed.position * kPointsPerInch / kPositionsPerInch,
+          .baseline = kSheetHeight - line.top - kBaseline,
+          .bytes = {}});
+    } else {
+      run->bytes.append(static_cast<std::size_t>(after - 1), ' ');
     }
-    page[index].push_back({glyphs_[index][placed.byte], leftOf(placed.position), top});
+    run->bytes += static_cast<char>(placed.byte);
     before = &placed;
   }
   if (held_.size() >= kPagesAPiece) HandOver();
@@ -109,7 +91,7 @@ void PdfDocument::Run() {
   for (;;) {
     while (pieces_.empty() && !ending_) lock.Wait(changed_);
     if (pieces_.empty()) return;
-    std::vector<PageGlyphs> piece = std::move(pieces_.front());
+    std::vector<PageRuns> piece = std::move(pieces_.front());
     pieces_.pop_front();
     lock.Unlock();
     changed_.notify_all();
@@ -118,16 +100,22 @@ void PdfDocument::Run() {
   }
 }
 
-// Each face's glyphs of a page in one call: cairo then places them one after another, each at
-// its own place, and the text a reader takes from the file is the font's character of each.
-void PdfDocument::Draw(std::vector<PageGlyphs>& pages) {
-  for (const PageGlyphs& page : pages) {
+void PdfDocument::Draw(std::vector<PageRuns>& pages) {
+  for (const PageRuns& runs : pages) {
+    HPDF_Page page = pdf_.AddPage();
+    HPDF_Page_BeginText(page);
     for (int index = 0; index < kFaces; ++index) {
-      if (page[index].empty()) continue;
-      cairo_set_scaled_font(cairo_, scaled_[index]);
-      cairo_show_glyphs(cairo_, page[index].data(), static_cast<int>(page[index].size()));
+      if (runs[index].empty()) continue;
+      const bool condensed = (index & 1) != 0;
+      pdf_.SetFace(page, index >= 2,
+                   kPointsPerInch * WidthOf(condensed) / static_cast<double>(kPositionsPerInch),
+                   kEmHeight);
+      for (const TextRun& run : runs[index]) {
+        HPDF_Page_TextOut(page, static_cast<HPDF_REAL>(run.left),
+                          static_cast<HPDF_REAL>(run.baseline), run.bytes.c_str());
+      }
     }
-    cairo_show_page(cairo_);
+    HPDF_Page_EndText(page);
   }
   pages.clear();
 }
@@ -144,11 +132,10 @@ void PdfDocument::StopThread() {
 }
 
 int PdfDocument::Close() {
-  if (cairo_ != nullptr) {
+  if (!closed_) {
+    closed_ = true;
     if (!held_.empty()) HandOver();
     StopThread();
-    cairo_destroy(std::exchange(cairo_, nullptr));
-    for (cairo_scaled_font_t* scaled : scaled_) cairo_scaled_font_destroy(scaled);
   }
   return pdf_.Finish();
 }

@@ -10,9 +10,9 @@
 
 namespace duebook {
 
-// The PDF drawing is a module of its own, duebook-pdf.so, opened at the first PDF: cairo,
-// fontconfig and the X11 libraries cairo brings are then loaded by that run alone, and every
-// other start of the binary is spared them. These are what the module offers.
+// The PDF drawing is a module of its own, duebook-pdf.so, opened at the first PDF: libharu,
+// zlib and fontconfig are then loaded by that run alone, and every other start of the binary
+// is spared them. These are what the module offers.
 struct PdfModuleEntries {
   // A PdfPrintJob (PdfPrintJob.h) of kind into directory, named by openedAt.
   std::unique_ptr<OutputChannel> (*openPrintJob)(const std::string& directory, PrintJobKind kind,

@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -225,6 +227,26 @@ TEST_F(PdfPrintJobTest, EveryPageOfALongJobComesInItsOrder) {
     std::vector<std::pair<int, std::string>> read;
     for (const PdfWord& word : PdfWords(path)) read.emplace_back(word.page, word.text);
     EXPECT_EQ(read, expected) << (closed ? "closed" : "given up");
+  }
+}
+
+// A document that cannot be written fails as it finishes, with the disk's own error; one given
+// up throws nothing.
+TEST(PdfDocumentTest, ADiskThatIsFullFailsTheDocumentAtItsFinish) {
+  const MonospacedFont font;
+  const PrintedForm form{{.row = 0, .position = 0, .byte = 'A', .bold = true}};
+  for (const bool finished : {true, false}) {
+    std::FILE* full = std::fopen("/dev/full", "wb");
+    ASSERT_NE(full, nullptr);
+    std::optional<ErrorCode> failure;
+    {
+      PdfDocument document(full, "/dev/full", font, SheetKind::kPlainPaper, {});
+      document.AddPage(form);
+      failure = FailureOf([&] {
+        if (finished) document.Finish();
+      });
+    }
+    EXPECT_EQ(failure, finished ? std::optional(ErrorCode::DiskFull) : std::nullopt);
   }
 }
 

@@ -4,9 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 
-#include "platform/Cp437.h"
 #include "platform/PlatformError.h"
 #include "platform/pdf/MonospacedFont.h"
 #include "platform/pdf/PdfFile.h"
@@ -30,6 +28,16 @@ constexpr double kLabelHeight = 8;
 constexpr double kAxisRoom = 60;  // left of the plot, for the amounts of the grid lines
 constexpr int kGridLines = 4;
 
+// The text's faces: weight, advance and height.
+struct Face {
+  bool bold;
+  double advance;
+  double height;
+};
+constexpr Face kRegular{false, kAdvance, kReportEmHeight};
+constexpr Face kBold{true, kAdvance, kReportEmHeight};
+constexpr Face kLabel{false, kLabelAdvance, kLabelHeight};
+
 // Whole dollars with commas between thousands, for the grid lines.
 std::string DollarsText(double value) {
   char digits[32];
@@ -39,31 +47,29 @@ std::string DollarsText(double value) {
   return (value < 0 ? "-" : "") + text;
 }
 
+// Draws in the sheet's points from the top left, as the layout above gives them; libharu's
+// origin is at the bottom left.
 class ReportSurface {
  public:
-  ReportSurface(std::FILE* file, const MonospacedFont& font)
-      : pdf_(file),
-        cairo_(cairo_create(pdf_.Surface())),
-        text_(font.Scaled(false, kAdvance, kReportEmHeight)),
-        bold_(font.Scaled(true, kAdvance, kReportEmHeight)),
-        label_(font.Scaled(false, kLabelAdvance, kLabelHeight)) {}
+  ReportSurface(std::FILE* file, const MonospacedFont& font) : pdf_(file, font) { NewPage(); }
 
   ~ReportSurface() { Close(); }
   ReportSurface(const ReportSurface&) = delete;
   ReportSurface& operator=(const ReportSurface&) = delete;
 
-  void Text(cairo_scaled_font_t* font, double x, double y, const std::string& bytes) {
-    cairo_set_source_rgb(cairo_, 0, 0, 0);
-    cairo_set_scaled_font(cairo_, font);
-    cairo_move_to(cairo_, x, y);
-    cairo_show_text(cairo_, Cp437ToUtf8(bytes).c_str());
+  void Text(const Face& face, double x, double y, const std::string& bytes) {
+    HPDF_Page_SetRGBFill(page_, 0, 0, 0);
+    HPDF_Page_BeginText(page_);
+    pdf_.SetFace(page_, face.bold, face.advance, face.height);
+    HPDF_Page_TextOut(page_, Real(x), Real(kSheetHeight - y), bytes.c_str());
+    HPDF_Page_EndText(page_);
   }
 
   void Chart(const BarChart& chart) {
     const double plotLeft = kLeft + kAxisRoom;
     const double plotTop = kTop + 40;
     const double plotBottom = kTop + kChartHeight - 30;
-    Text(bold_, kLeft, kTop + kReportBaseline, chart.title);
+    Text(kBold, kLeft, kTop + kReportBaseline, chart.title);
     Legend(chart);
 
     double low = 0;
@@ -81,15 +87,13 @@ class ReportSurface {
       return plotBottom - (value - low) / (high - low) * (plotBottom - plotTop);
     };
 
-    cairo_set_line_width(cairo_, 0.5);
+    HPDF_Page_SetLineWidth(page_, 0.5);
     for (int n = 0; n <= kGridLines; ++n) {
       const double value = low + (high - low) * n / kGridLines;
-      cairo_set_source_rgb(cairo_, 0.8, 0.8, 0.8);
-      cairo_move_to(cairo_, plotLeft, yOf(value));
-      cairo_line_to(cairo_, kRight, yOf(value));
-      cairo_stroke(cairo_);
+      HPDF_Page_SetRGBStroke(page_, 0.8f, 0.8f, 0.8f);
+      Line(plotLeft, yOf(value), kRight, yOf(value));
       const std::string amount = DollarsText(value);
-      Text(label_, plotLeft - 4 - kLabelAdvance * static_cast<double>(amount.size()),
+      Text(kLabel, plotLeft - 4 - kLabelAdvance * static_cast<double>(amount.size()),
            yOf(value) + 3, amount);
     }
 
@@ -99,27 +103,26 @@ class ReportSurface {
       const BarChart::Bar& bar = chart.bars[n];
       const double top = yOf(std::max(0.0, bar.value));
       const double bottom = yOf(std::min(0.0, bar.value));
-      cairo_set_source_rgb(cairo_, 0.27, 0.45, 0.70);
-      cairo_rectangle(cairo_, middleOf(n) - slot * 0.35, top, slot * 0.7, bottom - top);
-      cairo_fill(cairo_);
+      HPDF_Page_SetRGBFill(page_, 0.27f, 0.45f, 0.70f);
+      FillBox(middleOf(n) - slot * 0.35, top, slot * 0.7, bottom - top);
       const double width = kLabelAdvance * static_cast<double>(bar.label.size());
-      Text(label_, middleOf(n) - width / 2, plotBottom + 12, bar.label);
+      Text(kLabel, middleOf(n) - width / 2, plotBottom + 12, bar.label);
     }
-    cairo_set_source_rgb(cairo_, 0, 0, 0);
-    cairo_move_to(cairo_, plotLeft, yOf(0));
-    cairo_line_to(cairo_, kRight, yOf(0));
-    cairo_stroke(cairo_);
+    HPDF_Page_SetRGBStroke(page_, 0, 0, 0);
+    Line(plotLeft, yOf(0), kRight, yOf(0));
 
     if (!chart.line.empty()) {
-      cairo_set_source_rgb(cairo_, 0.75, 0.15, 0.10);
-      cairo_set_line_width(cairo_, 1.5);
-      for (std::size_t n = 0; n < chart.line.size(); ++n) {
-        cairo_line_to(cairo_, middleOf(n), yOf(chart.line[n]));
+      HPDF_Page_SetRGBStroke(page_, 0.75f, 0.15f, 0.10f);
+      HPDF_Page_SetRGBFill(page_, 0.75f, 0.15f, 0.10f);
+      HPDF_Page_SetLineWidth(page_, 1.5);
+      HPDF_Page_MoveTo(page_, Real(middleOf(0)), Real(kSheetHeight - yOf(chart.line[0])));
+      for (std::size_t n = 1; n < chart.line.size(); ++n) {
+        HPDF_Page_LineTo(page_, Real(middleOf(n)), Real(kSheetHeight - yOf(chart.line[n])));
       }
-      cairo_stroke(cairo_);
+      HPDF_Page_Stroke(page_);
       for (std::size_t n = 0; n < chart.line.size(); ++n) {
-        cairo_arc(cairo_, middleOf(n), yOf(chart.line[n]), 2, 0, 2 * std::numbers::pi);
-        cairo_fill(cairo_);
+        HPDF_Page_Circle(page_, Real(middleOf(n)), Real(kSheetHeight - yOf(chart.line[n])), 2);
+        HPDF_Page_Fill(page_);
       }
     }
   }
@@ -128,46 +131,48 @@ class ReportSurface {
   std::size_t Lines(const std::vector<std::string>& lines, std::size_t first, double y) {
     std::size_t n = first;
     for (; n < lines.size() && y + kLineHeight <= kBottom; ++n, y += kLineHeight) {
-      Text(text_, kLeft, y + kReportBaseline, lines[n]);
+      Text(kRegular, kLeft, y + kReportBaseline, lines[n]);
     }
     return n;
   }
 
-  void EndPage() { cairo_show_page(cairo_); }
+  void NewPage() { page_ = pdf_.AddPage(); }
 
-  // Ends the surface and closes the file; the errno of the first failure, or 0.
-  int Close() {
-    if (cairo_ != nullptr) {
-      cairo_destroy(cairo_);
-      cairo_ = nullptr;
-      for (cairo_scaled_font_t* font : {text_, bold_, label_}) cairo_scaled_font_destroy(font);
-    }
-    return pdf_.Finish();
-  }
+  // Writes the file and closes it; the errno of the first failure, or 0.
+  int Close() { return pdf_.Finish(); }
 
  private:
+  static HPDF_REAL Real(double value) { return static_cast<HPDF_REAL>(value); }
+
+  void Line(double x1, double y1, double x2, double y2) {
+    HPDF_Page_MoveTo(page_, Real(x1), Real(kSheetHeight - y1));
+    HPDF_Page_LineTo(page_, Real(x2), Real(kSheetHeight - y2));
+    HPDF_Page_Stroke(page_);
+  }
+
+  // A filled box from its top left corner.
+  void FillBox(double x, double y, double width, double height) {
+    HPDF_Page_Rectangle(page_, Real(x), Real(kSheetHeight - y - height), Real(width),
+                        Real(height));
+    HPDF_Page_Fill(page_);
+  }
+
   void Legend(const BarChart& chart) {
     double x = kLeft + kAxisRoom;
     const double y = kTop + 22;
-    cairo_set_source_rgb(cairo_, 0.27, 0.45, 0.70);
-    cairo_rectangle(cairo_, x, y - 7, 10, 8);
-    cairo_fill(cairo_);
-    Text(label_, x + 14, y, chart.barsMeaning);
+    HPDF_Page_SetRGBFill(page_, 0.27f, 0.45f, 0.70f);
+    FillBox(x, y - 7, 10, 8);
+    Text(kLabel, x + 14, y, chart.barsMeaning);
     if (chart.line.empty()) return;
     x += 14 + kLabelAdvance * static_cast<double>(chart.barsMeaning.size()) + 20;
-    cairo_set_source_rgb(cairo_, 0.75, 0.15, 0.10);
-    cairo_set_line_width(cairo_, 1.5);
-    cairo_move_to(cairo_, x, y - 3);
-    cairo_line_to(cairo_, x + 14, y - 3);
-    cairo_stroke(cairo_);
-    Text(label_, x + 18, y, chart.lineMeaning);
+    HPDF_Page_SetRGBStroke(page_, 0.75f, 0.15f, 0.10f);
+    HPDF_Page_SetLineWidth(page_, 1.5);
+    Line(x, y - 3, x + 14, y - 3);
+    Text(kLabel, x + 18, y, chart.lineMeaning);
   }
 
   PdfFile pdf_;
-  cairo_t* cairo_;
-  cairo_scaled_font_t* text_;
-  cairo_scaled_font_t* bold_;
-  cairo_scaled_font_t* label_;
+  HPDF_Page page_ = nullptr;
 };
 
 }  // namespace
@@ -182,10 +187,9 @@ void WriteReportPdf(const std::string& path, const BarChart* chart,
   if (charted) surface.Chart(*chart);
   std::size_t next = surface.Lines(lines, 0, kTop + (charted ? kChartHeight : 0));
   while (next < lines.size()) {
-    surface.EndPage();
+    surface.NewPage();
     next = surface.Lines(lines, next, kTop);
   }
-  surface.EndPage();
   const int error = surface.Close();
   if (error != 0) ThrowFromErrno(error, "write " + path);
 }
