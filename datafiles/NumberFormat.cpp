@@ -106,6 +106,15 @@ std::string_view NumberText::Format(double value) {
   return {bytes_.data(), length + 1};
 }
 
+std::size_t NumberText::WholeLength(long number) {
+  constexpr long kFirstExponentForm = 10'000'000;
+  if (number <= -kFirstExponentForm || number >= kFirstExponentForm) return 0;
+  // The sign's place, the digits and the trailing blank.
+  std::size_t length = 3;
+  for (long rest = number / 10; rest != 0; rest /= 10) ++length;
+  return length;
+}
+
 std::string FormatNumber(double value) {
   return NumberToText(value) + " ";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,10 @@ class NumberText {
  public:
   // The text of value, valid until the next Format.
   std::string_view Format(double value);
+
+  // The length of Format's text of a whole number of up to seven digits, without writing it;
+  // 0 for any other number, whose text must be written to be measured.
+  static std::size_t WholeLength(long number);
 
  private:
   std::array<char, 24> bytes_{};

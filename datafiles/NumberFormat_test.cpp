@@ -64,6 +64,19 @@ TEST(NumberTextTest, ReusedTextGivesEachNumberAsFormatNumberDoes) {
   }
 }
 
+// The length measured without writing is that of the text written, up to the first number
+// written in the exponent form, which is not measured.
+TEST(NumberTextTest, WholeLengthIsTheLengthOfTheTextOfAWholeNumber) {
+  NumberText text;
+  for (long number : {0L, 7L, -7L, 10L, 99L, 100L, -1000L, 1234567L, 9999999L, -9999999L}) {
+    EXPECT_EQ(NumberText::WholeLength(number), text.Format(static_cast<double>(number)).size())
+        << "number " << number;
+  }
+  for (long number : {10'000'000L, -10'000'000L, 123'456'789L}) {
+    EXPECT_EQ(NumberText::WholeLength(number), 0U) << "number " << number;
+  }
+}
+
 TEST(NumberToTextTest, LeavesOffTheTrailingBlank) {
   EXPECT_EQ(NumberToText(1001), " 1001");
   EXPECT_EQ(NumberToText(-3), "-3");

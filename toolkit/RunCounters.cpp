@@ -21,16 +21,42 @@ RunCounters::RunCounters(Console& console, std::initializer_list<Place> places)
 }
 
 void RunCounters::Set(std::size_t which, long number) {
-  SetText(which, number_.Format(static_cast<double>(number)));
+  const std::size_t length = NumberText::WholeLength(number);
+  if (length == 0) {
+    SetText(which, number_.Format(static_cast<double>(number)));
+    return;
+  }
+  Counter& counter = counters_.at(which);
+  const std::size_t end = counter.place.label.size() + length;
+  // A number pending that is no longer than this one is covered by it whole, unseen.
+  if (counter.numberPending && counter.length > end) WritePending(counter);
+  counter.pendingNumber = number;
+  counter.numberPending = true;
+  counter.length = end;
+  Touch(counter);
 }
 
 void RunCounters::SetText(std::size_t which, std::string_view text) {
   Counter& counter = counters_.at(which);
+  WritePending(counter);
   const std::size_t at = counter.place.label.size();
   const std::size_t length = at + text.size();
   if (counter.shown.size() < length) counter.shown.resize(length);
   text.copy(counter.shown.data() + at, text.size());
   counter.length = length;
+  Touch(counter);
+}
+
+void RunCounters::WritePending(Counter& counter) {
+  if (!counter.numberPending) return;
+  counter.numberPending = false;
+  const std::string_view text = number_.Format(static_cast<double>(counter.pendingNumber));
+  const std::size_t at = counter.place.label.size();
+  if (counter.shown.size() < at + text.size()) counter.shown.resize(at + text.size());
+  text.copy(counter.shown.data() + at, text.size());
+}
+
+void RunCounters::Touch(Counter& counter) {
   counter.setAt = ++sets_;
   if (sets_ % kSetsPerLook == 0 &&
       std::chrono::steady_clock::now() - shownAt_ >= kShowInterval) {
@@ -39,13 +65,14 @@ void RunCounters::SetText(std::size_t which, std::string_view text) {
 }
 
 void RunCounters::Show() {
-  std::vector<Counter*> pending;
+  std::vector<Counter*> due;
   for (Counter& counter : counters_) {
-    if (counter.setAt != 0) pending.push_back(&counter);
+    if (counter.setAt != 0) due.push_back(&counter);
   }
-  std::sort(pending.begin(), pending.end(),
+  std::sort(due.begin(), due.end(),
             [](const Counter* a, const Counter* b) { return a->setAt < b->setAt; });
-  for (Counter* counter : pending) {
+  for (Counter* counter : due) {
+    WritePending(*counter);
     const Place& place = counter->place;
     if (place.width > 0) {
       // Blanked before each text, so only the last one shows.

@@ -49,10 +49,19 @@ class RunCounters {
   struct Counter {
     Place place;
     std::string shown;       // the label and the texts set since the last Show, each over the
-                             // ones before it
+                             // ones before it, but for the number pending
     std::size_t length = 0;  // of the label and the last text
     long setAt = 0;          // when it was last set, in sets; 0 once written
+    // The last number set, formatted only when it is shown or a text goes over it: a pass sets
+    // its counters at every record and shows them some thirty times a second.
+    long pendingNumber = 0;
+    bool numberPending = false;
   };
+
+  // Writes the number pending into shown.
+  void WritePending(Counter& counter);
+  // Counts a set of counter, and shows the items when it is time to.
+  void Touch(Counter& counter);
 
   Console& console_;
   std::vector<Counter> counters_;

@@ -70,6 +70,29 @@ TEST_F(RunCountersTest, AShorterTextLeavesTheEndOfALongerOneAsWritingEachWould) 
   EXPECT_EQ(machine.screen.CursorColumn(), 10 + 21);
 }
 
+// A number is written only when shown, yet the screen is what writing each text would have
+// left, whichever of the numbers, texts and numbers in the exponent form came between.
+TEST_F(RunCountersTest, NumbersWrittenLateLeaveWhatWritingEachWould) {
+  counters.Set(0, 123456);
+  counters.Set(0, 12);
+  counters.Set(0, 4567);
+  counters.Set(1, 98'765'432);
+  counters.Set(1, 5);
+  counters.Set(1, 31);
+  counters.SetText(1, "x");
+  counters.Show();
+  EXPECT_EQ(Row(12), "Reading Record#:  4567 6      ");
+  EXPECT_EQ(Row(14), "Writing Record#: x31 76543E+07");
+  EXPECT_EQ(machine.screen.CursorRow(), 14);
+  EXPECT_EQ(machine.screen.CursorColumn(), 10 + 18);
+  counters.Set(1, 7);
+  counters.Set(0, 8);
+  counters.Show();
+  EXPECT_EQ(Row(12), "Reading Record#:  8 67 6      ");
+  EXPECT_EQ(Row(14), "Writing Record#:  7  76543E+07");
+  EXPECT_EQ(machine.screen.CursorRow(), 12);
+}
+
 // A run that goes on shows its counters by itself, about thirty times a second, so that a
 // terminal presenting the screen meanwhile shows them moving.
 TEST_F(RunCountersTest, ALongRunShowsItsCountersAsItGoes) {
