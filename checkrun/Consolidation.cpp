@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -68,8 +69,9 @@ std::string_view ObstacleToStart(FileSystem& files) {
 
 // First pass: every bill coded "Z" is appended to the history, in file order. The bills are
 // moved as bytes with the pay code patched, as unpacking and packing them would leave them;
-// only those that move are copied. The history is on its way to the disk at the end, and
-// synced only before the commit, so that the disk writes it during the second pass.
+// only those that move are copied, once each, and patched where the history holds them. The
+// history is on its way to the disk at the end, and synced only before the commit, so that the
+// disk writes it during the second pass.
 void MoveRegisteredBills(CheckRunProgram& program, OperationPauses& operation, long payablesCount,
                          long historyCount) {
   Console& console = program.console;
@@ -77,22 +79,24 @@ void MoveRegisteredBills(CheckRunProgram& program, OperationPauses& operation, l
   RecordBlockWriter history(program.historyFile->Records());
   PassPauses pauses(operation);
   RunCounters counters = PassCounters(console);
+  // A history record never carries the bill's reserved bytes.
+  const RecordField<PayableRecord>& reserved =
+      FieldInLayout<PayableRecord, &PayableRecord::reserved>();
   std::string_view bill;
-  std::string paid;
-  for (long n = 1; n <= payablesCount; ++n) {
-    bill = payables.Read(n);
-    counters.Set(kReading, n);
-    if (PayCodeOf(bill) != 'Z') continue;
-    ++historyCount;
-    counters.Set(kWriting, historyCount);
-    // A history record never carries the bill's reserved bytes.
-    paid.assign(bill);
-    SetFieldBytes<PayableRecord, &PayableRecord::payCode>(paid, "Z");
-    const RecordField<PayableRecord>& reserved =
-        FieldInLayout<PayableRecord, &PayableRecord::reserved>();
-    std::fill_n(paid.begin() + static_cast<std::ptrdiff_t>(reserved.offset), reserved.width, '\0');
-    history.Append(paid);
-    PauseAfterRecord(pauses, counters);
+  for (long n = 1; n <= payablesCount;) {
+    const std::string_view run = payables.ReadRun(n, payablesCount - n + 1);
+    for (std::size_t at = 0; at < run.size(); at += PayableRecord::kLength, ++n) {
+      bill = run.substr(at, PayableRecord::kLength);
+      counters.Set(kReading, n);
+      if (PayCodeOf(bill) != 'Z') continue;
+      ++historyCount;
+      counters.Set(kWriting, historyCount);
+      const std::span<char> paid = history.Append(bill);
+      SetFieldBytes<PayableRecord, &PayableRecord::payCode>(paid, "Z");
+      std::fill_n(paid.begin() + static_cast<std::ptrdiff_t>(reserved.offset), reserved.width,
+                  '\0');
+      PauseAfterRecord(pauses, counters);
+    }
   }
   counters.Show();
   if (payablesCount > 0) program.payable = LastBill(bill, PayCodeOf(bill));
@@ -120,17 +124,18 @@ AsideFile WriteStayingBills(CheckRunProgram& program, OperationPauses& operation
   const long payablesCount = payables.Count();
   std::string_view bill;
   std::optional<char> stayingCode;
-  std::string kept;
-  for (long n = 1; n <= payablesCount; ++n) {
-    bill = payables.Read(n);
-    counters.Set(kReading, n);
-    stayingCode = StayingPayCode(bill);
-    if (!stayingCode) continue;
-    kept.assign(bill);
-    SetFieldBytes<PayableRecord, &PayableRecord::payCode>(kept, std::string_view(&*stayingCode, 1));
-    staying.Append(kept);
-    PauseAfterRecord(pauses, counters);
-    counters.Set(kWriting, staying.Count());
+  for (long n = 1; n <= payablesCount;) {
+    const std::string_view run = payables.ReadRun(n, payablesCount - n + 1);
+    for (std::size_t at = 0; at < run.size(); at += PayableRecord::kLength, ++n) {
+      bill = run.substr(at, PayableRecord::kLength);
+      counters.Set(kReading, n);
+      stayingCode = StayingPayCode(bill);
+      if (!stayingCode) continue;
+      SetFieldBytes<PayableRecord, &PayableRecord::payCode>(staying.Append(bill),
+                                                            std::string_view(&*stayingCode, 1));
+      PauseAfterRecord(pauses, counters);
+      counters.Set(kWriting, staying.Count());
+    }
   }
   counters.Show();
   if (payablesCount > 0) program.payable = LastBill(bill, stayingCode.value_or(PayCodeOf(bill)));

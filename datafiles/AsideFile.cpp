@@ -14,12 +14,13 @@ AsideFile::AsideFile(FileSystem& files, const std::string& asideName, std::strin
   writer_.emplace(*file_);
 }
 
-void AsideFile::Append(std::string_view record) {
+std::span<char> AsideFile::Append(std::string_view record) {
   File();
   reader_.reset();
-  writer_->Append(record);
+  const std::span<char> held = writer_->Append(record);
   ++count_;
   synced_ = false;
+  return held;
 }
 
 std::string_view AsideFile::Read(long n) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,8 +30,9 @@ class AsideFile {
   long Count() const { return count_; }
 
   // Appends a record of the record length; it reaches the file a block at a time, and whole at
-  // the latest with Sync.
-  void Append(std::string_view record);
+  // the latest with Sync. Its bytes as held may be changed until the next call, as
+  // RecordBlockWriter::Append gives them.
+  std::span<char> Append(std::string_view record);
 
   // Record n (1 to Count()) read back from the aside file, records held for writing written
   // first; a pass reading them back in order reads blocks. The bytes are valid until the next

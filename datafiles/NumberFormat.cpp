@@ -109,9 +109,11 @@ std::string_view NumberText::Format(double value) {
 std::size_t NumberText::WholeLength(long number) {
   constexpr long kFirstExponentForm = 10'000'000;
   if (number <= -kFirstExponentForm || number >= kFirstExponentForm) return 0;
-  // The sign's place, the digits and the trailing blank.
+  // The sign's place, the digits and the trailing blank; compared, not divided, as a pass
+  // measures a number at every record.
+  const long magnitude = number < 0 ? -number : number;
   std::size_t length = 3;
-  for (long rest = number / 10; rest != 0; rest /= 10) ++length;
+  for (long next = 10; next <= magnitude; next *= 10) ++length;
   return length;
 }
 

@@ -42,13 +42,15 @@ RecordBlockWriter::RecordBlockWriter(RecordFile& file, std::size_t blockBytes)
   block_.reserve(blockBytes_);
 }
 
-void RecordBlockWriter::Append(std::string_view record) {
+std::span<char> RecordBlockWriter::Append(std::string_view record) {
   if (record.size() != file_.RecordLength()) {
     throw std::invalid_argument(std::to_string(record.size()) + "-byte record for " + file_.Name());
   }
+  if (block_.size() + record.size() > blockBytes_) Flush();
+  const std::size_t at = block_.size();
   block_.append(record);
   ++held_;
-  if (block_.size() + record.size() > blockBytes_) Flush();
+  return std::span<char>(block_.data() + at, record.size());
 }
 
 void RecordBlockWriter::Flush() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -44,8 +45,8 @@ class RecordBlockReader {
   std::string block_;
 };
 
-// Appends records to a file after its last whole record, holding them until a block is full,
-// Flush or Sync. The count is taken once, when the writer is made. Records held when the
+// Appends records to a file after its last whole record, holding them until a block is full
+// and the next is appended, Flush or Sync. The count is taken once, when the writer is made. Records held when the
 // writer goes are dropped, never written: after a failure or a crash a file keeps what was
 // flushed, and a pass that ends must Flush or Sync. A partial last record is overwritten, as
 // RecordFile::Write overwrites it.
@@ -56,8 +57,10 @@ class RecordBlockWriter {
   // The whole records of the file with those appended, flushed or not.
   long Count() const { return flushed_ + held_; }
 
-  // Appends a record of the record length (std::invalid_argument for any other length).
-  void Append(std::string_view record);
+  // Appends a record of the record length (std::invalid_argument for any other length) and
+  // returns its bytes as held, which the caller may change until the next call: a pass that
+  // patches a few fields of the records it copies copies each once.
+  std::span<char> Append(std::string_view record);
 
   // Writes the records held, in one write, and starts the disk writing them
   // (RandomAccessFile::StartWriteBack), so that the sync that follows a pass waits less.

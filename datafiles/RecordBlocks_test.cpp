@@ -133,6 +133,17 @@ TEST_F(RecordBlocksTest, AppendsInBlocksAfterTheLastWholeRecord) {
   EXPECT_THROW(writer.Append("toolong"), std::invalid_argument);
 }
 
+// A record changed where the writer holds it is written as changed, the one whose append
+// wrote the full block before it too.
+TEST_F(RecordBlocksTest, ARecordChangedWhereItIsHeldIsWrittenChanged) {
+  RecordFile file(files, kBlockFile, kRecordBytes);
+  RecordBlockWriter writer(file, 2 * kRecordBytes);
+  for (long n = 1; n <= 3; ++n) writer.Append(Numbered(n))[0] = 'c';
+  EXPECT_EQ(dir.ReadFile(kBlockFile), "c001c002");
+  writer.Flush();
+  EXPECT_EQ(dir.ReadFile(kBlockFile), "c001c002c003");
+}
+
 // What is held when the writer goes is dropped, so a pass cut short leaves no record written
 // after its failure; a sync always takes the held records with it.
 TEST_F(RecordBlocksTest, RecordsHeldAreDroppedUnlessFlushedAndSyncTakesThemAlong) {
