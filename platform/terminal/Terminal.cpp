@@ -66,6 +66,17 @@ std::vector<std::string> WrapWords(std::string_view text, int width) {
   return lines;
 }
 
+// A code page 437 byte as curses draws it in style; a terminal without UTF-8 shows '?' for
+// the glyphs beyond ASCII.
+cchar_t CursesCellOf(std::uint8_t byte, const CellStyle& style, bool unicode) {
+  char32_t glyph = Cp437ToUnicode(byte);
+  if (!unicode && glyph >= 0x7F) glyph = '?';
+  const wchar_t text[2] = {static_cast<wchar_t>(glyph), L'\0'};
+  cchar_t drawn;
+  setcchar(&drawn, text, static_cast<attr_t>(style.attributes), style.pair, nullptr);
+  return drawn;
+}
+
 void SleepSeconds(double seconds) {
   if (!(seconds > 0)) return;
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
@@ -199,16 +210,7 @@ void Terminal::Present() {
     werase(stdscr);
     clearok(curscr, TRUE);
   }
-  for (int row = 1; row <= ScreenModel::kRows; ++row) {
-    for (int column = 1; column <= ScreenModel::kColumns; ++column) {
-      const Cell& cell = screen_.At(row, column);
-      Cell& shown = shown_[row - 1][column - 1];
-      if (repaintAll_ || cell != shown) {
-        DrawCell(row, column, cell);
-        shown = cell;
-      }
-    }
-  }
+  for (int row = 1; row <= ScreenModel::kRows; ++row) DrawChangedCells(row);
   repaintAll_ = false;
   shownGeneration_ = screen_.Generation();
   PlaceCursor();
@@ -222,16 +224,35 @@ void Terminal::PresentDuringRun() {
   Present();
 }
 
-void Terminal::DrawCell(int row, int column, const Cell& cell) {
-  char32_t glyph = Cp437ToUnicode(cell.ch);
-  if (!unicode_ && glyph >= 0x7F) glyph = '?';
-  const wchar_t text[2] = {static_cast<wchar_t>(glyph), L'\0'};
-  const CellStyle style = StyleOf(cell.attr, depth_);
-  SetPairOnFirstUse(style.pair);
-  cchar_t drawn;
-  setcchar(&drawn, text, static_cast<attr_t>(style.attributes), style.pair, nullptr);
-  // The n-string form never moves the cursor, so even the bottom right cell is safe.
-  mvwadd_wchnstr(stdscr, row - 1, column - 1, &drawn, 1);
+void Terminal::DrawChangedCells(int row) {
+  std::array<cchar_t, ScreenModel::kColumns> drawn;
+  auto& shownRow = shown_[row - 1];
+  int column = 1;
+  while (column <= ScreenModel::kColumns) {
+    if (!repaintAll_ && screen_.At(row, column) == shownRow[column - 1]) {
+      ++column;
+      continue;
+    }
+    // One call for each run of changed cells, a cell's curses form made once for a run of
+    // equal cells: a whole screen is 2000 cells.
+    const int first = column;
+    for (; column <= ScreenModel::kColumns; ++column) {
+      const Cell& cell = screen_.At(row, column);
+      Cell& shown = shownRow[column - 1];
+      if (!repaintAll_ && cell == shown) break;
+      const int index = column - first;
+      if (index > 0 && cell == shownRow[column - 2]) {
+        drawn[index] = drawn[index - 1];
+      } else {
+        const CellStyle style = StyleOf(cell.attr, depth_);
+        SetPairOnFirstUse(style.pair);
+        drawn[index] = CursesCellOf(cell.ch, style, unicode_);
+      }
+      shown = cell;
+    }
+    // The n-string form never moves the cursor, so even the bottom right cell is safe.
+    mvwadd_wchnstr(stdscr, row - 1, first - 1, drawn.data(), column - first);
+  }
 }
 
 void Terminal::SetPairOnFirstUse(short number) {

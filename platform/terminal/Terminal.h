@@ -93,7 +93,9 @@ class Terminal : public Keyboard, public Speaker, public IdleLoop {
   Key TakeTypedKey();
   bool TooSmall() const;
   void ShowEnlargeNotice();
-  void DrawCell(int row, int column, const Cell& cell);
+  // Hands curses the cells of row that differ from what the terminal shows (all of them on a
+  // repaint).
+  void DrawChangedCells(int row);
   // Gives curses a pair's colours before the first cell in it is drawn: a screen uses a few
   // of the 256, and setting all 256 at the start took a fifth of a millisecond.
   void SetPairOnFirstUse(short number);
