@@ -120,10 +120,14 @@ Terminal::Terminal(ScreenModel& screen, TerminalSettings settings)
   if (!unsetPairs_.empty()) SetPairOnFirstUse(static_cast<short>(unsetPairs_.size() - 1));
   // Until its first endwin, ncurses writes out every cursor movement of a refresh by itself
   // (some fifty writes for a screen); once it has left curses mode and come back, each refresh
-  // goes to the terminal in one write. Back at once, so that nothing reaches the main screen.
+  // goes to the terminal in one write. Back at once, so that nothing reaches the main screen;
+  // the first frame is handed to curses before, so that coming back sends it. The cursor is
+  // shown or hidden after, as curs_set writes at once.
+  const bool composed = Compose();
+  if (composed) wnoutrefresh(stdscr);
   endwin();
   doupdate();
-  Present();
+  if (composed) ShowOrHideCursor();
   screen_.onDeviceLine = [this] { PresentDuringRun(); };
 }
 
@@ -188,14 +192,21 @@ bool Terminal::TooSmall() const {
 }
 
 void Terminal::Present() {
+  if (!Compose()) return;
+  ShowOrHideCursor();
+  wrefresh(stdscr);
+}
+
+bool Terminal::Compose() {
   if (LINES != shownLines_ || COLS != shownColumns_) {
     shownLines_ = LINES;
     shownColumns_ = COLS;
     repaintAll_ = true;
   }
   if (TooSmall()) {
-    if (!showingNotice_ || repaintAll_) ShowEnlargeNotice();
-    return;
+    if (showingNotice_ && !repaintAll_) return false;
+    ShowEnlargeNotice();
+    return true;
   }
   if (showingNotice_) {
     showingNotice_ = false;
@@ -204,7 +215,7 @@ void Terminal::Present() {
   const bool cursorMoved = screen_.CursorRow() != shownCursorRow_ ||
                            screen_.CursorColumn() != shownCursorColumn_ ||
                            (screen_.CursorVisible() ? 1 : 0) != cursorShown_;
-  if (!repaintAll_ && screen_.Generation() == shownGeneration_ && !cursorMoved) return;
+  if (!repaintAll_ && screen_.Generation() == shownGeneration_ && !cursorMoved) return false;
 
   if (repaintAll_) {
     werase(stdscr);
@@ -214,7 +225,7 @@ void Terminal::Present() {
   repaintAll_ = false;
   shownGeneration_ = screen_.Generation();
   PlaceCursor();
-  wrefresh(stdscr);
+  return true;
 }
 
 void Terminal::PresentDuringRun() {
@@ -266,13 +277,16 @@ void Terminal::SetPairOnFirstUse(short number) {
 void Terminal::PlaceCursor() {
   shownCursorRow_ = screen_.CursorRow();
   shownCursorColumn_ = screen_.CursorColumn();
-  const int visible = screen_.CursorVisible() ? 1 : 0;
-  if (visible != cursorShown_) {
-    curs_set(visible);
-    cursorShown_ = visible;
-  }
   // After a write that filled column 80 the model's cursor stands at 81.
   wmove(stdscr, shownCursorRow_ - 1, std::min(shownCursorColumn_, ScreenModel::kColumns) - 1);
+}
+
+void Terminal::ShowOrHideCursor() {
+  if (showingNotice_) return;
+  const int visible = screen_.CursorVisible() ? 1 : 0;
+  if (visible == cursorShown_) return;
+  curs_set(visible);
+  cursorShown_ = visible;
 }
 
 void Terminal::ShowEnlargeNotice() {
@@ -290,7 +304,6 @@ void Terminal::ShowEnlargeNotice() {
   curs_set(0);
   cursorShown_ = -1;
   clearok(curscr, TRUE);
-  wrefresh(stdscr);
 }
 
 bool Terminal::ReadOne(int timeoutMs, Key& key) {
