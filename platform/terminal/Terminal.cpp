@@ -252,7 +252,7 @@ void Terminal::DrawChangedCells(int row) {
       Cell& shown = shownRow[column - 1];
       if (!repaintAll_ && cell == shown) break;
       const int index = column - first;
-      if (index > 0 && cell == shownRow[column - 2]) {
+      if (index > 0 && cell == screen_.At(row, column - 1)) {
         drawn[index] = drawn[index - 1];
       } else {
         const CellStyle style = StyleOf(cell.attr, depth_);
