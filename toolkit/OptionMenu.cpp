@@ -13,7 +13,7 @@ namespace {
 
 // One item line: the number right-aligned in 2, two blanks, the text padded to width.
 std::string ItemLine(const OptionMenu& menu, int item, std::size_t width) {
-  char number[8];
+  char number[12];  // room for any int, as the compiler checks
   std::snprintf(number, sizeof number, "%2d", item);
   std::string text = menu.menuItems[static_cast<std::size_t>(item)];
   text.resize(std::max(text.size(), width), ' ');
@@ -118,8 +118,9 @@ void RunOptionMenu(Console& console, OptionMenu& menu, int foreground, int backg
   for (int i = 1; i <= count; ++i) writeItem(i);
   highlightChoice();
   // Up to 16 keys typed ahead are dropped. Only once the whole menu is drawn, so that the
-  // terminal shows it in one frame instead of its title first.
-  for (int i = 0; i < 16; ++i) console.keyboard().ReadKeyNoWait();
+  // terminal shows it in one frame instead of its title first; none pending ends the looking.
+  int dropped = 0;
+  while (dropped < 16 && !console.keyboard().ReadKeyNoWait().empty()) ++dropped;
 
   for (;;) {
     const int old = menu.menuChoice;
