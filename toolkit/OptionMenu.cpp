@@ -13,7 +13,7 @@ namespace {
 
 // One item line: the number right-aligned in 2, two blanks, the text padded to width.
 std::string ItemLine(const OptionMenu& menu, int item, std::size_t width) {
-  char number[8];
+  char number[12];  // room for any int, as the compiler checks
   std::snprintf(number, sizeof number, "%2d", item);
   std::string text = menu.menuItems[static_cast<std::size_t>(item)];
   text.resize(std::max(text.size(), width), ' ');
@@ -97,7 +97,6 @@ void RunOptionMenu(Console& console, OptionMenu& menu, int foreground, int backg
   SetColours(console, foreground, background);
   CentreText(console, 8, "OPTION SELECTION MENU");
   CentreText(console, 9, console.settings().menuKeyHint);
-  for (int i = 0; i < 16; ++i) console.keyboard().ReadKeyNoWait();
 
   const int count = menu.menuItemCount;
   menu.menuChoice = 1;
@@ -111,18 +110,26 @@ void RunOptionMenu(Console& console, OptionMenu& menu, int foreground, int backg
   auto writeItem = [&](int item) {
     WriteAt(console, 10 + item, column, ItemLine(menu, item, maxLength + 1));
   };
-  for (int i = 1; i <= count; ++i) writeItem(i);
-
-  for (;;) {
+  auto highlightChoice = [&] {
     SetColours(console, background, foreground);
     writeItem(menu.menuChoice);
     SetColours(console, foreground, background);
+  };
+  for (int i = 1; i <= count; ++i) writeItem(i);
+  highlightChoice();
+  // Up to 16 keys typed ahead are dropped. Only once the whole menu is drawn, so that the
+  // terminal shows it in one frame instead of its title first; none pending ends the looking.
+  int dropped = 0;
+  while (dropped < 16 && !console.keyboard().ReadKeyNoWait().empty()) ++dropped;
+
+  for (;;) {
     const int old = menu.menuChoice;
     if (AwaitMoveOrChoice(console, menu) == MenuStep::kChosen) {
       ClearScreen(console);
       return;
     }
     writeItem(old);
+    highlightChoice();
   }
 }
 

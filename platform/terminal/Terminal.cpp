@@ -66,6 +66,17 @@ std::vector<std::string> WrapWords(std::string_view text, int width) {
   return lines;
 }
 
+// A code page 437 byte as curses draws it in style; a terminal without UTF-8 shows '?' for
+// the glyphs beyond ASCII.
+cchar_t CursesCellOf(std::uint8_t byte, const CellStyle& style, bool unicode) {
+  char32_t glyph = Cp437ToUnicode(byte);
+  if (!unicode && glyph >= 0x7F) glyph = '?';
+  const wchar_t text[2] = {static_cast<wchar_t>(glyph), L'\0'};
+  cchar_t drawn;
+  setcchar(&drawn, text, static_cast<attr_t>(style.attributes), style.pair, nullptr);
+  return drawn;
+}
+
 void SleepSeconds(double seconds) {
   if (!(seconds > 0)) return;
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
@@ -109,10 +120,14 @@ Terminal::Terminal(ScreenModel& screen, TerminalSettings settings)
   if (!unsetPairs_.empty()) SetPairOnFirstUse(static_cast<short>(unsetPairs_.size() - 1));
   // Until its first endwin, ncurses writes out every cursor movement of a refresh by itself
   // (some fifty writes for a screen); once it has left curses mode and come back, each refresh
-  // goes to the terminal in one write. Back at once, so that nothing reaches the main screen.
+  // goes to the terminal in one write. Back at once, so that nothing reaches the main screen;
+  // the first frame is handed to curses before, so that coming back sends it. The cursor is
+  // shown or hidden after, as curs_set writes at once.
+  const bool composed = Compose();
+  if (composed) wnoutrefresh(stdscr);
   endwin();
   doupdate();
-  Present();
+  if (composed) ShowOrHideCursor();
   screen_.onDeviceLine = [this] { PresentDuringRun(); };
 }
 
@@ -177,14 +192,21 @@ bool Terminal::TooSmall() const {
 }
 
 void Terminal::Present() {
+  if (!Compose()) return;
+  ShowOrHideCursor();
+  wrefresh(stdscr);
+}
+
+bool Terminal::Compose() {
   if (LINES != shownLines_ || COLS != shownColumns_) {
     shownLines_ = LINES;
     shownColumns_ = COLS;
     repaintAll_ = true;
   }
   if (TooSmall()) {
-    if (!showingNotice_ || repaintAll_) ShowEnlargeNotice();
-    return;
+    if (showingNotice_ && !repaintAll_) return false;
+    ShowEnlargeNotice();
+    return true;
   }
   if (showingNotice_) {
     showingNotice_ = false;
@@ -193,26 +215,17 @@ void Terminal::Present() {
   const bool cursorMoved = screen_.CursorRow() != shownCursorRow_ ||
                            screen_.CursorColumn() != shownCursorColumn_ ||
                            (screen_.CursorVisible() ? 1 : 0) != cursorShown_;
-  if (!repaintAll_ && screen_.Generation() == shownGeneration_ && !cursorMoved) return;
+  if (!repaintAll_ && screen_.Generation() == shownGeneration_ && !cursorMoved) return false;
 
   if (repaintAll_) {
     werase(stdscr);
     clearok(curscr, TRUE);
   }
-  for (int row = 1; row <= ScreenModel::kRows; ++row) {
-    for (int column = 1; column <= ScreenModel::kColumns; ++column) {
-      const Cell& cell = screen_.At(row, column);
-      Cell& shown = shown_[row - 1][column - 1];
-      if (repaintAll_ || cell != shown) {
-        DrawCell(row, column, cell);
-        shown = cell;
-      }
-    }
-  }
+  for (int row = 1; row <= ScreenModel::kRows; ++row) DrawChangedCells(row);
   repaintAll_ = false;
   shownGeneration_ = screen_.Generation();
   PlaceCursor();
-  wrefresh(stdscr);
+  return true;
 }
 
 void Terminal::PresentDuringRun() {
@@ -222,16 +235,35 @@ void Terminal::PresentDuringRun() {
   Present();
 }
 
-void Terminal::DrawCell(int row, int column, const Cell& cell) {
-  char32_t glyph = Cp437ToUnicode(cell.ch);
-  if (!unicode_ && glyph >= 0x7F) glyph = '?';
-  const wchar_t text[2] = {static_cast<wchar_t>(glyph), L'\0'};
-  const CellStyle style = StyleOf(cell.attr, depth_);
-  SetPairOnFirstUse(style.pair);
-  cchar_t drawn;
-  setcchar(&drawn, text, static_cast<attr_t>(style.attributes), style.pair, nullptr);
-  // The n-string form never moves the cursor, so even the bottom right cell is safe.
-  mvwadd_wchnstr(stdscr, row - 1, column - 1, &drawn, 1);
+void Terminal::DrawChangedCells(int row) {
+  std::array<cchar_t, ScreenModel::kColumns> drawn;
+  auto& shownRow = shown_[row - 1];
+  int column = 1;
+  while (column <= ScreenModel::kColumns) {
+    if (!repaintAll_ && screen_.At(row, column) == shownRow[column - 1]) {
+      ++column;
+      continue;
+    }
+    // One call for each run of changed cells, a cell's curses form made once for a run of
+    // equal cells: a whole screen is 2000 cells.
+    const int first = column;
+    for (; column <= ScreenModel::kColumns; ++column) {
+      const Cell& cell = screen_.At(row, column);
+      Cell& shown = shownRow[column - 1];
+      if (!repaintAll_ && cell == shown) break;
+      const int index = column - first;
+      if (index > 0 && cell == screen_.At(row, column - 1)) {
+        drawn[index] = drawn[index - 1];
+      } else {
+        const CellStyle style = StyleOf(cell.attr, depth_);
+        SetPairOnFirstUse(style.pair);
+        drawn[index] = CursesCellOf(cell.ch, style, unicode_);
+      }
+      shown = cell;
+    }
+    // The n-string form never moves the cursor, so even the bottom right cell is safe.
+    mvwadd_wchnstr(stdscr, row - 1, first - 1, drawn.data(), column - first);
+  }
 }
 
 void Terminal::SetPairOnFirstUse(short number) {
@@ -245,13 +277,16 @@ void Terminal::SetPairOnFirstUse(short number) {
 void Terminal::PlaceCursor() {
   shownCursorRow_ = screen_.CursorRow();
   shownCursorColumn_ = screen_.CursorColumn();
-  const int visible = screen_.CursorVisible() ? 1 : 0;
-  if (visible != cursorShown_) {
-    curs_set(visible);
-    cursorShown_ = visible;
-  }
   // After a write that filled column 80 the model's cursor stands at 81.
   wmove(stdscr, shownCursorRow_ - 1, std::min(shownCursorColumn_, ScreenModel::kColumns) - 1);
+}
+
+void Terminal::ShowOrHideCursor() {
+  if (showingNotice_) return;
+  const int visible = screen_.CursorVisible() ? 1 : 0;
+  if (visible == cursorShown_) return;
+  curs_set(visible);
+  cursorShown_ = visible;
 }
 
 void Terminal::ShowEnlargeNotice() {
@@ -269,7 +304,6 @@ void Terminal::ShowEnlargeNotice() {
   curs_set(0);
   cursorShown_ = -1;
   clearok(curscr, TRUE);
-  wrefresh(stdscr);
 }
 
 bool Terminal::ReadOne(int timeoutMs, Key& key) {

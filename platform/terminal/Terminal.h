@@ -91,13 +91,21 @@ class Terminal : public Keyboard, public Speaker, public IdleLoop {
   void PresentDuringRun();
   // The keys typed and not yet read: the first one that is a key of the programs, or "".
   Key TakeTypedKey();
+  // Puts in curses what the terminal does not show yet, for the next refresh; false when it
+  // shows the model already.
+  bool Compose();
   bool TooSmall() const;
+  // Puts the request to enlarge the terminal in curses instead of the model.
   void ShowEnlargeNotice();
-  void DrawCell(int row, int column, const Cell& cell);
+  // Hands curses the cells of row that differ from what the terminal shows (all of them on a
+  // repaint).
+  void DrawChangedCells(int row);
   // Gives curses a pair's colours before the first cell in it is drawn: a screen uses a few
   // of the 256, and setting all 256 at the start took a fifth of a millisecond.
   void SetPairOnFirstUse(short number);
   void PlaceCursor();
+  // curs_set as the model's cursor is, unless the enlarge notice stands (which hides it).
+  void ShowOrHideCursor();
   // Reads one key, waiting up to timeoutMs for it to begin. False when nothing came; true with
   // an empty key when what came is not a key of the programs (or was typed over the enlarge
   // notice).

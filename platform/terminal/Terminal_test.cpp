@@ -162,6 +162,53 @@ TEST_F(TerminalOnPty, CursorFollowsTheModel) {
   EXPECT_EQ(emulated_->TextAt(4, 1, 1), " ") << "the write wrapped on the terminal" << Dump();
 }
 
+// The first frame goes with the terminal's start: the model as it stands then, cursor too.
+TEST_F(TerminalOnPty, ShowsTheModelAsItStandsAtTheStart) {
+  model_.SetColours(14, 1);
+  model_.Locate(5, 10);
+  model_.Write("READY");
+  model_.SetCursorVisible(true);
+  model_.Locate(7, 12);
+  Start();
+  EXPECT_EQ(emulated_->TextAt(5, 10, 5), "READY") << Dump();
+  EXPECT_EQ(emulated_->CellAt(5, 10).foreground, kAnsiOfPc[14]);
+  EXPECT_EQ(emulated_->CellAt(5, 10).background, kAnsiOfPc[1]);
+  EXPECT_EQ(emulated_->CursorRow(), 7);
+  EXPECT_EQ(emulated_->CursorColumn(), 12);
+  EXPECT_TRUE(emulated_->CursorVisible());
+  terminal_->Present();
+  EXPECT_EQ(Show(), "") << "the first frame was sent again";
+}
+
+// Changed cells go in runs; the unchanged ones between two runs of a row stay as they were.
+TEST_F(TerminalOnPty, SendsTheChangedRunsOfARowAndLeavesTheCellsBetween) {
+  Start();
+  model_.SetColours(7, 0);
+  model_.Locate(10, 1);
+  model_.Write("ABCDEFGHIJ");
+  model_.Locate(10, 78);
+  model_.Write("KLM");
+  terminal_->Present();
+  Show();
+  model_.SetColours(15, 4);
+  model_.Locate(10, 2);
+  model_.Write("xyy");
+  model_.Locate(10, 7);
+  model_.Write("z");
+  model_.Locate(10, 80);
+  model_.Write("w");
+  terminal_->Present();
+  Show();
+  EXPECT_EQ(emulated_->TextAt(10, 1, 10), "AxyyEFzHIJ") << Dump();
+  EXPECT_EQ(emulated_->TextAt(10, 78, 3), "KLw") << Dump();
+  for (int column : {1, 5, 6, 8, 79}) {
+    EXPECT_EQ(emulated_->CellAt(10, column).background, kAnsiOfPc[0]) << column;
+  }
+  for (int column : {2, 4, 7, 80}) {
+    EXPECT_EQ(emulated_->CellAt(10, column).background, kAnsiOfPc[4]) << column;
+  }
+}
+
 TEST_F(TerminalOnPty, ScreenDeviceLinesAreShownAsTheyEnd) {
   Start();
   ScreenDeviceChannel channel(model_);
