@@ -124,7 +124,7 @@ void WriteReport(const Report& report, const Options& options, const std::string
   }
   const std::vector<std::string> lines = TextLines(report.table);
   if (const auto pdf = options.find("--pdf"); pdf != options.end()) {
-    OpenPdfModule().writeReport(pdf->second, report.chart ? &*report.chart : nullptr, lines);
+    OpenPdfModule().WriteReport(pdf->second, report.chart ? &*report.chart : nullptr, lines);
     return;
   }
   for (const std::string& line : lines) out << Cp437ToUtf8(line) << "\n";

@@ -63,6 +63,8 @@ modules=$(find "$prefix" -name duebook-pdf.so)
 expect "the PDF module is installed under lib/ ($modules)" test "$(wc -l <<<"$modules")" -eq 1 -a -n "$modules"
 expect "the binary itself needs no PDF library" \
   test -z "$(readelf -d "$prefix/bin/duebook" | grep -E 'NEEDED.*(cairo|hpdf|fontconfig)')"
+expect "the binary has its C++ runtime linked in" \
+  test -z "$(readelf -d "$prefix/bin/duebook" | grep -E 'NEEDED.*(libstdc\+\+|libgcc_s)')"
 duebook report due --data "$place/books" --pdf "$place/due.pdf" 2>"$place/pdf.err" || true
 expect "a report as PDF from the install: $(cat "$place/pdf.err")" \
   test "$(head -c 5 "$place/due.pdf" 2>/dev/null)" = "%PDF-"

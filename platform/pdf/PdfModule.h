@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/OutputDevices.h"
+#include "platform/pdf/PdfModuleInterface.h"
 #include "platform/pdf/PdfSettings.h"
 #include "platform/pdf/ReportPdf.h"
 
@@ -13,24 +14,32 @@ namespace duebook {
 // The PDF drawing is a module of its own, duebook-pdf.so, opened at the first PDF: libharu,
 // zlib and fontconfig are then loaded by that run alone, and every other start of the binary
 // is spared them. These are what the module offers.
-struct PdfModuleEntries {
+// What the module offers, as the binary uses it: its C entries (PdfModuleInterface.h) wrapped
+// back into C++, their errors thrown again as the PlatformErrors the module caught.
+class PdfModule {
+ public:
+  explicit PdfModule(const DuebookPdfEntries& entries) : entries_(entries) {}
+
   // A PdfPrintJob (PdfPrintJob.h) of kind into directory, named by openedAt.
-  std::unique_ptr<OutputChannel> (*openPrintJob)(const std::string& directory, PrintJobKind kind,
-                                                 const PdfSettings& settings,
-                                                 const std::string& openedAt);
+  std::unique_ptr<OutputChannel> OpenPrintJob(const std::string& directory, PrintJobKind kind,
+                                              const PdfSettings& settings,
+                                              const std::string& openedAt) const;
   // WriteReportPdf (ReportPdf.h).
-  void (*writeReport)(const std::string& path, const BarChart* chart,
-                      const std::vector<std::string>& lines);
+  void WriteReport(const std::string& path, const BarChart* chart,
+                   const std::vector<std::string>& lines) const;
+
+ private:
+  const DuebookPdfEntries& entries_;
 };
 
-// The name under which the module hands over its entries (a function returning them).
+// The name under which the module hands over its entries (a C function returning them).
 inline constexpr const char* kPdfModuleEntriesName = "DuebookPdfModuleEntries";
 
-// The entries of the module file at path, or of the running binary's module
-// (PdfModuleOfBinary) for an empty path; opened at the first call for it and kept open.
+// The module file at path, or the running binary's module (PdfModuleOfBinary) for an empty
+// path; opened at the first call for it and kept open.
 // PlatformError(DeviceUnavailable), as for a printer that cannot be reached, when the file is
 // missing, cannot be opened or is no such module.
-const PdfModuleEntries& OpenPdfModule(const std::string& path = "");
+const PdfModule& OpenPdfModule(const std::string& path = "");
 
 // Where the running binary finds its module: beside it, as the build puts it, or where the
 // install puts it from the binary's folder (lib/duebook/ beside bin/). The installed place when

@@ -50,7 +50,7 @@ std::unique_ptr<OutputChannel> RealOutputDevices::OpenPrinter() {
 
 std::unique_ptr<OutputChannel> RealOutputDevices::OpenPrintJob(PrintJobKind kind) {
   if (pdf_.enabled) {
-    return OpenPdfModule(pdf_.module).openPrintJob(dataDirectory_, kind, pdf_, ClockStamp(clock_));
+    return OpenPdfModule(pdf_.module).OpenPrintJob(dataDirectory_, kind, pdf_, ClockStamp(clock_));
   }
   if (printerCommand_.empty()) {
     return std::make_unique<BufferedJob>(
