@@ -37,4 +37,12 @@ inline void OnceInASmallRun(benchmark::internal::Benchmark* benchmark) {
   if (SmallBenchmarkRun()) benchmark->Iterations(1);
 }
 
+// For BENCHMARK(...)->Apply(InterleavedPairs): a whole run timed beside its anchor, five
+// iterations of one pair each (one in a small run), their times the benchmark's own, in ms.
+inline void InterleavedPairs(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Iterations(SmallBenchmarkRun() ? 1 : 5)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace duebook

@@ -24,11 +24,11 @@ namespace {
 
 void NormalRunSizes(benchmark::internal::Benchmark* benchmark) {
   if (SmallBenchmarkRun()) {
-    benchmark->Arg(300)->Iterations(1);
-    return;
+    benchmark->Arg(300);
+  } else {
+    for (long bills : {10'000L, 100'000L, kMostChecksOfARun}) benchmark->Arg(bills);
   }
-  for (long bills : {10'000L, 100'000L, kMostChecksOfARun}) benchmark->Arg(bills);
-  benchmark->Iterations(5);
+  InterleavedPairs(benchmark);
 }
 
 void BM_NormalCheckRunAgainstDd(benchmark::State& state) {
@@ -67,9 +67,7 @@ void BM_NormalCheckRunAgainstDd(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * bills);
 }
 BENCHMARK(BM_NormalCheckRunAgainstDd)
-    ->Apply(NormalRunSizes)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(NormalRunSizes);
 
 }  // namespace
 }  // namespace duebook

@@ -86,11 +86,7 @@ void BM_NormalCheckRunOnTerminalAgainstDd(benchmark::State& state) {
   ratio.ReportBeside(state, "oneWrite");
   state.SetItemsProcessed(state.iterations() * bills);
 }
-BENCHMARK(BM_NormalCheckRunOnTerminalAgainstDd)
-    ->Iterations(5)
-    ->Apply(OnceInASmallRun)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NormalCheckRunOnTerminalAgainstDd)->Apply(InterleavedPairs);
 
 }  // namespace
 }  // namespace duebook

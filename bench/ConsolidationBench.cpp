@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "bench/AnchorCommand.h"
 #include "bench/BenchMachine.h"
 #include "bench/BenchRatio.h"
 #include "bench/BenchSize.h"
 #include "bench/ConsolidationFiles.h"
+#include "bench/CopyAnchors.h"
 #include "bench/KeyToScreen.h"
 #include "checkrun/CheckRunProgram.h"
 #include "datafiles/FileNames.h"
@@ -85,11 +85,7 @@ void BM_ConsolidationAgainstCopyAndSync(benchmark::State& state) {
     WriteConsolidationPayables(machine->files, bills);
     machine->RegisterAlone("checkrun", RunCheckRun);
 
-    ratio.AddAnchor(TimeCopyAndSync(machine->directory.PathOf(filenames::kPayables),
-                                    machine->directory.PathOf("CP.DAT")));
-    const Stopwatch copying;
-    machine->files.Copy(filenames::kPayables, "COPY.DAT");
-    ratio.AddSecondAnchor(copying.Seconds());
+    AddCopyAnchors(ratio, *machine, filenames::kPayables);
     // The program's menu, its consolidation menu, the run started, and out of the program.
     const KeyToScreenTimes consolidating = TimeFromKeyToScreen(*machine, "checkrun", "516", {.startingKey = 2});
     ratio.AddMeasured(consolidating.seconds);
@@ -108,10 +104,7 @@ BENCHMARK(BM_ConsolidationAgainstCopyAndSync)
         benchmark->Arg(10'000)->Arg(100'000)->Arg(1'000'000);
       }
     })
-    ->Iterations(5)
-    ->Apply(OnceInASmallRun)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(InterleavedPairs);
 
 // A consolidation of 10,000 bills (100 in a small run) with its pauses counted: the seconds a
 // user would wait at the idle loop's 0.3 ms a count, over its two passes and the pauses between.

@@ -90,11 +90,7 @@ void BM_ConsolidationInATerminalAgainstCopyAndSync(benchmark::State& state) {
   state.counters["ratioPausesAside"] =
       (state.counters["consolidationMs"] / 1000 - pausedSeconds) / (state.counters["anchorMs"] / 1000);
 }
-BENCHMARK(BM_ConsolidationInATerminalAgainstCopyAndSync)
-    ->Iterations(5)
-    ->Apply(OnceInASmallRun)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConsolidationInATerminalAgainstCopyAndSync)->Apply(InterleavedPairs);
 
 }  // namespace
 }  // namespace duebook

@@ -111,11 +111,7 @@ void BM_ExportBillsAgainstCat(benchmark::State& state) {
   ratio.Report(state, "export", 2.0);
   state.SetItemsProcessed(state.iterations() * kBills);
 }
-BENCHMARK(BM_ExportBillsAgainstCat)
-    ->Iterations(5)
-    ->Apply(OnceInASmallRun)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportBillsAgainstCat)->Apply(InterleavedPairs);
 
 }  // namespace
 }  // namespace duebook

@@ -83,11 +83,7 @@ void BM_PrintHistoryByVendorNameAgainstSort(benchmark::State& state) {
       },
       NameCheckSortKey, "histfile", kPrintByVendorName, {.startingKey = 4, .endingKey = 6}, 1.5);
 }
-BENCHMARK(BM_PrintHistoryByVendorNameAgainstSort)
-    ->Iterations(5)
-    ->Apply(OnceInASmallRun)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintHistoryByVendorNameAgainstSort)->Apply(InterleavedPairs);
 
 void BM_ReadHistoryOnce(benchmark::State& state) {
   TimeReadingOnce<HistoryFile>(state,

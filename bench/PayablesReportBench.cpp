@@ -86,11 +86,7 @@ void BM_PrintReportByDueDateAgainstSort(benchmark::State& state) {
       },
       DueDateSortKey, "paylist", kPrintByDueDate, {.startingKey = 3, .endingKey = 6}, 1.5);
 }
-BENCHMARK(BM_PrintReportByDueDateAgainstSort)
-    ->Iterations(5)
-    ->Apply(OnceInASmallRun)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintReportByDueDateAgainstSort)->Apply(InterleavedPairs);
 
 void BM_ReadPayablesOnce(benchmark::State& state) {
   TimeReadingOnce<PayablesFile>(state,

@@ -112,11 +112,7 @@ void BM_CheckRunToPdfAgainstTextToPdf(benchmark::State& state) {
   ratio.Report(state, "pdf", 1);
   state.SetItemsProcessed(state.iterations() * kPdfChecks);
 }
-BENCHMARK(BM_CheckRunToPdfAgainstTextToPdf)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->Apply(OnceInASmallRun);
+BENCHMARK(BM_CheckRunToPdfAgainstTextToPdf)->Apply(InterleavedPairs);
 
 }  // namespace
 }  // namespace duebook

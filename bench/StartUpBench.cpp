@@ -97,11 +97,7 @@ void BM_StartUpAgainstTrue(benchmark::State& state) {
   }
   ratio.Report(state, "start", 2);
 }
-BENCHMARK(BM_StartUpAgainstTrue)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->Apply(OnceInASmallRun);
+BENCHMARK(BM_StartUpAgainstTrue)->Apply(InterleavedPairs);
 
 }  // namespace
 }  // namespace duebook

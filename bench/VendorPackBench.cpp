@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "bench/AnchorCommand.h"
 #include "bench/BenchMachine.h"
 #include "bench/BenchRatio.h"
 #include "bench/BenchSize.h"
+#include "bench/CopyAnchors.h"
 #include "bench/KeyToScreen.h"
 #include "datafiles/FileNames.h"
 #include "datafiles/Records.h"
@@ -82,11 +82,7 @@ void BM_PackAgainstCopyAndSync(benchmark::State& state) {
     WriteVendors(machine->files);
     machine->RegisterAlone("vendfile", RunVendFile);
 
-    ratio.AddAnchor(TimeCopyAndSync(machine->directory.PathOf(filenames::kVendors),
-                                    machine->directory.PathOf("CP.DAT")));
-    const Stopwatch copying;
-    machine->files.Copy(filenames::kVendors, "COPY.DAT");
-    ratio.AddSecondAnchor(copying.Seconds());
+    AddCopyAnchors(ratio, *machine, filenames::kVendors);
     // The program's menu, its pack item, the pack started, and out of the program.
     const KeyToScreenTimes packing = TimeFromKeyToScreen(*machine, "vendfile", "415", {.startingKey = 2});
     ratio.AddMeasured(packing.seconds);
@@ -100,11 +96,7 @@ void BM_PackAgainstCopyAndSync(benchmark::State& state) {
   ratio.Report(state, "pack", 2.0);
   state.SetBytesProcessed(state.iterations() * kVendors * static_cast<long>(VendorRecord::kLength));
 }
-BENCHMARK(BM_PackAgainstCopyAndSync)
-    ->Iterations(5)
-    ->Apply(OnceInASmallRun)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PackAgainstCopyAndSync)->Apply(InterleavedPairs);
 
 }  // namespace
 }  // namespace duebook

@@ -150,19 +150,7 @@ TEST_F(ConsolidationRecoveryTest, RecoveryCutShortAgainAndAgainStillEndsWhole) {
     for (long k = 1; k <= operations + 1; ++k) {
       auto fresh = FreshMachine();
       RunInterrupted(*fresh, k, how);
-      // Each attempt gets one operation further before the power goes again, the last one
-      // just after the recovery returned.
-      for (long stop = 1;; ++stop) {
-        FaultInjectingFileSystem nextStart(fresh->disk);
-        how.SetOn(nextStart, stop);
-        nextStart.CrashAtOperation(stop);
-        try {
-          FinishInterruptedConsolidation(nextStart);
-          OneMoreOperation(nextStart);
-          break;
-        } catch (const SimulatedCrash&) {
-        }
-      }
+      RecoverThroughCrashes(fresh->disk, how, [](FileSystem& files) { FinishInterruptedConsolidation(files); });
       const DirectoryContents recovered = FilesOf(*fresh);
       EXPECT_TRUE(recovered == before || recovered == after)
           << "interrupted at operation " << k << ": " << Describe(recovered);

@@ -56,6 +56,17 @@ bool IsUnfinishedBackupName(std::string_view folder) {
          ReadBackupName(folder.substr(0, folder.size() - kUnfinishedBackupSuffix.size()));
 }
 
+// The folders of backups/, none when it cannot be listed (missing, or a file of that name):
+// such a "backups" holds no backup of ours, and a start stopping over it would lock the user
+// out of the books.
+std::vector<std::string> BackupFoldersIfAny(FileSystem& files) {
+  try {
+    return files.ListFolder(filenames::kBackups);
+  } catch (const PlatformError&) {
+    return {};
+  }
+}
+
 }  // namespace
 
 std::optional<BackupName> ReadBackupName(std::string_view folder) {
@@ -127,14 +138,8 @@ std::string MakeBackup(FileSystem& files, Clock& clock, std::string_view operati
 
 void WithdrawBackupsSharingData(FileSystem& files, const std::string& name) {
   if (!files.Exists(name) || !files.SharesData(name)) return;
-  std::vector<std::string> folders;
-  try {
-    folders = files.ListFolder(filenames::kBackups);
-  } catch (const PlatformError&) {
-    // No backups/ to list: the second name is someone else's, and no backup of ours is reached.
-    return;
-  }
-  for (const std::string& folder : folders) {
+  // With no backups/ to list, the second name is someone else's and no backup of ours is reached.
+  for (const std::string& folder : BackupFoldersIfAny(files)) {
     // Only the live file can be the other name of a backup's file: every backup is made from
     // it, and an operation that replaces it leaves the backup the old data's only name.
     const std::string kept = InBackups(folder) + "/" + name;
@@ -145,15 +150,7 @@ void WithdrawBackupsSharingData(FileSystem& files, const std::string& name) {
 }
 
 void RemoveUnfinishedBackups(FileSystem& files) {
-  std::vector<std::string> folders;
-  try {
-    folders = files.ListFolder(filenames::kBackups);
-  } catch (const PlatformError&) {
-    // A "backups" that cannot be listed (a file of that name, say) holds no unfinished backup
-    // of ours; every start stopping over it would lock the user out of the books.
-    return;
-  }
-  for (const std::string& folder : folders) {
+  for (const std::string& folder : BackupFoldersIfAny(files)) {
     if (IsUnfinishedBackupName(folder)) files.RemoveFolder(InBackups(folder));
   }
 }

@@ -46,10 +46,10 @@ class RecordBlockReader {
 };
 
 // Appends records to a file after its last whole record, holding them until a block is full
-// and the next is appended, Flush or Sync. The count is taken once, when the writer is made. Records held when the
-// writer goes are dropped, never written: after a failure or a crash a file keeps what was
-// flushed, and a pass that ends must Flush or Sync. A partial last record is overwritten, as
-// RecordFile::Write overwrites it.
+// and the next is appended, Flush or Sync. The count is taken once, when the writer is made.
+// Records held when the writer goes are dropped, never written: after a failure or a crash a
+// file keeps what was flushed, and a pass that ends must Flush or Sync. A partial last record
+// is overwritten, as RecordFile::Write overwrites it.
 class RecordBlockWriter {
  public:
   explicit RecordBlockWriter(RecordFile& file, std::size_t blockBytes = kRecordBlockBytes);

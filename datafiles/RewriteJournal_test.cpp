@@ -49,18 +49,7 @@ TEST_F(RewriteJournalTest, EveryCrashLeavesTheRecordOldOrNewAndNewOnceItReturned
       directory.WriteFile(kRewrittenFile, before);
       FaultInjectingFileSystem files{disk};
       EXPECT_TRUE(RunStoppedAt(files, k, how, [&] { Rewrite(files); })) << k;
-      // Each attempt to recover gets one operation further before the power goes again.
-      for (long stop = 1;; ++stop) {
-        FaultInjectingFileSystem nextStart{disk};
-        how.SetOn(nextStart, stop);
-        nextStart.CrashAtOperation(stop);
-        try {
-          FinishInterruptedRewrite(nextStart);
-          OneMoreOperation(nextStart);
-          break;
-        } catch (const SimulatedCrash&) {
-        }
-      }
+      RecoverThroughCrashes(disk, how, [](FileSystem& files) { FinishInterruptedRewrite(files); });
       const std::string recovered = directory.ReadFile(kRewrittenFile);
       if (k > operations) {
         EXPECT_EQ(recovered, after);

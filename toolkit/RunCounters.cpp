@@ -39,21 +39,22 @@ void RunCounters::Set(std::size_t which, long number) {
 void RunCounters::SetText(std::size_t which, std::string_view text) {
   Counter& counter = counters_.at(which);
   WritePending(counter);
-  const std::size_t at = counter.place.label.size();
-  const std::size_t length = at + text.size();
-  if (counter.shown.size() < length) counter.shown.resize(length);
-  text.copy(counter.shown.data() + at, text.size());
-  counter.length = length;
+  counter.length = WriteOver(counter, text);
   Touch(counter);
 }
 
 void RunCounters::WritePending(Counter& counter) {
   if (!counter.numberPending) return;
   counter.numberPending = false;
-  const std::string_view text = number_.Format(static_cast<double>(counter.pendingNumber));
+  WriteOver(counter, number_.Format(static_cast<double>(counter.pendingNumber)));
+}
+
+std::size_t RunCounters::WriteOver(Counter& counter, std::string_view text) {
   const std::size_t at = counter.place.label.size();
-  if (counter.shown.size() < at + text.size()) counter.shown.resize(at + text.size());
+  const std::size_t end = at + text.size();
+  if (counter.shown.size() < end) counter.shown.resize(end);
   text.copy(counter.shown.data() + at, text.size());
+  return end;
 }
 
 void RunCounters::Touch(Counter& counter) {

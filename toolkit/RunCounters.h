@@ -60,6 +60,8 @@ class RunCounters {
 
   // Writes the number pending into shown.
   void WritePending(Counter& counter);
+  // Writes text into shown after the label, over what stood there, and returns where it ends.
+  static std::size_t WriteOver(Counter& counter, std::string_view text);
   // Counts a set of counter, and shows the items when it is time to.
   void Touch(Counter& counter);
 

@@ -153,19 +153,7 @@ TEST_F(PackRecoveryTest, StartsCutShortAgainStillKeepTheBackupApart) {
       auto fresh = FreshMachine();
       RunInterrupted(*fresh, k, how);
       shared += fresh->disk.SharesData("VEND.DAT");
-      // Each attempt gets one operation further before the power goes again, the last one
-      // just after the start's recovery returned.
-      for (long stop = 1;; ++stop) {
-        FaultInjectingFileSystem nextStart(fresh->disk);
-        how.SetOn(nextStart, stop);
-        nextStart.CrashAtOperation(stop);
-        try {
-          RecoverDataFiles(nextStart);
-          OneMoreOperation(nextStart);
-          break;
-        } catch (const SimulatedCrash&) {
-        }
-      }
+      RecoverThroughCrashes(fresh->disk, how, [](FileSystem& files) { RecoverDataFiles(files); });
       const std::string vendors = fresh->directory.ReadFile("VEND.DAT");
       EXPECT_TRUE(vendors == before.at("VEND.DAT") || vendors == packedVendors)
           << "stopped at operation " << k;

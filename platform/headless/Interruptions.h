@@ -74,6 +74,24 @@ bool RunStoppedAt(FaultInjectingFileSystem& files, long k, const Interruption& h
   return false;
 }
 
+// Runs recover over disk again and again, each attempt stopped one file operation further by
+// a crash as how says, until one returns: a start putting things right can itself lose the
+// power, at any of its steps, and the last attempt is stopped just after it returned.
+template <typename Recover>
+void RecoverThroughCrashes(FileSystem& disk, const Interruption& how, Recover recover) {
+  for (long stop = 1;; ++stop) {
+    FaultInjectingFileSystem nextStart(disk);
+    how.SetOn(nextStart, stop);
+    nextStart.CrashAtOperation(stop);
+    try {
+      recover(nextStart);
+      OneMoreOperation(nextStart);
+      return;
+    } catch (const SimulatedCrash&) {
+    }
+  }
+}
+
 // Whether the machine's last wait for a key showed that no backup could be made: how an
 // operation that backs up its files first answers a full disk there, having changed nothing.
 inline bool RefusedForTheBackup(const HeadlessPlatform& machine) {
